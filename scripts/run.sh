@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the calculator (optimised) and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+cmake --preset release
+cmake --build --preset release -j "$(nproc)"
+exec build/release/src/app/quorix "$@"

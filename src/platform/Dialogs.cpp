@@ -1,0 +1,90 @@
+// The process-wide dialogs of the numeric units and the recording fake.
+#include "platform/Dialogs.h"
+
+#include <stdexcept>
+
+#include "platform/RecordingDialogs.h"
+
+namespace platform {
+
+namespace {
+
+// Used until the application installs real dialogs: nobody is there to answer.
+class SilentDialogs : public IDialogs {
+ public:
+  void ShowMessage(const std::string&) override {}
+  TModalResult Confirm(const std::string&) override { return TModalResult::Cancel; }
+  std::string InputBox(const std::string&, const std::string&,
+                       const std::string& defaultText) override {
+    return defaultText;
+  }
+};
+
+SilentDialogs silentDialogs;
+IDialogs* currentDialogs = nullptr;
+
+const char* AnswerName(TModalResult answer) {
+  switch (answer) {
+    case TModalResult::Yes:
+      return "Yes";
+    case TModalResult::No:
+      return "No";
+    case TModalResult::Cancel:
+      break;
+  }
+  return "Cancel";
+}
+
+}  // namespace
+
+IDialogs& Dialogs() { return currentDialogs ? *currentDialogs : silentDialogs; }
+
+void SetDialogs(IDialogs* dialogs) { currentDialogs = dialogs; }
+
+ScopedDialogs::ScopedDialogs(IDialogs& dialogs) : saved_(currentDialogs) {
+  currentDialogs = &dialogs;
+}
+
+ScopedDialogs::~ScopedDialogs() { currentDialogs = saved_; }
+
+void RecordingDialogs::ShowMessage(const std::string& text) {
+  shown_.push_back({Kind::Message, text, "", "", "OK"});
+}
+
+TModalResult RecordingDialogs::Confirm(const std::string& text) {
+  if (confirmAnswers_.empty()) {
+    throw std::logic_error("unscripted confirmation: " + text);
+  }
+  const TModalResult answer = confirmAnswers_.front();
+  confirmAnswers_.pop_front();
+  shown_.push_back({Kind::Confirm, text, "", "", AnswerName(answer)});
+  return answer;
+}
+
+std::string RecordingDialogs::InputBox(const std::string& caption, const std::string& prompt,
+                                       const std::string& defaultText) {
+  if (inputAnswers_.empty()) {
+    throw std::logic_error("unscripted input box: " + caption + " / " + prompt);
+  }
+  std::optional<std::string> typed = inputAnswers_.front();
+  inputAnswers_.pop_front();
+  const std::string answer = typed ? *typed : defaultText;
+  shown_.push_back({Kind::Input, prompt, caption, defaultText, answer});
+  return answer;
+}
+
+std::vector<std::string> RecordingDialogs::Messages() const {
+  std::vector<std::string> texts;
+  for (const Shown& s : shown_) {
+    if (s.kind == Kind::Message) texts.push_back(s.text);
+  }
+  return texts;
+}
+
+void RecordingDialogs::Clear() {
+  shown_.clear();
+  confirmAnswers_.clear();
+  inputAnswers_.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+// The modal dialogs the program shows, as an interface: the window provides
+// the real ones, tests a recording fake. In message texts "\r" is one
+// carriage return, which breaks the line in the box.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+enum class TModalResult { Yes, No, Cancel };
+
+class IDialogs {
+ public:
+  virtual ~IDialogs() = default;
+  // A message box with an OK button; returns when the user closes it.
+  virtual void ShowMessage(const std::string& text) = 0;
+  // A confirmation box with a question icon and Yes, No and Cancel; closing
+  // the box counts as Cancel.
+  virtual TModalResult Confirm(const std::string& text) = 0;
+  // An input box: returns the field's text when confirmed and `defaultText`
+  // when cancelled.
+  virtual std::string InputBox(const std::string& caption, const std::string& prompt,
+                               const std::string& defaultText) = 0;
+};
+
+// The dialogs of the numeric units (big numbers), which report the odd fault
+// deep inside an arithmetic operation and have no object to carry them. The
+// application installs the window's dialogs at start; until then, and after
+// SetDialogs(nullptr), messages go nowhere, confirmations answer Cancel and
+// input boxes their default.
+IDialogs& Dialogs();
+void SetDialogs(IDialogs* dialogs);
+
+// Installs `dialogs` for the life of the object and restores the previous ones.
+class ScopedDialogs {
+ public:
+  explicit ScopedDialogs(IDialogs& dialogs);
+  ~ScopedDialogs();
+  ScopedDialogs(const ScopedDialogs&) = delete;
+  ScopedDialogs& operator=(const ScopedDialogs&) = delete;
+
+ private:
+  IDialogs* saved_;
+};
+
+}  // namespace platform
