@@ -1,0 +1,95 @@
+// The probability engine: the outcome table of one trial, the repeated
+// Bernoulli trials and the hypergeometric distribution, with the condition
+// set and the report they share. Written against plain data: the window
+// reads its controls into these types, calls the functions below and writes
+// the report. Messages go through the dialogs handed in.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Dialogs.h"
+#include "platform/Extended.h"
+
+class TInteger;
+
+namespace engine {
+
+// ---- Outcome table ---------------------------------------------------------
+
+// One column of the outcome table: identifier (row 0), probability text
+// (row 1) and success mark (row 2). Column 0 holds the row captions and is
+// never read.
+using TOutcomeColumn = std::array<std::string, 3>;
+using TOutcomeTable = std::vector<TOutcomeColumn>;
+
+// The per-column state of the last evaluation, kept by the window between
+// evaluations: both arrays are resized to the column count, keeping the
+// entries that already existed.
+struct TOutcomeState {
+  std::vector<Extended> OutcomeProbs;
+  std::vector<bool> SuccessFlags;
+};
+
+struct TOutcomeResult {
+  bool Valid = false;
+  Extended SuccessProb = 0;
+  std::int32_t SuccessCount = 0;
+  std::int32_t OutcomeCount = 0;
+};
+
+// Checks the table and gives the probability that one trial is a success.
+// Every fault is reported by exactly one message box (after the value-text
+// parser's own), and Valid is false.
+TOutcomeResult EvaluateOutcomeTable(const TOutcomeTable& table, TOutcomeState& state,
+                                    platform::IDialogs& dialogs);
+
+// ---- Condition set and report ----------------------------------------------
+
+// The three check boxes of ConditionBox, in item order.
+struct TConditionSet {
+  bool LessThan = false;
+  bool Exactly = false;
+  bool MoreThan = false;
+};
+
+// The three class values: terms with i < k, the term with i = k, terms with i > k.
+struct TClassValues {
+  Extended LessThan = 0;
+  Extended Exactly = 0;
+  Extended MoreThan = 0;
+};
+
+// The sum of the checked classes, added in the order less than, exactly, more than.
+Extended Answer(const TClassValues& classes, const TConditionSet& conditions);
+// The answer as SolutionLbl shows it: "%6.3f" with the regional separator.
+std::string Report(Extended answer);
+
+// ---- Repeated Bernoulli trials ---------------------------------------------
+
+// C(n, k) through a 32-digit big float; 1 for k >= n. Shows "Problem too
+// large for current implementation" and gives 0 when the count does not fit.
+std::int64_t Combinations(std::int64_t n, std::int64_t k, platform::IDialogs& dialogs);
+
+// C(n, k) p^k (1 - p)^(n - k) with 32-digit big floats; shows "Bernoulli
+// result failed for this case" and gives 0 when the term does not fit.
+Extended BinomialProbability(std::int32_t n, std::int32_t k, Extended p,
+                             platform::IDialogs& dialogs);
+
+// Every term for i = 0 to n, each computed afresh, sorted into the classes by i against k.
+TClassValues RepeatedTrialClasses(std::int32_t n, std::int32_t k, Extended p,
+                                  platform::IDialogs& dialogs);
+
+// ---- Hypergeometric distribution -------------------------------------------
+
+// result := C(n, k) from exact factorials: 1 for k = 0 or k = n, 0 for k < 0 or k > n.
+void BigCombinations(std::int32_t k, std::int32_t n, TInteger& result);
+
+// Every term C(K, i) C(N - K, n - i) / C(N, n) for i = 0 to n, sorted into the
+// classes by i against k. A zero C(N, n) shows "Can't divide by 0" once per term.
+TClassValues HypergeometricClasses(std::int32_t N, std::int32_t K, std::int32_t n,
+                                   std::int32_t k, platform::IDialogs& dialogs);
+
+}  // namespace engine
