@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <string_view>
 #include <unordered_set>
 
@@ -147,9 +148,15 @@ TIniFile::TStamp TIniFile::StampOnDisk() const {
 void TIniFile::Refresh() {
   if (dirty_) return;
   const TStamp stamp = StampOnDisk();
-  if (loaded_ && stamp == stamp_) return;
+  if (loaded_ && stamp == stamp_ && !racy_) return;
+  // File times advance in ticks of up to 10 ms; a margin of two ticks.
+  constexpr long long kTickNs = 20'000'000;
+  struct timespec now;
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const long long readAt = static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
   Load();
   stamp_ = stamp;
+  racy_ = stamp.exists && std::max(stamp.modifiedNs, stamp.changedNs) + kTickNs >= readAt;
   loaded_ = true;
 }
 
@@ -324,7 +331,9 @@ void TIniFile::UpdateFile() {
     loaded_ = false;
     throw EIniFileError(fileName_);
   }
+  // What was written is what the image holds.
   stamp_ = StampOnDisk();
+  racy_ = false;
   loaded_ = true;
 }
 

@@ -115,6 +115,10 @@ class TIniFile {
   TFileWriter* writer_;
   bool loaded_ = false;
   TStamp stamp_;
+  // The file changed so shortly before it was read that a change in the same
+  // tick of the file system's clock would not show in its stamp: it is read
+  // again next time.
+  bool racy_ = false;
   // The file exists but could not be read (no permission, a folder or other
   // non-file in its place): writing would destroy what could not be read.
   bool unreadable_ = false;

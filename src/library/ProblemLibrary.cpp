@@ -42,6 +42,9 @@ void TProblemLibrary::ProblemChanged(TEditor sender) {
 }
 
 int TProblemLibrary::IndexOfName(const std::string& name) const {
+  // No problem has an empty name, though a name of ignorable characters may
+  // collate equal to one.
+  if (name.empty()) return -1;
   for (std::size_t i = 0; i < ProblemNames.size(); ++i) {
     if (ProblemNames[i] == name) return static_cast<int>(i);
   }

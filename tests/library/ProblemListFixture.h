@@ -66,6 +66,28 @@ class ProblemListTest : public ::testing::Test {
     ini.ReadSections(names);
     return names;
   }
+  // The first dialog shown was an input box with these texts.
+  void ExpectAsked(const std::string& caption, const std::string& prompt,
+                   const std::string& defaultText) const {
+    ASSERT_FALSE(dialogs.All().empty());
+    const auto& asked = dialogs.All().front();
+    EXPECT_EQ(asked.kind, platform::RecordingDialogs::Kind::Input);
+    EXPECT_EQ(asked.caption, caption);
+    EXPECT_EQ(asked.text, prompt);
+    EXPECT_EQ(asked.defaultText, defaultText);
+  }
+  // The clear state of an empty list: nothing loaded, empty editors.
+  void ExpectNoProblemShown() const {
+    EXPECT_TRUE(page.Problemlist.empty());
+    EXPECT_EQ(page.ItemIndex, -1);
+    EXPECT_EQ(page.GroupBox1Caption, "Problem name here");
+    EXPECT_EQ(page.DescEdt, "");
+    EXPECT_EQ(page.ExpressionEdt, "");
+    EXPECT_TRUE(page.RationaleMemo.empty());
+    EXPECT_EQ(page.Label10, "Probability for a single trial =");
+    EXPECT_EQ(problems->CurrentProblemName, "");
+    EXPECT_FALSE(problems->ProblemModified);
+  }
   int Questions() const {
     int count = 0;
     for (const auto& shown : dialogs.All()) {

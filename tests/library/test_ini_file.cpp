@@ -146,6 +146,10 @@ TEST(IniSections, ChangeOnDiskIsSeenByTheNextRead) {
   WriteFile(replacement, "[S]\r\nA=new\r\n");
   ASSERT_EQ(::rename(replacement.c_str(), (folder / "t.ini").c_str()), 0);
   EXPECT_EQ(ini.ReadString("S", "A", ""), "new");
+  // Rewritten in place at once: the same file and size, and on a file system
+  // with a coarse clock the same time too.
+  WriteFile(folder / "t.ini", "[S]\r\nA=now\r\n");
+  EXPECT_EQ(ini.ReadString("S", "A", ""), "now");
 }
 
 struct WriteCase {
@@ -280,41 +284,39 @@ TEST(IniWriteFailure, InterruptedWriteLeavesOldFileWhole) {
   EXPECT_EQ(ini.ReadString("S", "A", ""), "old value");
 }
 
-TEST(IniWriteFailure, FolderInTheFilesPlace) {
-  TempFolder folder;
-  const std::string path = folder / "t.ini";
-  ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
-  TIniFile ini(path);
-  std::vector<std::string> names;
-  ini.ReadSections(names);
-  EXPECT_TRUE(names.empty());
-  ini.WriteString("S", "A", "1");
-  try {
-    ini.UpdateFile();
-    FAIL() << "the update should have failed";
-  } catch (const platform::Exception& e) {
-    EXPECT_NE(dynamic_cast<const EIniFileError*>(&e), nullptr);
-    EXPECT_EQ(e.Message(), "Unable to write to " + path);
+TEST(IniWriteFailure, SomethingElseInTheFilesPlaceIsNeverReplaced) {
+  // A folder, and a FIFO standing for any file that exists but cannot be
+  // read: reading must neither fail nor hang, and a save must not replace
+  // what could not be read with a file of one problem.
+  const struct {
+    const char* name;
+    int (*make)(const char* path);
+    bool (*stillThere)(const std::string& path);
+  } cases[] = {
+      {"folder", [](const char* path) { return ::mkdir(path, 0755); },
+       [](const std::string& path) { return std::filesystem::is_directory(path); }},
+      {"fifo", [](const char* path) { return ::mkfifo(path, 0644); },
+       [](const std::string& path) { return std::filesystem::is_fifo(path); }},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const std::string path = folder / "t.ini";
+    ASSERT_EQ(c.make(path.c_str()), 0) << c.name;
+    TIniFile ini(path);
+    std::vector<std::string> names{"stale"};
+    ini.ReadSections(names);
+    EXPECT_TRUE(names.empty()) << c.name;
+    ini.WriteString("S", "A", "1");
+    try {
+      ini.UpdateFile();
+      ADD_FAILURE() << c.name << ": the update should have failed";
+    } catch (const platform::Exception& e) {
+      EXPECT_NE(dynamic_cast<const EIniFileError*>(&e), nullptr) << c.name;
+      EXPECT_EQ(e.Message(), "Unable to write to " + path) << c.name;
+    }
+    EXPECT_TRUE(c.stillThere(path)) << c.name;
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"t.ini"}) << c.name;
   }
-  EXPECT_TRUE(std::filesystem::is_directory(path));
-  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"t.ini"});
-}
-
-TEST(IniWriteFailure, UnreadableFileIsNeverReplaced) {
-  // A FIFO stands for any file that exists but cannot be read: reading must
-  // neither hang nor let a save replace it with a file of one problem.
-  TempFolder folder;
-  const std::string path = folder / "t.ini";
-  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
-  TIniFile ini(path);
-  std::vector<std::string> names;
-  ini.ReadSections(names);
-  EXPECT_TRUE(names.empty());
-  ini.WriteString("S", "A", "1");
-  EXPECT_THROW(ini.UpdateFile(), EIniFileError);
-  struct stat info;
-  ASSERT_EQ(::lstat(path.c_str(), &info), 0);
-  EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST(CutValue, KeepsWholeCharactersUpTo2047) {

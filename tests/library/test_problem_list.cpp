@@ -78,10 +78,7 @@ TEST_F(ProblemListTest, InsertWritesTheNewProblemAndSortsItIn) {
   Show(kGreek);
   dialogs.AnswerInput("  delta ");
   problems->PopupInsertClick();
-  const auto& asked = dialogs.All().at(0);
-  EXPECT_EQ(asked.caption, "New problem");
-  EXPECT_EQ(asked.text, "Enter a name for this problem");
-  EXPECT_EQ(asked.defaultText, "Untitled");
+  ExpectAsked("New problem", "Enter a name for this problem", "Untitled");
   EXPECT_EQ(problems->ProblemNames, (Strings{"alpha", "Beta", "delta", "gamma"}));
   EXPECT_EQ(page.ItemIndex, 2);
   EXPECT_EQ(page.Problemlist[2], "delta: Enter description for new problem");
@@ -122,14 +119,7 @@ TEST_F(ProblemListTest, DeleteShowsTheNextThenThePreviousThenNothing) {
   EXPECT_EQ(FileText(), Section("Beta", "second letter", "1/2", {"b1", "", "", ""}));
 
   problems->PopupDeleteClick();  // the only one: nothing left to show
-  EXPECT_TRUE(page.Problemlist.empty());
-  EXPECT_EQ(page.ItemIndex, -1);
-  EXPECT_EQ(page.GroupBox1Caption, "Problem name here");
-  EXPECT_EQ(page.DescEdt, "");
-  EXPECT_EQ(page.ExpressionEdt, "");
-  EXPECT_TRUE(page.RationaleMemo.empty());
-  EXPECT_EQ(problems->CurrentProblemName, "");
-  EXPECT_FALSE(problems->ProblemModified);
+  ExpectNoProblemShown();
   EXPECT_EQ(FileText(), "");
   EXPECT_TRUE(dialogs.All().empty());
 }
@@ -157,10 +147,7 @@ TEST_F(ProblemListTest, CopyTakesTheEditorsUnderTheDefaultName) {
   page.TypeDescEdt("two dice, edited");
   dialogs.AnswerInput(std::nullopt);
   problems->PopupSaveClick();
-  const auto& asked = dialogs.All().at(0);
-  EXPECT_EQ(asked.caption, "Save a copy");
-  EXPECT_EQ(asked.text, "Enter a new name for Dice");
-  EXPECT_EQ(asked.defaultText, "Dice_Copy");
+  ExpectAsked("Save a copy", "Enter a new name for Dice", "Dice_Copy");
   EXPECT_EQ(problems->ProblemNames, (Strings{"Coins", "Dice", "Dice_Copy", "Urn"}));
   EXPECT_EQ(page.ItemIndex, 2);
   EXPECT_EQ(page.Problemlist[2], "Dice_Copy: two dice, edited");
@@ -185,10 +172,7 @@ TEST_F(ProblemListTest, RenameKeepsTheOrderAndDropsTheOldSection) {
   Show(kGreek);
   dialogs.AnswerInput("zeta");
   problems->PopupRenameClick();
-  const auto& asked = dialogs.All().at(0);
-  EXPECT_EQ(asked.caption, "Rename problem");
-  EXPECT_EQ(asked.text, "Enter a new name for this problem");
-  EXPECT_EQ(asked.defaultText, "Untitled");
+  ExpectAsked("Rename problem", "Enter a new name for this problem", "Untitled");
   EXPECT_EQ(problems->ProblemNames, (Strings{"zeta", "Beta", "gamma"}));
   EXPECT_EQ(page.Problemlist[0], "zeta: first letter");
   EXPECT_EQ(page.ItemIndex, 0);
@@ -279,13 +263,7 @@ TEST_F(ProblemListTest, RationaleAlwaysFourLines) {
 
 TEST_F(ProblemListTest, EmptyLibraryIsHarmless) {
   Show("");
-  EXPECT_TRUE(page.Problemlist.empty());
-  EXPECT_EQ(page.ItemIndex, -1);
-  EXPECT_EQ(page.GroupBox1Caption, "Problem name here");
-  EXPECT_EQ(page.DescEdt, "");
-  EXPECT_EQ(page.ExpressionEdt, "");
-  EXPECT_TRUE(page.RationaleMemo.empty());
-  EXPECT_EQ(page.Label10, "Probability for a single trial =");
+  ExpectNoProblemShown();
   EXPECT_EQ(page.SolveCount, 0);
 
   page.TypeDescEdt("typed with nothing loaded");
