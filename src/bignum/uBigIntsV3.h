@@ -92,7 +92,8 @@ class TInteger {
   // Divides the magnitude by 2, truncating; the sign stays.
   void Halve();
   // Quotient into this number, remainder (sign of the dividend) into
-  // remainder; for divisors of two or more cells.
+  // remainder, which must be another number than this one; the step of
+  // Divide for divisors of two or more cells.
   void DivMod(const TInteger& divisor, TInteger& remainder);
 
  protected:
@@ -103,6 +104,10 @@ class TInteger {
  private:
   void AddMagnitudes(const TInteger& x);
   void SubtractMagnitudes(const TInteger& x);
+  // The normalised long division of magnitudes, u of m cells by v of n
+  // cells, 2 ≤ n ≤ m; signs are neither read nor set.
+  static void LongDivide(const TInteger& u, const TInteger& v, TInteger& quotient,
+                         TInteger& remainder);
 };
 
 // --- unit-wide base value and scratchpad pool (uBigIntsV3_Core.cpp) ---
