@@ -313,44 +313,36 @@ TEST_F(BigFloatTest, AssignExtendedRejectsInfinityAndNaN) {
   EXPECT_THAT(dialogs_.Messages(), ElementsAre(kInvalid, kInvalid, kInvalid));
 }
 
-// The exact value of an Extended is sig × 2^e; its 18-digit rounding (half
-// to even, as the C library rounds) is computed here with integers only.
-Held EighteenDigitsOf(Extended v) {
+// The exact value of an Extended: its 64-bit significand times a power of 2.
+mpq_class ExactOf(Extended v) {
   int e2 = 0;
-  const Extended frac = std::frexp(v, &e2);  // v = frac × 2^e2, 0.5 <= |frac| < 1
+  const Extended frac = std::frexp(v, &e2);
   const auto sig = static_cast<uint64_t>(std::ldexp(std::fabs(frac), 64));
+  mpq_class q(mpz_class(std::to_string(sig), 10));
+  if (v < 0) q = -q;
   e2 -= 64;
-  mpz_class n(std::to_string(sig), 10);
-  long scale = 0;  // value = n × 10^-scale
-  if (e2 >= 0) {
-    n <<= static_cast<unsigned long>(e2);
-  } else {
-    mpz_class five;
-    mpz_ui_pow_ui(five.get_mpz_t(), 5, static_cast<unsigned long>(-e2));
-    n *= five;
-    scale = -e2;
+  if (e2 >= 0)
+    q *= mpq_class(mpz_class(1) << static_cast<unsigned long>(e2));
+  else
+    q /= mpq_class(mpz_class(1) << static_cast<unsigned long>(-e2));
+  return q;
+}
+
+// That value rounded to 18 significant digits, halves to even as the C
+// library rounds, held as AssignExtended holds it.
+Held EighteenDigitsOf(Extended v) {
+  const mpq_class exact = abs(ExactOf(v));
+  long e = DecimalExponent(exact);
+  const mpq_class scaled = exact * Pow10q(18 - e);
+  mpz_class n, r;
+  mpz_fdiv_qr(n.get_mpz_t(), r.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+  const int c = cmp(mpz_class(2 * r), mpz_class(scaled.get_den()));
+  if (c > 0 || (c == 0 && mpz_odd_p(n.get_mpz_t()))) ++n;
+  if (n == Pow10(18)) {
+    n = Pow10(17);
+    ++e;
   }
-  long digits = static_cast<long>(n.get_str().size());
-  const long drop = digits - 18;
-  if (drop > 0) {
-    const mpz_class unit = Pow10(drop);
-    mpz_class q, r;
-    mpz_fdiv_qr(q.get_mpz_t(), r.get_mpz_t(), n.get_mpz_t(), unit.get_mpz_t());
-    const int c = cmp(2 * r, unit);
-    if (c > 0 || (c == 0 && mpz_odd_p(q.get_mpz_t()))) ++q;
-    n = q;
-    scale -= drop;
-    if (n.get_str().size() > 18) {  // rounded up to a power of ten
-      n /= 10;
-      --scale;
-    }
-    digits = 18;
-  }
-  std::string text = n.get_str();
-  const auto exponent = static_cast<int32_t>(digits - scale);
-  text.append(18 - text.size(), '0');
-  if (v < 0) text.insert(text.begin(), '-');
-  return {text, exponent, 16};
+  return {(v < 0 ? "-" : "") + n.get_str(), static_cast<int32_t>(e), 16};
 }
 
 TEST_F(BigFloatTest, AssignExtendedMatchesExactRoundingOfRandomValues) {
@@ -369,20 +361,6 @@ TEST_F(BigFloatTest, AssignExtendedMatchesExactRoundingOfRandomValues) {
 
 // ---------------------------------------------------------------------------
 // TBigFloat to Extended.
-
-mpq_class ExactOf(Extended v) {
-  int e2 = 0;
-  const Extended frac = std::frexp(v, &e2);
-  const auto sig = static_cast<uint64_t>(std::ldexp(std::fabs(frac), 64));
-  mpq_class q(mpz_class(std::to_string(sig), 10));
-  if (v < 0) q = -q;
-  e2 -= 64;
-  if (e2 >= 0)
-    q *= mpq_class(mpz_class(1) << static_cast<unsigned long>(e2));
-  else
-    q /= mpq_class(mpz_class(1) << static_cast<unsigned long>(-e2));
-  return q;
-}
 
 struct ToExtendedCase {
   const char* name;

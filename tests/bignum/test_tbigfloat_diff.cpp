@@ -272,9 +272,15 @@ struct BadText {
   Outcome outcome;
 };
 
+// 123456789123… of the given length.
+std::string CyclingDigits(std::size_t length) {
+  std::string digits(length, '0');
+  for (std::size_t i = 0; i < length; ++i) digits[i] = static_cast<char>('1' + i % 9);
+  return digits;
+}
+
 std::vector<BadText> BadTexts() {
-  std::string digits(10000, '0');
-  for (std::size_t i = 0; i < digits.size(); ++i) digits[i] = static_cast<char>('1' + i % 9);
+  const std::string digits = CyclingDigits(10000);
   return {
       {"Empty", "", Outcome::Accepted},
       {"TenThousandDigits", digits, Outcome::Accepted},
@@ -327,8 +333,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, BadTextTest, ::testing::ValuesIn(BadTexts()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BigFloatTest, LongDigitTextsKeepEveryDigit) {
-  std::string digits(10000, '0');
-  for (std::size_t i = 0; i < digits.size(); ++i) digits[i] = static_cast<char>('1' + i % 9);
+  const std::string digits = CyclingDigits(10000);
   TBigFloat whole, fraction;
   ASSERT_TRUE(whole.AssignText(digits));
   ASSERT_TRUE(fraction.AssignText("0.00" + digits));
