@@ -104,10 +104,14 @@ class TInteger {
  private:
   void AddMagnitudes(const TInteger& x);
   void SubtractMagnitudes(const TInteger& x);
+  // DivMod; Divide passes remainderWanted = false, which leaves the
+  // remainder normalised (scaled) instead of dividing it back.
+  void DivideWithRemainder(const TInteger& divisor, TInteger& remainder, bool remainderWanted);
   // The normalised long division of magnitudes, u of m cells by v of n
-  // cells, 2 ≤ n ≤ m; signs are neither read nor set.
+  // cells, 2 ≤ n ≤ m; signs are neither read nor set. quotient may be u
+  // itself; remainder must be neither u nor v.
   static void LongDivide(const TInteger& u, const TInteger& v, TInteger& quotient,
-                         TInteger& remainder);
+                         TInteger& remainder, bool unnormalise);
 };
 
 // --- unit-wide base value and scratchpad pool (uBigIntsV3_Core.cpp) ---

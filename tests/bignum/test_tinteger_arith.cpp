@@ -325,6 +325,26 @@ TEST_F(Arithmetic, DivModRemainderHasTheDividendsSign) {
   }
 }
 
+// The long division reads the divisor after it has begun to write; a
+// divisor that is the dividend or the remainder must still count as given.
+TEST_F(Arithmetic, DivisionWithSharedOperands) {
+  const std::string a = "-123456789012345678901234567890";
+  const std::string b = "9876543210987654321";
+  TInteger x, y, r;
+  x.AssignText(a);
+  x.Divide(x);
+  EXPECT_EQ(ShapeOf(x), (Shape{1, {1}}));
+  x.AssignText(a);
+  x.DivMod(x, r);
+  EXPECT_EQ(ShapeOf(x), (Shape{1, {1}}));
+  EXPECT_EQ(ShapeOf(r), (Shape{0, {0}}));
+  x.AssignText(a);
+  y.AssignText(b);
+  x.DivMod(y, y);  // the remainder replaces the divisor
+  EXPECT_EQ(ToMpz(x), Mpz(a) / Mpz(b));
+  EXPECT_EQ(ToMpz(y), Mpz(a) % Mpz(b));
+}
+
 TEST_F(Arithmetic, DivideInt64WithRemainder) {
   struct Row {
     const char* name;
