@@ -58,6 +58,19 @@ class AllocationCounter {
   int64_t start_;
 };
 
+// Times x := a followed by op(x, b), the copy being what an operation in
+// place needs to run again on the same input.
+template <class Op>
+void TimeInPlace(benchmark::State& state, const TInteger& a, const TInteger& b, Op op) {
+  TInteger x;
+  AllocationCounter count(state);
+  for (auto _ : state) {
+    x.Assign(a);
+    op(x, b);
+    benchmark::DoNotOptimize(x.Cells().data());
+  }
+}
+
 void MpzFactorial(mpz_t r, unsigned long n) {
   mpz_set_ui(r, 1);
   for (unsigned long k = 2; k <= n; ++k) mpz_mul_ui(r, r, k);
@@ -102,17 +115,10 @@ BENCHMARK(BM_Factorial_Gmp)->Arg(100)->Arg(1000);
 
 void BM_Multiply30Cells_TInteger(benchmark::State& state) {
   UseUsualBase();
-  TInteger a, b, x;
+  TInteger a, b;
   a.AssignText(RandomDigits(180, 1));
   b.AssignText(RandomDigits(180, 2));
-  {
-    AllocationCounter count(state);
-    for (auto _ : state) {
-      x.Assign(a);
-      x.Multiply(b);
-      benchmark::DoNotOptimize(x.Cells().data());
-    }
-  }
+  TimeInPlace(state, a, b, [](TInteger& x, const TInteger& y) { x.Multiply(y); });
 }
 BENCHMARK(BM_Multiply30Cells_TInteger);
 
@@ -136,19 +142,12 @@ BENCHMARK(BM_Multiply30Cells_Gmp);
 
 void BM_Divide100By50_TInteger(benchmark::State& state) {
   UseUsualBase();
-  TInteger f100, f50, x;
+  TInteger f100, f50;
   f100.AssignInt64(100);
   f100.Factorial();
   f50.AssignInt64(50);
   f50.Factorial();
-  {
-    AllocationCounter count(state);
-    for (auto _ : state) {
-      x.Assign(f100);
-      x.Divide(f50);
-      benchmark::DoNotOptimize(x.Cells().data());
-    }
-  }
+  TimeInPlace(state, f100, f50, [](TInteger& x, const TInteger& y) { x.Divide(y); });
 }
 BENCHMARK(BM_Divide100By50_TInteger);
 
@@ -194,91 +193,71 @@ BENCHMARK(BM_DecimalText1000Fact_Gmp);
 
 // --- allocations of every operation on numbers of up to 160 digits ---
 
-enum class Op {
-  Add,
-  Subtract,
-  Multiply,
-  Square,
-  MultiplySmall,
-  MultiplyLarge,
-  DivideLong,
-  DivideShort,
-  DivideInt64,
-  CompareInt64,
-  AssignText,
-  Factorial100
-};
-
-void BM_Small(benchmark::State& state, Op op) {
+// Every common operation on a number of 160 digits (and one of 80), for the
+// allocation count: each should report 0.
+void BM_Small(benchmark::State& state, void (*op)(TInteger& x, const TInteger& b)) {
   UseUsualBase();
-  const std::string aText = RandomDigits(160, 3);
-  const std::string bText = RandomDigits(80, 4);
-  TInteger a, b, negB, x, r;
-  a.AssignText(aText);
-  b.AssignText(bText);
-  negB.AssignText("-" + bText);
-  int64_t remainder = 0;
-  {
-    AllocationCounter count(state);
-    for (auto _ : state) {
-      x.Assign(a);
-      switch (op) {
-        case Op::Add:
-          x.Add(b);
-          break;
-        case Op::Subtract:
-          x.Add(negB);
-          break;
-        case Op::Multiply:
-          x.Assign(b);
-          x.Multiply(b);
-          break;
-        case Op::Square:
-          x.Assign(b);
-          x.Square();
-          break;
-        case Op::MultiplySmall:
-          x.MultiplyInt64(2147483647);
-          break;
-        case Op::MultiplyLarge:
-          x.MultiplyInt64(INT64_C(9223372036854775807));
-          break;
-        case Op::DivideLong:
-          x.Divide(b);
-          break;
-        case Op::DivideShort:
-          r.AssignInt64(999983);
-          x.Divide(r);
-          break;
-        case Op::DivideInt64:
-          x.DivideInt64(999983, remainder);
-          break;
-        case Op::CompareInt64:
-          benchmark::DoNotOptimize(x.CompareInt64(INT64_C(-12345678901234)));
-          break;
-        case Op::AssignText:
-          x.AssignText(aText);
-          break;
-        case Op::Factorial100:
-          x.AssignInt64(100);
-          x.Factorial();
-          break;
-      }
-      benchmark::DoNotOptimize(x.Cells().data());
-    }
-  }
+  TInteger a, b;
+  a.AssignText(RandomDigits(160, 3));
+  b.AssignText(RandomDigits(80, 4));
+  TimeInPlace(state, a, b, op);
 }
-BENCHMARK_CAPTURE(BM_Small, Add, Op::Add);
-BENCHMARK_CAPTURE(BM_Small, Subtract, Op::Subtract);
-BENCHMARK_CAPTURE(BM_Small, Multiply80Digits, Op::Multiply);
-BENCHMARK_CAPTURE(BM_Small, Square80Digits, Op::Square);
-BENCHMARK_CAPTURE(BM_Small, MultiplyInt64SinglePass, Op::MultiplySmall);
-BENCHMARK_CAPTURE(BM_Small, MultiplyInt64Full, Op::MultiplyLarge);
-BENCHMARK_CAPTURE(BM_Small, DivideLong, Op::DivideLong);
-BENCHMARK_CAPTURE(BM_Small, DivideOneCell, Op::DivideShort);
-BENCHMARK_CAPTURE(BM_Small, DivideInt64, Op::DivideInt64);
-BENCHMARK_CAPTURE(BM_Small, CompareInt64, Op::CompareInt64);
-BENCHMARK_CAPTURE(BM_Small, AssignText, Op::AssignText);
-BENCHMARK_CAPTURE(BM_Small, Factorial100, Op::Factorial100);
+
+void SmallAdd(TInteger& x, const TInteger& b) { x.Add(b); }
+void SmallSubtract(TInteger& x, const TInteger& b) {
+  x.MultiplyInt64(-1);
+  x.Add(b);
+}
+void SmallMultiply(TInteger& x, const TInteger& b) {
+  x.Assign(b);
+  x.Multiply(b);
+}
+void SmallSquare(TInteger& x, const TInteger& b) {
+  x.Assign(b);
+  x.Square();
+}
+void SmallMultiplyInt64SinglePass(TInteger& x, const TInteger&) { x.MultiplyInt64(2147483647); }
+void SmallMultiplyInt64Full(TInteger& x, const TInteger&) {
+  x.MultiplyInt64(INT64_C(9223372036854775807));
+}
+void SmallDivideLong(TInteger& x, const TInteger& b) { x.Divide(b); }
+void SmallDivModLong(TInteger& x, const TInteger& b) {
+  TInteger& r = GetScratchpad();
+  x.DivMod(b, r);
+  ReleaseScratchpad(r);
+}
+void SmallDivideOneCell(TInteger& x, const TInteger&) {
+  TInteger& d = GetScratchpadInt64(999983);
+  x.Divide(d);
+  ReleaseScratchpad(d);
+}
+void SmallDivideInt64(TInteger& x, const TInteger&) {
+  int64_t remainder = 0;
+  x.DivideInt64(999983, remainder);
+  benchmark::DoNotOptimize(remainder);
+}
+void SmallCompareInt64(TInteger& x, const TInteger&) {
+  benchmark::DoNotOptimize(x.CompareInt64(INT64_C(-12345678901234)));
+}
+const std::string kSmallText = RandomDigits(160, 5);
+void SmallAssignText(TInteger& x, const TInteger&) { x.AssignText(kSmallText); }
+void SmallFactorial100(TInteger& x, const TInteger&) {
+  x.AssignInt64(100);
+  x.Factorial();
+}
+
+BENCHMARK_CAPTURE(BM_Small, Add, SmallAdd);
+BENCHMARK_CAPTURE(BM_Small, Subtract, SmallSubtract);
+BENCHMARK_CAPTURE(BM_Small, Multiply80Digits, SmallMultiply);
+BENCHMARK_CAPTURE(BM_Small, Square80Digits, SmallSquare);
+BENCHMARK_CAPTURE(BM_Small, MultiplyInt64SinglePass, SmallMultiplyInt64SinglePass);
+BENCHMARK_CAPTURE(BM_Small, MultiplyInt64Full, SmallMultiplyInt64Full);
+BENCHMARK_CAPTURE(BM_Small, DivideLong, SmallDivideLong);
+BENCHMARK_CAPTURE(BM_Small, DivModLong, SmallDivModLong);
+BENCHMARK_CAPTURE(BM_Small, DivideOneCell, SmallDivideOneCell);
+BENCHMARK_CAPTURE(BM_Small, DivideInt64, SmallDivideInt64);
+BENCHMARK_CAPTURE(BM_Small, CompareInt64, SmallCompareInt64);
+BENCHMARK_CAPTURE(BM_Small, AssignText, SmallAssignText);
+BENCHMARK_CAPTURE(BM_Small, Factorial100, SmallFactorial100);
 
 }  // namespace
