@@ -28,21 +28,22 @@ void TInteger::AddMagnitudes(const TInteger& x) {
   const size_t nx = x.cells.size();
   const size_t nc = c.cells.size();
   cells.assign(std::max(nx, nc) + 1, 0);
-  const int64_t b = base;
-  int64_t carry = 0;
-  size_t i = 0;
-  for (; i < nx && i < nc; ++i) {
-    const int64_t s = x.cells[i] + c.cells[i] + carry;
-    carry = s / b;
-    cells[i] = s % b;
-  }
   const TDigits& longer = nx > nc ? x.cells : c.cells;
-  for (; i < longer.size(); ++i) {
-    const int64_t s = longer[i] + carry;
-    carry = s / b;
-    cells[i] = s % b;
-  }
-  cells[i] = carry;
+  WithBase(base, [&](auto b) {
+    int64_t carry = 0;
+    size_t i = 0;
+    for (; i < nx && i < nc; ++i) {
+      const int64_t s = x.cells[i] + c.cells[i] + carry;
+      carry = DivCell(s, b);
+      cells[i] = s - carry * b;
+    }
+    for (; i < longer.size(); ++i) {
+      const int64_t s = longer[i] + carry;
+      carry = DivCell(s, b);
+      cells[i] = s - carry * b;
+    }
+    cells[i] = carry;
+  });
   Trim();
   ReleaseScratchpad(c);
 }

@@ -48,42 +48,16 @@ void MultiplyCellsInto(TDigits& target, const TDigits& source, int64_t factor, B
   target[i] = high + carry;
 }
 
-// Division by one divisor many times over. A hardware division costs tens
-// of cycles; a multiplication by the divisor's reciprocal in double
-// precision gives the quotient within one, and the exact integer remainder
-// corrects it. Dividends are below 2^63 and quotients well inside double
-// precision, so the corrected quotient is exact.
-class FixedDivisor {
- public:
-  explicit FixedDivisor(int64_t d) : d_(d), reciprocal_(1.0 / static_cast<double>(d)) {}
-  int64_t Value() const { return d_; }
-  // Quotient of t ≥ 0; r receives the remainder.
-  int64_t Divide(int64_t t, int64_t& r) const {
-    int64_t q = static_cast<int64_t>(static_cast<double>(t) * reciprocal_);
-    r = t - q * d_;
-    while (r < 0) {
-      --q;
-      r += d_;
-    }
-    while (r >= d_) {
-      ++q;
-      r -= d_;
-    }
-    return q;
-  }
-
- private:
-  int64_t d_;
-  double reciprocal_;
-};
-
 // target := source div divisor, as many cells as source.
 template <class B>
 void DivideCellsBy(TDigits& target, const TDigits& source, int64_t divisor, B b) {
   target.resize(source.size());
-  const FixedDivisor d(divisor);
   int64_t r = 0;
-  for (size_t i = source.size(); i-- > 0;) target[i] = d.Divide(r * b + source[i], r);
+  for (size_t i = source.size(); i-- > 0;) {
+    const int64_t t = r * b + source[i];
+    target[i] = t / divisor;
+    r = t - target[i] * divisor;
+  }
 }
 
 // The quotient cell for the window whose top cell is u[k], estimated from its
@@ -97,13 +71,13 @@ struct Estimate {
   int64_t topRemainder;
 };
 
+// topOfV: v[n−1]·b + v[n−2].
 template <class B>
-Estimate EstimateQuotientCell(const TDigits& u, size_t k, const FixedDivisor& topOfV, B b) {
+Estimate EstimateQuotientCell(const TDigits& u, size_t k, int64_t topOfV, B b) {
   const int64_t numerator = (u[k] * b + u[k - 1]) * b + u[k - 2];
-  int64_t r = 0;
-  int64_t q = topOfV.Divide(numerator, r);
+  int64_t q = numerator / topOfV;
   if (q > b - 1) q = b - 1;
-  return {q, numerator - q * topOfV.Value()};
+  return {q, numerator - q * topOfV};
 }
 
 // Whether the window u[j … j+n] is less than the trial product v × q,
@@ -196,7 +170,7 @@ void TInteger::LongDivide(const TInteger& u, const TInteger& v, TInteger& quotie
     MultiplyCellsInto(vn.cells, v.cells, f, b);
     quotient.cells.assign(m - n + 1, 0);
     PairCells(vnPairs.cells, vn.cells, n + 1, b);
-    const FixedDivisor topOfV(vn.cells[n - 1] * b + vn.cells[n - 2]);
+    const int64_t topOfV = vn.cells[n - 1] * b + vn.cells[n - 2];
     for (size_t j = m - n + 1; j-- > 0;) {
       const Estimate e = EstimateQuotientCell(un, j + n, topOfV, b);
       int64_t q = e.q;
