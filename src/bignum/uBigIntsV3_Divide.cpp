@@ -80,25 +80,42 @@ Estimate EstimateQuotientCell(const TDigits& u, size_t k, int64_t topOfV, B b) {
   return {q, numerator - q * topOfV};
 }
 
-// Whether the window u[j … j+n] is less than the trial product v × q,
-// compared from the top cell down without forming the product. r starts as
-// the estimate's top remainder, the three top window cells minus q × the two
-// top cells of v, and takes in one more cell of each per step:
-// r := r·b + u[i] − q·v[i]. With c cells still below, the window minus v × q
-// is r·b^c + (lower window cells) − q·(lower cells of v), where the lower
-// window cells add less than b^c and q times the lower cells of v takes
-// away less than b^(c+1). So r ≥ b means greater and r < 0 less; once no
-// cell is left, r itself is the difference. Mostly the first step decides.
+// Whether the window u[j … j+n] is less than the trial product v × q, as
+// far as the top cells tell, without forming the product. r is the
+// estimate's top remainder, the three top window cells minus q × the two top
+// cells of v; with one more cell of each, r4 = r·b + u − q·v. With c cells
+// still below, the window minus v × q is r4·b^c + (lower window cells) −
+// q·(lower cells of v); the lower window cells add less than b^c and q times
+// the lower cells of v takes away less than b^(c+1). So r4 ≥ b means not
+// less and r4 < 0 less. Only in between (about one cell in b²) is the
+// answer left open, to the sign of the subtraction. For n = 2 the top cells
+// are the whole window and r ≥ 0: never less.
+enum class Verdict { Less, NotLess, Open };
+
 template <class B>
-bool WindowIsLess(const TDigits& u, size_t j, const TDigits& v, size_t n, int64_t q,
-                  int64_t topRemainder, B b) {
-  int64_t r = topRemainder;  // 0 … b³; r·b stays below 2^63 once r < b
-  for (size_t i = n - 2; i-- > 0;) {
-    if (r >= b) return false;
-    r = r * b + u[j + i] - q * v[i];
-    if (r < 0) return true;
+Verdict WindowIsLess(const TDigits& u, size_t j, const TDigits& v, size_t n, int64_t q,
+                     int64_t topRemainder, B b) {
+  if (n == 2 || topRemainder >= b) return Verdict::NotLess;
+  const int64_t r4 = topRemainder * b + u[j + n - 3] - q * v[n - 3];
+  if (r4 >= b) return Verdict::NotLess;
+  if (r4 < 0) return Verdict::Less;
+  return n == 3 ? Verdict::NotLess : Verdict::Open;  // n = 3: r4 is the difference
+}
+
+// u[j … j+n] += v after a trial product one too large was subtracted, which
+// left the window b^(n+1) too large (a borrow out of its top). True when the
+// carry out of the addition cancels that borrow, as it must when the estimate
+// was at most one too large.
+template <class B>
+bool AddBackAtCell(TDigits& u, size_t j, const TDigits& v, size_t n, B b) {
+  int64_t carry = 0;
+  for (size_t i = 0; i <= n; ++i) {
+    int64_t t = u[j + i] + v[i] + carry;
+    carry = t >= b;
+    t -= carry ? b : 0;
+    u[j + i] = t;
   }
-  return r < 0;
+  return carry == 1;
 }
 
 // The cells of v paired, v[2k] + v[2k+1]·b, the lower cell first; an odd
@@ -173,14 +190,19 @@ void TInteger::LongDivide(const TInteger& u, const TInteger& v, TInteger& quotie
     const int64_t topOfV = vn.cells[n - 1] * b + vn.cells[n - 2];
     for (size_t j = m - n + 1; j-- > 0;) {
       const Estimate e = EstimateQuotientCell(un, j + n, topOfV, b);
-      int64_t q = e.q;
       // The estimate is the true quotient cell or one more; one correction
-      // suffices.
-      if (WindowIsLess(un, j, vn.cells, n, q, e.topRemainder, b)) --q;
-      quotient.cells[j] = q;
-      if (!SubtractAtCell(un, j, vnPairs.cells, n, q, b)) {
-        platform::Dialogs().ShowMessage("Difference Overflow");
+      // suffices. When the top cells cannot tell, the subtraction does: a
+      // borrow out of the window means it was less, and v' goes back in.
+      int64_t q = e.q;
+      const Verdict less = WindowIsLess(un, j, vn.cells, n, q, e.topRemainder, b);
+      if (less == Verdict::Less) --q;
+      bool fits = SubtractAtCell(un, j, vnPairs.cells, n, q, b);
+      if (!fits && less == Verdict::Open) {
+        --q;
+        fits = AddBackAtCell(un, j, vn.cells, n, b);
       }
+      if (!fits) platform::Dialogs().ShowMessage("Difference Overflow");
+      quotient.cells[j] = q;
     }
   });
   if (unnormalise) {
