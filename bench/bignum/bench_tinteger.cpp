@@ -171,6 +171,7 @@ void BM_DecimalText1000Fact_TInteger(benchmark::State& state) {
   TInteger f;
   f.AssignInt64(1000);
   f.Factorial();
+  AllocationCounter count(state);  // 1: the text returned
   for (auto _ : state) {
     std::string text = f.ToDecimalText();
     benchmark::DoNotOptimize(text.data());
