@@ -4,16 +4,15 @@
 // and with the comma as decimal separator.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <ostream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "engine/Probability.h"
 #include "numutil/MathsLib.h"
 #include "platform/Format.h"
 #include "platform/RecordingDialogs.h"
+#include "support/SeparatorCases.h"
 
 namespace {
 
@@ -33,23 +32,6 @@ struct TableCase {
 
 void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
 
-std::string Show(Extended x) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.18Lg", x);
-  return buffer;
-}
-
-std::string SwapSeparators(std::string text) {
-  for (char& c : text) {
-    if (c == '.') {
-      c = ',';
-    } else if (c == ',') {
-      c = '.';
-    }
-  }
-  return text;
-}
-
 const std::string kSumPrefix = "Sum of outcome probabilities is ";
 std::string SumMessage(const std::string& sum) { return kSumPrefix + sum + "\rShould = 1"; }
 std::string InvalidColumn(int column) {
@@ -63,17 +45,18 @@ const engine::TOutcomeColumn kCaptions = {"Outcome", "Probability", "Define succ
 TOutcomeTable WithCaptions(const std::vector<engine::TOutcomeColumn>& columns, char decimal) {
   TOutcomeTable table{kCaptions};
   for (engine::TOutcomeColumn column : columns) {
-    if (decimal == ',') column[1] = SwapSeparators(column[1]);
+    column[1] = testsupport::ForSeparator(column[1], decimal);
     table.push_back(column);
   }
   return table;
 }
 
-class OutcomeTableTest : public testing::TestWithParam<std::tuple<TableCase, char>> {};
+using OutcomeTableTest = testsupport::SeparatorTest<TableCase>;
 
 TEST_P(OutcomeTableTest, GivesSuccessProbabilityOrOneMessage) {
-  const auto& [c, decimal] = GetParam();
-  platform::ScopedFormatSettings settings(decimal, decimal == '.' ? ',' : '.');
+  const TableCase& c = Row();
+  const char decimal = Decimal();
+  testsupport::ScopedSeparators settings(decimal);
   platform::RecordingDialogs dialogs;
   engine::TOutcomeState state;
 
@@ -84,13 +67,13 @@ TEST_P(OutcomeTableTest, GivesSuccessProbabilityOrOneMessage) {
   for (std::string& m : expected) {
     // Only the formatted sum follows the regional separator; the texts of
     // the messages themselves never change.
-    if (decimal == ',' && m.rfind(kSumPrefix, 0) == 0) {
-      m = kSumPrefix + SwapSeparators(m.substr(kSumPrefix.size()));
+    if (m.rfind(kSumPrefix, 0) == 0) {
+      m = kSumPrefix + testsupport::ForSeparator(m.substr(kSumPrefix.size()), decimal);
     }
   }
   EXPECT_EQ(dialogs.Messages(), expected);
   EXPECT_EQ(r.Valid, c.valid);
-  EXPECT_EQ(Show(r.SuccessProb), c.successProb);
+  EXPECT_EQ(testsupport::ShowExtended(r.SuccessProb), c.successProb);
   EXPECT_EQ(r.SuccessCount, c.successCount);
   EXPECT_EQ(r.OutcomeCount, c.outcomeCount);
 }
@@ -130,14 +113,7 @@ const TableCase kCases[] = {
      {"Misplaced space  at position 3", "Invalid fraction", InvalidColumn(2)}},
 };
 
-std::string CaseName(const testing::TestParamInfo<std::tuple<TableCase, char>>& info) {
-  return std::string(std::get<0>(info.param).name) +
-         (std::get<1>(info.param) == '.' ? "_Point" : "_Comma");
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, OutcomeTableTest,
-                         testing::Combine(testing::ValuesIn(kCases), testing::Values('.', ',')),
-                         CaseName);
+QUORIX_INSTANTIATE_FOR_BOTH_SEPARATORS(Cases, OutcomeTableTest, kCases);
 
 TEST(OutcomeTableBounds, ParsedBoundsAreTheExtendedBoundsThemselves) {
   // The bound rows above test inclusiveness only if the texts read as the
