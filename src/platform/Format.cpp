@@ -46,10 +46,10 @@ std::string FormatFloat(const std::string& format, Extended value) {
         converted) {
       throw std::invalid_argument("FormatFloat: unsupported format \"" + format + "\"");
     }
-    const std::string spec = format.substr(i, j - i) + "L" + format[j];
-    const int needed = std::snprintf(nullptr, 0, spec.c_str(), value);
+    const std::string conversion = format.substr(i, j - i) + "L" + format[j];
+    const int needed = std::snprintf(nullptr, 0, conversion.c_str(), value);
     std::vector<char> buffer(static_cast<std::size_t>(needed) + 1);
-    std::snprintf(buffer.data(), buffer.size(), spec.c_str(), value);
+    std::snprintf(buffer.data(), buffer.size(), conversion.c_str(), value);
     std::string number(buffer.data(), static_cast<std::size_t>(needed));
     // The C library formats in the "C" locale, so its point is '.'.
     for (char& ch : number) {

@@ -24,6 +24,8 @@ struct FormatCase {
   const char* expected;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
 class FormatFloatTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatFloatTest, FormatsWithRegionalSeparator) {
