@@ -23,6 +23,8 @@ Extended Answer(const TClassValues& classes, const TConditionSet& conditions) {
   return answer;
 }
 
-std::string Report(Extended answer) { return platform::FormatFloat("%6.3f", answer); }
+std::string Report(Extended answer) {
+  return platform::FormatFloat("%6.3f", answer);
+}
 
 }  // namespace engine

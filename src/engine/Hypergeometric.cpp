@@ -35,8 +35,7 @@ void BigCombinations(std::int32_t k, std::int32_t n, TInteger& result) {
   }
 }
 
-Extended HypergeometricProbability(std::int32_t N, std::int32_t K, std::int32_t n,
-                                   std::int32_t i) {
+Extended HypergeometricProbability(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t i) {
   // All three counts are formed afresh for every term.
   TInteger successWays;
   TInteger failureWays;
@@ -57,8 +56,8 @@ Extended HypergeometricProbability(std::int32_t N, std::int32_t K, std::int32_t 
 
 // The engine adds no messages of its own here: every box comes from the big
 // numbers, which report through the process-wide dialogs.
-TClassValues HypergeometricClasses(std::int32_t N, std::int32_t K, std::int32_t n,
-                                   std::int32_t k, platform::IDialogs& /*dialogs*/) {
+TClassValues HypergeometricClasses(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t k,
+                                   platform::IDialogs& /*dialogs*/) {
   TClassValues classes;
   for (std::int32_t i = 0; i <= n; ++i) {
     AddTerm(classes, i, k, HypergeometricProbability(N, K, n, i));

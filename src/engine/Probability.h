@@ -97,14 +97,13 @@ void BigCombinations(std::int32_t k, std::int32_t n, TInteger& result);
 // digits. A zero C(N, n) shows "Can't divide by 0" and the term is the
 // undivided product; a term beyond Extended is reported by the conversion
 // and gives 0.
-Extended HypergeometricProbability(std::int32_t N, std::int32_t K, std::int32_t n,
-                                   std::int32_t i);
+Extended HypergeometricProbability(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t i);
 
 // Every term C(K, i) C(N - K, n - i) / C(N, n) for i = 0 to n, sorted into the
 // classes by i against k. A zero C(N, n) shows "Can't divide by 0" once per term.
 // Every box of this computation comes from the big numbers, which report
 // through platform::Dialogs(); `dialogs` is kept for the engine's own.
-TClassValues HypergeometricClasses(std::int32_t N, std::int32_t K, std::int32_t n,
-                                   std::int32_t k, platform::IDialogs& dialogs);
+TClassValues HypergeometricClasses(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t k,
+                                   platform::IDialogs& dialogs);
 
 }  // namespace engine

@@ -34,7 +34,9 @@ struct BigCountCase {
   const char* count;
 };
 
-void PrintTo(const BigCountCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BigCountCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BigCombinationsTest : public testing::TestWithParam<BigCountCase> {};
 
@@ -72,7 +74,9 @@ struct HyperCase {
   int divideByZeroBoxes;
 };
 
-void PrintTo(const HyperCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HyperCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 using HypergeometricTest = testsupport::SeparatorTest<HyperCase>;
 
@@ -114,7 +118,8 @@ QUORIX_INSTANTIATE_FOR_BOTH_SEPARATORS(Cases, HypergeometricTest, kHyper);
 // the failed division leaves it undivided.
 TEST(Hypergeometric, UndividedProductWhenBothCountsExceedThePopulation) {
   enginetest::RecordingBoth recorder;
-  const engine::TClassValues classes = engine::HypergeometricClasses(22, 83, 25, 25, recorder.dialogs);
+  const engine::TClassValues classes =
+      engine::HypergeometricClasses(22, 83, 25, 25, recorder.dialogs);
   EXPECT_EQ(recorder.dialogs.Messages(), std::vector<std::string>(26, kDivideByZero));
   EXPECT_EQ(classes.LessThan, 0);
   EXPECT_EQ(classes.MoreThan, 0);
@@ -128,10 +133,10 @@ TEST(HypergeometricProbability, AgreesWithBoost) {
   struct Population {
     std::int32_t N, K, n;
   };
-  for (const Population& s : {Population{99, 42, 22}, Population{6, 3, 3}, Population{52, 12, 5},
-                              Population{100, 50, 50}, Population{100, 1, 50},
-                              Population{100, 99, 50}, Population{60, 30, 45},
-                              Population{1, 1, 1}}) {
+  for (const Population& s :
+       {Population{99, 42, 22}, Population{6, 3, 3}, Population{52, 12, 5}, Population{100, 50, 50},
+        Population{100, 1, 50}, Population{100, 99, 50}, Population{60, 30, 45},
+        Population{1, 1, 1}}) {
     const boost::math::hypergeometric_distribution<long double> reference(
         static_cast<unsigned>(s.K), static_cast<unsigned>(s.n), static_cast<unsigned>(s.N));
     const auto [lowest, highest] = boost::math::support(reference);
@@ -161,7 +166,8 @@ TEST(Hypergeometric, EveryInputOnACoarseGridGivesAnAnswerOrMessages) {
       for (const std::int32_t n : draws) {
         for (const std::int32_t k : asked) {
           enginetest::RecordingBoth recorder;
-          const engine::TClassValues c = engine::HypergeometricClasses(N, K, n, k, recorder.dialogs);
+          const engine::TClassValues c =
+              engine::HypergeometricClasses(N, K, n, k, recorder.dialogs);
           const std::string where = std::to_string(N) + " " + std::to_string(K) + " " +
                                     std::to_string(n) + " " + std::to_string(k);
           const std::size_t boxes = n > N ? static_cast<std::size_t>(n) + 1 : 0;

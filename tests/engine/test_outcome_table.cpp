@@ -30,10 +30,14 @@ struct TableCase {
   std::vector<std::string> messages;
 };
 
-void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TableCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const std::string kSumPrefix = "Sum of outcome probabilities is ";
-std::string SumMessage(const std::string& sum) { return kSumPrefix + sum + "\rShould = 1"; }
+std::string SumMessage(const std::string& sum) {
+  return kSumPrefix + sum + "\rShould = 1";
+}
 std::string InvalidColumn(int column) {
   return "Probability value in column " + std::to_string(column) +
          " is invalid\rMust be decimal value in range 0.0 to 1.0";
@@ -78,6 +82,8 @@ TEST_P(OutcomeTableTest, GivesSuccessProbabilityOrOneMessage) {
   EXPECT_EQ(r.OutcomeCount, c.outcomeCount);
 }
 
+// One case per line: the table reads as a list of inputs and answers.
+// clang-format off
 const TableCase kCases[] = {
     {"FairCoin", {{"H", "0.50", "X"}, {"T", "0.50", ""}}, true, "0.5", 1, 2, {}},
     {"UnfairCoin", {{"H", "0.55", "X"}, {"T", "0.45", ""}}, true, "0.55", 1, 2, {}},
@@ -112,6 +118,7 @@ const TableCase kCases[] = {
     {"InvalidFirstOutcome", {{"A", "1/ /", "X"}}, false, "0", 0, 0,
      {"Misplaced space  at position 3", "Invalid fraction", InvalidColumn(2)}},
 };
+// clang-format on
 
 QUORIX_INSTANTIATE_FOR_BOTH_SEPARATORS(Cases, OutcomeTableTest, kCases);
 
@@ -130,10 +137,10 @@ TEST(OutcomeTableBounds, ParsedBoundsAreTheExtendedBoundsThemselves) {
 TEST(OutcomeTableState, KeepsEntriesOfIgnoredColumnsAndResetsEveryFlag) {
   platform::RecordingDialogs dialogs;
   engine::TOutcomeState state;
-  ASSERT_TRUE(engine::EvaluateOutcomeTable(
-                  {kCaptions, {"A", "0.25", "X"}, {"B", "0.75", "X"}, {"C", "0", ""}}, state,
-                  dialogs)
-                  .Valid);
+  ASSERT_TRUE(
+      engine::EvaluateOutcomeTable(
+          {kCaptions, {"A", "0.25", "X"}, {"B", "0.75", "X"}, {"C", "0", ""}}, state, dialogs)
+          .Valid);
 
   // Column 1 loses its identifier and the table shrinks by one column: its
   // old probability stays, its flag is cleared, and the array follows the

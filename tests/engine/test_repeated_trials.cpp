@@ -34,7 +34,9 @@ struct CountCase {
   std::vector<std::string> messages;
 };
 
-void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CountCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CombinationsTest : public testing::TestWithParam<CountCase> {};
 
@@ -70,7 +72,9 @@ struct TrialsCase {
   std::vector<std::string> messages;
 };
 
-void PrintTo(const TrialsCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TrialsCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 using RepeatedTrialsTest = testsupport::SeparatorTest<TrialsCase>;
 
@@ -88,6 +92,8 @@ TEST_P(RepeatedTrialsTest, ReportsCheckedClasses) {
 const std::string kTooBig = "ConvertToExtended ERROR: Number too big";
 const std::string kTermFailed = "Bernoulli result failed for this case";
 
+// One case per line: the table reads as a list of inputs and answers.
+// clang-format off
 const TrialsCase kTrials[] = {
     {"TwoSixesWithThreeDice", 1.0L / 6, 3, 2, kExactly, " 0.069", {}},
     {"AtMostTwoSixes", 1.0L / 6, 3, 2, kLessOrExactly, " 0.995", {}},
@@ -110,6 +116,7 @@ const TrialsCase kTrials[] = {
     {"TermsBeyondExtended", 1e3000L, 2, 0, kAll, " 0.000",
      {kTooBig, kTermFailed, kTooBig, kTermFailed, kTooBig, kTermFailed}},
 };
+// clang-format on
 
 QUORIX_INSTANTIATE_FOR_BOTH_SEPARATORS(Cases, RepeatedTrialsTest, kTrials);
 
@@ -123,8 +130,8 @@ TEST(BinomialProbability, AgreesWithBoostForEveryTermOnThePanel) {
       for (std::int32_t i = 0; i <= n; ++i) {
         const Extended ours = engine::BinomialProbability(n, i, p, recorder.dialogs);
         const Extended theirs = boost::math::pdf(reference, static_cast<long double>(i));
-        EXPECT_NEAR(ours / theirs, 1.0L, 1e-10L) << "p = " << static_cast<double>(p)
-                                                  << ", n = " << n << ", i = " << i;
+        EXPECT_NEAR(ours / theirs, 1.0L, 1e-10L)
+            << "p = " << static_cast<double>(p) << ", n = " << n << ", i = " << i;
       }
     }
   }

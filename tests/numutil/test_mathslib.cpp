@@ -27,7 +27,9 @@ struct ParseCase {
 };
 
 // Keeps test listings readable: a row prints as its name.
-void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ParseCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 using ParseValueTextTest = testsupport::SeparatorTest<ParseCase>;
 
@@ -94,6 +96,8 @@ QUORIX_INSTANTIATE_FOR_BOTH_SEPARATORS(Cases, ParseValueTextTest, kCases);
 const std::string kDigits(10000, '7');
 const std::string kPowerOfTen = "1" + std::string(9999, '0');  // 10^9999, a multiple of 2^64
 
+// One case per line: the table reads as a list of inputs and answers.
+// clang-format off
 const ParseCase kBadInput[] = {
     {"TenThousandDigits", kDigits, true, "9.22337203685477581e+18", {}},
     {"TenThousandDecimals", "0." + kDigits, true, "0.77777777777777777", {}},
@@ -114,6 +118,7 @@ const ParseCase kBadInput[] = {
     {"HighBytesAroundFraction", "\xc2\xbd" "1/4\xe2\x82", true, "0.25", {}},
     {"HighBytesDoNotHideSlash", "1\xff/\xfe" "2/3", false, "", {"Misplaced '/' at position 6"}},
 };
+// clang-format on
 
 QUORIX_INSTANTIATE_FOR_BOTH_SEPARATORS(BadInput, ParseValueTextTest, kBadInput);
 
@@ -132,7 +137,8 @@ TEST(ParseValueText, LocaleWithoutThousandsSeparatorKeepsEveryCharacter) {
   platform::ScopedFormatSettings settings(',', '\0');
   platform::RecordingDialogs dialogs;
   Extended value = 0;
-  ASSERT_TRUE(numutil::ParseValueText(std::string("0,\0" "25", 5), value, dialogs));
+  const std::string withNul = std::string("0,") + '\0' + "25";
+  ASSERT_TRUE(numutil::ParseValueText(withNul, value, dialogs));
   EXPECT_EQ(value, 0.25L);
   // '.' is a plain character here, skipped like a letter: 15/2.
   ASSERT_TRUE(numutil::ParseValueText("1.5/2", value, dialogs));

@@ -69,8 +69,7 @@ std::string SeparatorCaseName(const testing::TestParamInfo<std::tuple<Case, char
 }  // namespace testsupport
 
 // Every row of `rows` under both separators.
-#define QUORIX_INSTANTIATE_FOR_BOTH_SEPARATORS(prefix, suite, rows)                    \
-  INSTANTIATE_TEST_SUITE_P(prefix, suite,                                              \
-                           testing::Combine(testing::ValuesIn(rows),                   \
-                                            testing::Values('.', ',')),                \
+#define QUORIX_INSTANTIATE_FOR_BOTH_SEPARATORS(prefix, suite, rows)                              \
+  INSTANTIATE_TEST_SUITE_P(prefix, suite,                                                        \
+                           testing::Combine(testing::ValuesIn(rows), testing::Values('.', ',')), \
                            testsupport::SeparatorCaseName<suite::RowType>)
