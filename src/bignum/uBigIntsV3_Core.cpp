@@ -135,6 +135,8 @@ void TInteger::One() {
 }
 
 void TInteger::Trim() {
+  // Nearly every operation ends here with a number already in normal form.
+  if (IsTrimmed(cells, sign)) return;
   if (cells.empty()) {
     Zero();
     return;

@@ -100,6 +100,8 @@ class TBigFloat {
   // that far out is beyond any conversion anyway, and saturating keeps it
   // there instead of wrapping round to a plausible value.
   static int32_t OffsetExponent(int64_t exponent, int64_t delta);
+  // MultiplyExact, returning the digit count of the product.
+  int64_t MultiplyMantissas(const TBigFloat& other);
   // Multiplies the mantissa by 10^h so that a cut falls on a cell boundary.
   void ScaleMantissaUp(int h);
   int TopCellDigits() const;

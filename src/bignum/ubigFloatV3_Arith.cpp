@@ -1,5 +1,7 @@
 // TBigFloat arithmetic: addition, multiplication, rounding and truncation,
-// cell shifts, the Newton reciprocal, division and integer powers.
+// cell shifts, the Newton reciprocal, division and integer powers. The
+// scratch numbers of the reciprocal, the divisions and the power come from
+// a stack of numbers kept for reuse.
 //
 // Digits are managed three ways: Add and MultiplyExact are exact; Multiply
 // and Square cut low cells once the product outgrows twice a digit budget
@@ -31,7 +33,20 @@ int DigitsOfCell(int64_t cell) {
   return n;
 }
 
-int64_t DigitCount(const TInteger& n) { return n.DecimalDigitCount(); }
+// TInteger::DecimalDigitCount, counted here for the usual base: the
+// operations below ask for it several times each.
+int64_t DigitCount(const TFloatInt& n) {
+  if (n.base != bigints_detail::kUsualBase || n.cells.empty()) return n.DecimalDigitCount();
+  const int64_t top = n.cells.back();
+  const int64_t below = 6 * static_cast<int64_t>(n.cells.size() - 1);
+  return top == 0 ? below : below + bigints_detail::CellDigitCount(top);
+}
+
+// Whether a product by an integer can work on this mantissa in place (see
+// MultiplyInteger).
+bool MultipliesInPlace(const TFloatInt& mantissa) {
+  return mantissa.base == CurrentBase() && IsTrimmed(mantissa.cells, mantissa.sign);
+}
 
 // Raises a precision field to p (low 16 bits kept) when it is lower.
 void RaisePrecision(uint16_t& precision, int32_t p) {
@@ -138,31 +153,54 @@ void TBigFloat::Subtract(TBigFloat& other) {
 
 void TBigFloat::Negate() { Mantissa.sign = -Mantissa.sign; }
 
-void TBigFloat::MultiplyExact(const TBigFloat& other) {
+int64_t TBigFloat::MultiplyMantissas(const TBigFloat& other) {
   // Read everything of `other` first: it may be this number.
   const int64_t dR = DigitCount(Mantissa);
   const int64_t dO = DigitCount(other.Mantissa);
   const int64_t otherExponent = other.Exponent;
   Mantissa.Multiply(other.Mantissa);
-  Exponent = OffsetExponent(Exponent, otherExponent + DigitCount(Mantissa) - dR - dO);
+  const int64_t digits = DigitCount(Mantissa);
+  Exponent = OffsetExponent(Exponent, otherExponent + digits - dR - dO);
+  return digits;
+}
+
+void TBigFloat::MultiplyExact(const TBigFloat& other) {
+  MultiplyMantissas(other);
 }
 
 namespace {
 
-// Drops whole low cells of a product once it holds more than 2·budget + 16
-// + one cell digits. What is left is at least that long and shorter by less
-// than one more cell; dropping low digits keeps the exponent right.
-void CutProduct(TBigFloat& x, int64_t budget) {
+// Drops whole low cells of a product of `digits` digits once it holds more
+// than 2·budget + 16 + one cell digits. What is left is at least that long
+// and shorter by less than one more cell; dropping low digits keeps the
+// exponent right.
+void CutProduct(TBigFloat& x, int64_t budget, int64_t digits) {
   const int64_t cd = x.CellDigits();
-  const int64_t k = x.Mantissa.DecimalDigitCount() - kProductGuardDigits - cd;
+  const int64_t k = digits - kProductGuardDigits - cd;
   if (k > 2 * budget) x.ShiftRightCells(static_cast<int32_t>((k - 2 * budget) / cd));
+}
+
+// target := source, for a source whose value is not needed afterwards: in
+// the same base and in normal form (which Assign would keep as it is) the
+// cells change places instead of being copied, and source is left holding
+// target's old value.
+void MoveInto(TBigFloat& target, TBigFloat& source) {
+  TFloatInt& to = target.Mantissa;
+  TFloatInt& from = source.Mantissa;
+  if (to.base != from.base || !IsTrimmed(from.cells, from.sign)) {
+    target.Assign(source);
+    return;
+  }
+  to.cells.swap(from.cells);
+  std::swap(to.sign, from.sign);
+  std::swap(target.Precision, source.Precision);
+  std::swap(target.Exponent, source.Exponent);
 }
 
 }  // namespace
 
 void TBigFloat::Multiply(const TBigFloat& other) {
-  MultiplyExact(other);
-  CutProduct(*this, Precision);
+  CutProduct(*this, Precision, MultiplyMantissas(other));
 }
 
 // MultiplyInteger and MultiplyInt64 multiply by a number made from the
@@ -170,11 +208,6 @@ void TBigFloat::Multiply(const TBigFloat& other) {
 // d + D(product) − D(this) − d. With both numbers in normal form and in the
 // current base (the made number's), the factor's cells are used where they
 // are; otherwise the number is made.
-namespace {
-bool MultipliesInPlace(const TFloatInt& mantissa) {
-  return mantissa.base == CurrentBase() && IsTrimmed(mantissa.cells, mantissa.sign);
-}
-}  // namespace
 
 void TBigFloat::MultiplyInteger(const TInteger& n) {
   if (!MultipliesInPlace(Mantissa) || n.Base() != Mantissa.base ||
@@ -186,8 +219,9 @@ void TBigFloat::MultiplyInteger(const TInteger& n) {
   }
   const int64_t dR = DigitCount(Mantissa);
   Mantissa.Multiply(n);
-  Exponent = OffsetExponent(Exponent, DigitCount(Mantissa) - dR);
-  CutProduct(*this, Precision);
+  const int64_t digits = DigitCount(Mantissa);
+  Exponent = OffsetExponent(Exponent, digits - dR);
+  CutProduct(*this, Precision, digits);
 }
 
 void TBigFloat::MultiplyInt64(int64_t v) {
@@ -200,16 +234,18 @@ void TBigFloat::MultiplyInt64(int64_t v) {
   // A single pass over the cells.
   const int64_t dR = DigitCount(Mantissa);
   Mantissa.MultiplyInt64(v);
-  Exponent = OffsetExponent(Exponent, DigitCount(Mantissa) - dR);
-  CutProduct(*this, Precision);
+  const int64_t digits = DigitCount(Mantissa);
+  Exponent = OffsetExponent(Exponent, digits - dR);
+  CutProduct(*this, Precision, digits);
 }
 
 void TBigFloat::Square(int32_t p) {
   const int64_t d0 = DigitCount(Mantissa);
   Mantissa.Square();
-  Exponent = OffsetExponent(2 * static_cast<int64_t>(Exponent), DigitCount(Mantissa) - 2 * d0);
+  const int64_t digits = DigitCount(Mantissa);
+  Exponent = OffsetExponent(2 * static_cast<int64_t>(Exponent), digits - 2 * d0);
   RaisePrecision(Precision, p);
-  CutProduct(*this, p);
+  CutProduct(*this, p, digits);
 }
 
 void TBigFloat::RoundToDigits(int32_t p) {
@@ -333,6 +369,8 @@ void TBigFloat::Reciprocal(int32_t p) {
   // x <- x (2 - v x). Once two successive approximations agree to about a
   // quarter of the digits wanted, one more step (which roughly quadruples
   // them) is taken before leaving.
+  // Where a number's value is not used again before it is set afresh, it
+  // hands its cells over instead of being copied: w := c, x := w.
   bool done = false;
   for (int i = 0;; ++i) {
     w.Assign(v);
@@ -340,10 +378,10 @@ void TBigFloat::Reciprocal(int32_t p) {
     c.SetTwo();
     c.SetPrecision(guarded);
     c.Subtract(w);
-    w.Assign(c);
-    w.Multiply(x);
+    c.Multiply(x);
+    MoveInto(w, c);
     if (done) break;
-    x.Assign(w);
+    MoveInto(x, w);
     if (i > 0) {
       c.Assign(x);
       c.Subtract(old);
@@ -355,7 +393,7 @@ void TBigFloat::Reciprocal(int32_t p) {
   w.RoundToPrecision();
   w.Exponent = OffsetExponent(w.Exponent, -static_cast<int64_t>(e0));
   w.Mantissa.sign = sign;
-  Assign(w);
+  MoveInto(*this, w);
 }
 
 void TBigFloat::Divide(const TBigFloat& other, int32_t p) {

@@ -1,6 +1,8 @@
 // TBigFloat representation: construction, copying, the constant setters, and
 // the conversions from integers, Extended values and decimal text and back to
 // Extended. The subsystem's start-up lives here too.
+#include <fpu_control.h>
+
 #include <algorithm>
 #include <bit>
 #include <cfenv>
@@ -307,6 +309,35 @@ bool TBigFloat::AssignText(const std::string& text) {
   return result;
 }
 
+namespace {
+
+// std::pow(10.0L, n) for n ≥ 0. The conversion asks for the same few powers
+// over and over, and pow's x87 logarithms are slow. A table filled by the
+// same call holds the same values, as long as the x87 control word
+// (rounding and precision) is the one it was filled under; otherwise pow is
+// called as before.
+Extended PowerOfTen(int n) {
+  static constexpr int kTabled = 128;
+  struct Table {
+    fpu_control_t controlWord;
+    Extended values[kTabled];
+  };
+  static const Table table = [] {
+    Table t{};
+    _FPU_GETCW(t.controlWord);
+    for (int k = 0; k < kTabled; ++k) t.values[k] = std::pow(10.0L, static_cast<Extended>(k));
+    return t;
+  }();
+  if (n < kTabled) {
+    fpu_control_t controlWord;
+    _FPU_GETCW(controlWord);
+    if (controlWord == table.controlWord) return table.values[n];
+  }
+  return std::pow(10.0L, static_cast<Extended>(n));
+}
+
+}  // namespace
+
 bool TBigFloat::ConvertToExtended(Extended& x) const {
   x = 0;
   // A zero's exponent means nothing (products and squares of zero carry one
@@ -334,9 +365,9 @@ bool TBigFloat::ConvertToExtended(Extended& x) const {
   // dividing by one rounds once. Near the bottom of the range 10^-scale
   // itself would overflow, so the fraction is scaled in two steps.
   if (scale >= 0)
-    x = g * std::pow(10.0L, static_cast<Extended>(scale));
+    x = g * PowerOfTen(scale);
   else if (scale >= -4900)
-    x = g / std::pow(10.0L, static_cast<Extended>(-scale));
+    x = g / PowerOfTen(-scale);
   else
     x = (g / std::pow(10.0L, static_cast<Extended>(digitsRead))) /
         std::pow(10.0L, static_cast<Extended>(-Exponent));
@@ -370,6 +401,7 @@ void TBigFloat::SetTwo() {
 }
 
 int TBigFloat::CellDigits() const {
+  if (Mantissa.base == 1000000) return 6;  // the usual base, asked for often
   int k = 1;
   for (int64_t t = 10; t < Mantissa.base; t *= 10) ++k;
   return k;

@@ -1,9 +1,12 @@
 // The short cuts of TBigFloat against the plain compositions they stand
 // for, which must hold the very same mantissa, exponent and precision:
-// AssignExtended's direct conversion against reading the printed text, the
-// products by integers against a product by a number made from the integer,
-// and the divisions, reciprocal and power, whose scratch numbers are reused,
-// against the same steps on fresh numbers.
+// AssignExtended's direct conversion against reading the printed text,
+// ConvertToExtended's kept powers of ten against pow, the products by
+// integers against a product by a number made from the integer, and the
+// divisions, reciprocal and power, whose scratch numbers are reused and
+// partly exchanged instead of copied, against the same steps on fresh
+// numbers.
+#include <algorithm>
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
@@ -158,6 +161,59 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionSetting{"RoundingDownward", ',', FE_DOWNWARD},
                       ConversionSetting{"RoundingTowardZero", '.', FE_TOWARDZERO}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// ConvertToExtended: the powers of ten kept at hand against calling pow.
+
+// The top cells read into an accumulator g of d digits, then
+// g × 10^(Exponent − d), every power of ten from std::pow.
+Extended PlainToExtended(const TBigFloat& x) {
+  if (x.Mantissa.IsZero()) return 0;
+  const auto& cells = x.Mantissa.cells;
+  const int cd = x.CellDigits();
+  const int top = static_cast<int>(cells.size()) - 1;
+  const int lowest = std::max(0, top - 2 - 20 / cd);
+  Extended g = static_cast<Extended>(cells[top]);
+  for (int i = top - 1; i >= lowest; --i) g = g * x.Mantissa.base + static_cast<Extended>(cells[i]);
+  int digits = (top - lowest) * cd;
+  for (int64_t t = cells[top]; t > 0; t /= 10) ++digits;
+  const int scale = x.Exponent - digits;
+  Extended v;
+  if (scale >= 0)
+    v = g * std::pow(10.0L, static_cast<Extended>(scale));
+  else if (scale >= -4900)
+    v = g / std::pow(10.0L, static_cast<Extended>(-scale));
+  else
+    v = (g / std::pow(10.0L, static_cast<Extended>(digits))) /
+        std::pow(10.0L, static_cast<Extended>(-x.Exponent));
+  return x.Mantissa.sign < 0 ? -v : v;
+}
+
+class ConvertToExtendedPathTest : public BigFloatTest,
+                                  public ::testing::WithParamInterface<ConversionSetting> {};
+
+TEST_P(ConvertToExtendedPathTest, GivesWhatPowGives) {
+  RandomNumbers random(13);
+  ASSERT_EQ(std::fesetround(GetParam().rounding), 0);
+  for (int i = 0; i < 20000; ++i) {
+    TBigFloat x;
+    random.Fill(x, 60, i % 4 == 0 ? 4932 : 200);
+    Extended got = 1;
+    const bool converted = x.ConvertToExtended(got);
+    const Extended expected = PlainToExtended(x);
+    if (!converted || std::memcmp(&got, &expected, 10) != 0) {
+      std::fesetround(FE_TONEAREST);
+      FAIL() << Describe(x) << (converted ? "" : " refused");
+    }
+  }
+  std::fesetround(FE_TONEAREST);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ConvertToExtendedPathTest,
+                         ::testing::Values(ConversionSetting{"ToNearest", '.', FE_TONEAREST},
+                                           ConversionSetting{"Upward", '.', FE_UPWARD},
+                                           ConversionSetting{"TowardZero", '.', FE_TOWARDZERO}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // Products by integers, divisions, reciprocal and power.
