@@ -1,6 +1,7 @@
-// TBigFloat at the 32 digits the binomial terms use: an integer power and a
-// division by a 64-bit integer, each beside GMP's mpf on the same inputs at a
-// comparable precision (128 bits, about 38 digits).
+// TBigFloat at the 32 digits the binomial terms use: an integer power, a
+// division by a 64-bit integer and the conversion from Extended, each beside
+// GMP's mpf on the same inputs at a comparable precision (128 bits, about 38
+// digits; the conversion beside mpf_set_d, which reads a double).
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
@@ -59,9 +60,19 @@ void BM_MpfDivUi(benchmark::State& state) {
   TimeMpf(state, kPiText, [](mpf_t x, const mpf_t in) { mpf_div_ui(x, in, 7); });
 }
 
+// The conversion every binomial term and every reciprocal starts from.
+void BM_TBigFloatAssignExtended(benchmark::State& state) {
+  TimeBigFloat(state, kSixthText, [](TBigFloat& x) { x.AssignExtended(0.3L); });
+}
+void BM_MpfSetD(benchmark::State& state) {
+  TimeMpf(state, kSixthText, [](mpf_t x, const mpf_t) { mpf_set_d(x, 0.3); });
+}
+
 BENCHMARK(BM_TBigFloatPower50);
 BENCHMARK(BM_MpfPower50);
 BENCHMARK(BM_TBigFloatDivideInt64);
 BENCHMARK(BM_MpfDivUi);
+BENCHMARK(BM_TBigFloatAssignExtended);
+BENCHMARK(BM_MpfSetD);
 
 }  // namespace

@@ -35,7 +35,7 @@ int DigitsOfCell(int64_t cell) {
 
 // TInteger::DecimalDigitCount, counted here for the usual base: the
 // operations below ask for it several times each.
-int64_t DigitCount(const TFloatInt& n) {
+inline int64_t DigitCount(const TFloatInt& n) {
   if (n.base != bigints_detail::kUsualBase || n.cells.empty()) return n.DecimalDigitCount();
   const int64_t top = n.cells.back();
   const int64_t below = 6 * static_cast<int64_t>(n.cells.size() - 1);
