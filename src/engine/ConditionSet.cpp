@@ -1,0 +1,18 @@
+// The condition set and the report shared by the Bernoulli and the
+// hypergeometric computations.
+#include "engine/Probability.h"
+#include "platform/Format.h"
+
+namespace engine {
+
+Extended Answer(const TClassValues& classes, const TConditionSet& conditions) {
+  Extended answer = 0;
+  if (conditions.LessThan) answer += classes.LessThan;
+  if (conditions.Exactly) answer += classes.Exactly;
+  if (conditions.MoreThan) answer += classes.MoreThan;
+  return answer;
+}
+
+std::string Report(Extended answer) { return platform::FormatFloat("%6.3f", answer); }
+
+}  // namespace engine
