@@ -5,6 +5,16 @@
 
 namespace engine {
 
+void AddTerm(TClassValues& classes, std::int32_t i, std::int32_t k, Extended term) {
+  if (i < k) {
+    classes.LessThan += term;
+  } else if (i > k) {
+    classes.MoreThan += term;
+  } else {
+    classes.Exactly = term;
+  }
+}
+
 Extended Answer(const TClassValues& classes, const TConditionSet& conditions) {
   Extended answer = 0;
   if (conditions.LessThan) answer += classes.LessThan;
@@ -13,6 +23,8 @@ Extended Answer(const TClassValues& classes, const TConditionSet& conditions) {
   return answer;
 }
 
-std::string Report(Extended answer) { return platform::FormatFloat("%6.3f", answer); }
+std::string Report(Extended answer) {
+  return platform::FormatFloat("%6.3f", answer);
+}
 
 }  // namespace engine

@@ -57,7 +57,8 @@ TOutcomeResult EvaluateOutcomeTable(const TOutcomeTable& table, TOutcomeState& s
   }
 
   if (sum < kLowestSum || sum > kHighestSum) {
-    dialogs.ShowMessage(platform::FormatFloat("Sum of outcome probabilities is %7.4f\rShould = 1", sum));
+    dialogs.ShowMessage(
+        platform::FormatFloat("Sum of outcome probabilities is %7.4f\rShould = 1", sum));
     return result;
   }
   if (result.SuccessCount == 0) {

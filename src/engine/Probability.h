@@ -62,6 +62,10 @@ struct TClassValues {
   Extended MoreThan = 0;
 };
 
+// Sorts the term for i successes into its class: i < k adds to the less-than
+// sum, i > k to the more-than sum, and i = k is the exactly value.
+void AddTerm(TClassValues& classes, std::int32_t i, std::int32_t k, Extended term);
+
 // The sum of the checked classes, added in the order less than, exactly, more than.
 Extended Answer(const TClassValues& classes, const TConditionSet& conditions);
 // The answer as SolutionLbl shows it: "%6.3f" with the regional separator.
@@ -70,7 +74,9 @@ std::string Report(Extended answer);
 // ---- Repeated Bernoulli trials ---------------------------------------------
 
 // C(n, k) through a 32-digit big float; 1 for k >= n. Shows "Problem too
-// large for current implementation" and gives 0 when the count does not fit.
+// large for current implementation" and gives 0 when the count does not fit
+// an Extended or a signed 64-bit integer (n above 66 or so; the panel asks
+// for n up to 50).
 std::int64_t Combinations(std::int64_t n, std::int64_t k, platform::IDialogs& dialogs);
 
 // C(n, k) p^k (1 - p)^(n - k) with 32-digit big floats; shows "Bernoulli
@@ -87,9 +93,17 @@ TClassValues RepeatedTrialClasses(std::int32_t n, std::int32_t k, Extended p,
 // result := C(n, k) from exact factorials: 1 for k = 0 or k = n, 0 for k < 0 or k > n.
 void BigCombinations(std::int32_t k, std::int32_t n, TInteger& result);
 
+// The term C(K, i) C(N - K, n - i) / C(N, n), the quotient to 10 significant
+// digits. A zero C(N, n) shows "Can't divide by 0" and the term is the
+// undivided product; a term beyond Extended is reported by the conversion
+// and gives 0.
+Extended HypergeometricProbability(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t i);
+
 // Every term C(K, i) C(N - K, n - i) / C(N, n) for i = 0 to n, sorted into the
 // classes by i against k. A zero C(N, n) shows "Can't divide by 0" once per term.
-TClassValues HypergeometricClasses(std::int32_t N, std::int32_t K, std::int32_t n,
-                                   std::int32_t k, platform::IDialogs& dialogs);
+// Every box of this computation comes from the big numbers, which report
+// through platform::Dialogs(); `dialogs` is kept for the engine's own.
+TClassValues HypergeometricClasses(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t k,
+                                   platform::IDialogs& dialogs);
 
 }  // namespace engine

@@ -4,16 +4,15 @@
 // and with the comma as decimal separator.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <ostream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "engine/Probability.h"
 #include "numutil/MathsLib.h"
 #include "platform/Format.h"
 #include "platform/RecordingDialogs.h"
+#include "support/SeparatorCases.h"
 
 namespace {
 
@@ -31,27 +30,14 @@ struct TableCase {
   std::vector<std::string> messages;
 };
 
-void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
-
-std::string Show(Extended x) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.18Lg", x);
-  return buffer;
-}
-
-std::string SwapSeparators(std::string text) {
-  for (char& c : text) {
-    if (c == '.') {
-      c = ',';
-    } else if (c == ',') {
-      c = '.';
-    }
-  }
-  return text;
+void PrintTo(const TableCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
 const std::string kSumPrefix = "Sum of outcome probabilities is ";
-std::string SumMessage(const std::string& sum) { return kSumPrefix + sum + "\rShould = 1"; }
+std::string SumMessage(const std::string& sum) {
+  return kSumPrefix + sum + "\rShould = 1";
+}
 std::string InvalidColumn(int column) {
   return "Probability value in column " + std::to_string(column) +
          " is invalid\rMust be decimal value in range 0.0 to 1.0";
@@ -63,17 +49,18 @@ const engine::TOutcomeColumn kCaptions = {"Outcome", "Probability", "Define succ
 TOutcomeTable WithCaptions(const std::vector<engine::TOutcomeColumn>& columns, char decimal) {
   TOutcomeTable table{kCaptions};
   for (engine::TOutcomeColumn column : columns) {
-    if (decimal == ',') column[1] = SwapSeparators(column[1]);
+    column[1] = testsupport::ForSeparator(column[1], decimal);
     table.push_back(column);
   }
   return table;
 }
 
-class OutcomeTableTest : public testing::TestWithParam<std::tuple<TableCase, char>> {};
+using OutcomeTableTest = testsupport::SeparatorTest<TableCase>;
 
 TEST_P(OutcomeTableTest, GivesSuccessProbabilityOrOneMessage) {
-  const auto& [c, decimal] = GetParam();
-  platform::ScopedFormatSettings settings(decimal, decimal == '.' ? ',' : '.');
+  const TableCase& c = Row();
+  const char decimal = Decimal();
+  testsupport::ScopedSeparators settings(decimal);
   platform::RecordingDialogs dialogs;
   engine::TOutcomeState state;
 
@@ -84,17 +71,19 @@ TEST_P(OutcomeTableTest, GivesSuccessProbabilityOrOneMessage) {
   for (std::string& m : expected) {
     // Only the formatted sum follows the regional separator; the texts of
     // the messages themselves never change.
-    if (decimal == ',' && m.rfind(kSumPrefix, 0) == 0) {
-      m = kSumPrefix + SwapSeparators(m.substr(kSumPrefix.size()));
+    if (m.rfind(kSumPrefix, 0) == 0) {
+      m = kSumPrefix + testsupport::ForSeparator(m.substr(kSumPrefix.size()), decimal);
     }
   }
   EXPECT_EQ(dialogs.Messages(), expected);
   EXPECT_EQ(r.Valid, c.valid);
-  EXPECT_EQ(Show(r.SuccessProb), c.successProb);
+  EXPECT_EQ(testsupport::ShowExtended(r.SuccessProb), c.successProb);
   EXPECT_EQ(r.SuccessCount, c.successCount);
   EXPECT_EQ(r.OutcomeCount, c.outcomeCount);
 }
 
+// One case per line: the table reads as a list of inputs and answers.
+// clang-format off
 const TableCase kCases[] = {
     {"FairCoin", {{"H", "0.50", "X"}, {"T", "0.50", ""}}, true, "0.5", 1, 2, {}},
     {"UnfairCoin", {{"H", "0.55", "X"}, {"T", "0.45", ""}}, true, "0.55", 1, 2, {}},
@@ -129,15 +118,9 @@ const TableCase kCases[] = {
     {"InvalidFirstOutcome", {{"A", "1/ /", "X"}}, false, "0", 0, 0,
      {"Misplaced space  at position 3", "Invalid fraction", InvalidColumn(2)}},
 };
+// clang-format on
 
-std::string CaseName(const testing::TestParamInfo<std::tuple<TableCase, char>>& info) {
-  return std::string(std::get<0>(info.param).name) +
-         (std::get<1>(info.param) == '.' ? "_Point" : "_Comma");
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, OutcomeTableTest,
-                         testing::Combine(testing::ValuesIn(kCases), testing::Values('.', ',')),
-                         CaseName);
+QUORIX_INSTANTIATE_FOR_BOTH_SEPARATORS(Cases, OutcomeTableTest, kCases);
 
 TEST(OutcomeTableBounds, ParsedBoundsAreTheExtendedBoundsThemselves) {
   // The bound rows above test inclusiveness only if the texts read as the
@@ -154,10 +137,10 @@ TEST(OutcomeTableBounds, ParsedBoundsAreTheExtendedBoundsThemselves) {
 TEST(OutcomeTableState, KeepsEntriesOfIgnoredColumnsAndResetsEveryFlag) {
   platform::RecordingDialogs dialogs;
   engine::TOutcomeState state;
-  ASSERT_TRUE(engine::EvaluateOutcomeTable(
-                  {kCaptions, {"A", "0.25", "X"}, {"B", "0.75", "X"}, {"C", "0", ""}}, state,
-                  dialogs)
-                  .Valid);
+  ASSERT_TRUE(
+      engine::EvaluateOutcomeTable(
+          {kCaptions, {"A", "0.25", "X"}, {"B", "0.75", "X"}, {"C", "0", ""}}, state, dialogs)
+          .Valid);
 
   // Column 1 loses its identifier and the table shrinks by one column: its
   // old probability stays, its flag is cleared, and the array follows the

@@ -5,15 +5,14 @@
 // a value and never a crash.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <ostream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "numutil/MathsLib.h"
 #include "platform/Format.h"
 #include "platform/RecordingDialogs.h"
+#include "support/SeparatorCases.h"
 
 namespace {
 
@@ -28,31 +27,16 @@ struct ParseCase {
 };
 
 // Keeps test listings readable: a row prints as its name.
-void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
-
-std::string Show(Extended x) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.18Lg", x);
-  return buffer;
+void PrintTo(const ParseCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
-std::string SwapSeparators(std::string text) {
-  for (char& c : text) {
-    if (c == '.') {
-      c = ',';
-    } else if (c == ',') {
-      c = '.';
-    }
-  }
-  return text;
-}
-
-class ParseValueTextTest : public testing::TestWithParam<std::tuple<ParseCase, char>> {};
+using ParseValueTextTest = testsupport::SeparatorTest<ParseCase>;
 
 TEST_P(ParseValueTextTest, GivesValueOrMessagesInOrder) {
-  const auto& [c, decimal] = GetParam();
-  platform::ScopedFormatSettings settings(decimal, decimal == '.' ? ',' : '.');
-  const std::string text = decimal == '.' ? c.text : SwapSeparators(c.text);
+  const ParseCase& c = Row();
+  testsupport::ScopedSeparators settings(Decimal());
+  const std::string text = testsupport::ForSeparator(c.text, Decimal());
   platform::RecordingDialogs dialogs;
   constexpr Extended kUntouched = 42.0L;
   Extended value = kUntouched;
@@ -63,7 +47,7 @@ TEST_P(ParseValueTextTest, GivesValueOrMessagesInOrder) {
   EXPECT_EQ(dialogs.Messages(), c.messages);
   EXPECT_EQ(dialogs.All().size(), c.messages.size());
   if (c.accepted) {
-    EXPECT_EQ(Show(value), c.value);
+    EXPECT_EQ(testsupport::ShowExtended(value), c.value);
   } else {
     EXPECT_EQ(value, kUntouched) << "a rejected text must leave the value alone";
   }
@@ -104,14 +88,7 @@ const ParseCase kCases[] = {
     {"ThirdNumber", "1 2 3", false, "", {"Misplaced space  at position 4", kInvalid}},
 };
 
-std::string CaseName(const testing::TestParamInfo<std::tuple<ParseCase, char>>& info) {
-  return std::string(std::get<0>(info.param).name) +
-         (std::get<1>(info.param) == '.' ? "_Point" : "_Comma");
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ParseValueTextTest,
-                         testing::Combine(testing::ValuesIn(kCases), testing::Values('.', ',')),
-                         CaseName);
+QUORIX_INSTANTIATE_FOR_BOTH_SEPARATORS(Cases, ParseValueTextTest, kCases);
 
 // Arbitrary text: each answers with the parser's messages or a value. The
 // accumulators hold at 2^63 - 1, so long digit runs stay positive and a
@@ -119,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseValueTextTest,
 const std::string kDigits(10000, '7');
 const std::string kPowerOfTen = "1" + std::string(9999, '0');  // 10^9999, a multiple of 2^64
 
+// One case per line: the table reads as a list of inputs and answers.
+// clang-format off
 const ParseCase kBadInput[] = {
     {"TenThousandDigits", kDigits, true, "9.22337203685477581e+18", {}},
     {"TenThousandDecimals", "0." + kDigits, true, "0.77777777777777777", {}},
@@ -139,10 +118,9 @@ const ParseCase kBadInput[] = {
     {"HighBytesAroundFraction", "\xc2\xbd" "1/4\xe2\x82", true, "0.25", {}},
     {"HighBytesDoNotHideSlash", "1\xff/\xfe" "2/3", false, "", {"Misplaced '/' at position 6"}},
 };
+// clang-format on
 
-INSTANTIATE_TEST_SUITE_P(BadInput, ParseValueTextTest,
-                         testing::Combine(testing::ValuesIn(kBadInput), testing::Values('.', ',')),
-                         CaseName);
+QUORIX_INSTANTIATE_FOR_BOTH_SEPARATORS(BadInput, ParseValueTextTest, kBadInput);
 
 TEST(ParseValueText, TakesOnlySeventeenDecimalDigits) {
   platform::RecordingDialogs dialogs;
@@ -159,7 +137,8 @@ TEST(ParseValueText, LocaleWithoutThousandsSeparatorKeepsEveryCharacter) {
   platform::ScopedFormatSettings settings(',', '\0');
   platform::RecordingDialogs dialogs;
   Extended value = 0;
-  ASSERT_TRUE(numutil::ParseValueText(std::string("0,\0" "25", 5), value, dialogs));
+  const std::string withNul = std::string("0,") + '\0' + "25";
+  ASSERT_TRUE(numutil::ParseValueText(withNul, value, dialogs));
   EXPECT_EQ(value, 0.25L);
   // '.' is a plain character here, skipped like a letter: 15/2.
   ASSERT_TRUE(numutil::ParseValueText("1.5/2", value, dialogs));

@@ -1,0 +1,91 @@
+// Speed of the engine's two solves at the largest inputs of the panel, with
+// Boost's distributions computing the same tables in the same run as the
+// reference: one hypergeometric solve (N = 100, K = 50, n = 50, all three
+// classes) and one Bernoulli solve (n = 50).
+#include <benchmark/benchmark.h>
+
+#include <boost/math/distributions/binomial.hpp>
+#include <boost/math/distributions/hypergeometric.hpp>
+#include <string>
+
+#include "bignum/uBigIntsV3.h"
+#include "bignum/ubigFloatV3.h"
+#include "engine/Probability.h"
+#include "platform/Dialogs.h"
+
+namespace {
+
+// Nobody answers: the solves below show no message, and if one did it
+// would cost nothing here.
+class SilentDialogs : public platform::IDialogs {
+ public:
+  void ShowMessage(const std::string&) override {}
+  platform::TModalResult Confirm(const std::string&) override {
+    return platform::TModalResult::Cancel;
+  }
+  std::string InputBox(const std::string&, const std::string&,
+                       const std::string& defaultText) override {
+    return defaultText;
+  }
+};
+
+constexpr engine::TConditionSet kAll{true, true, true};
+constexpr int kN = 100;
+constexpr int kK = 50;
+constexpr int kDrawn = 50;
+constexpr int kAsked = 25;
+constexpr int kTrials = 50;
+constexpr Extended kP = 0.3L;
+
+void BM_HypergeometricSolve(benchmark::State& state) {
+  SilentDialogs dialogs;
+  platform::ScopedDialogs scope(dialogs);
+  for (auto _ : state) {
+    const engine::TClassValues classes =
+        engine::HypergeometricClasses(kN, kK, kDrawn, kAsked, dialogs);
+    benchmark::DoNotOptimize(engine::Answer(classes, kAll));
+  }
+}
+BENCHMARK(BM_HypergeometricSolve)->Unit(benchmark::kMillisecond);
+
+void BM_BoostHypergeometricTable(benchmark::State& state) {
+  for (auto _ : state) {
+    const boost::math::hypergeometric_distribution<long double> d(kK, kDrawn, kN);
+    long double sum = 0;
+    for (unsigned i = 0; i <= kDrawn; ++i) sum += boost::math::pdf(d, i);
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_BoostHypergeometricTable)->Unit(benchmark::kMillisecond);
+
+void BM_BernoulliSolve(benchmark::State& state) {
+  SilentDialogs dialogs;
+  platform::ScopedDialogs scope(dialogs);
+  for (auto _ : state) {
+    const engine::TClassValues classes = engine::RepeatedTrialClasses(kTrials, kAsked, kP, dialogs);
+    benchmark::DoNotOptimize(engine::Answer(classes, kAll));
+  }
+}
+BENCHMARK(BM_BernoulliSolve)->Unit(benchmark::kMillisecond);
+
+void BM_BoostBinomialTable(benchmark::State& state) {
+  for (auto _ : state) {
+    const boost::math::binomial_distribution<long double> d(kTrials, kP);
+    long double sum = 0;
+    for (int i = 0; i <= kTrials; ++i) sum += boost::math::pdf(d, static_cast<long double>(i));
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_BoostBinomialTable)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  StartupBigInts();
+  StartupBigFloats();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

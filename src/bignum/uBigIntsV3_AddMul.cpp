@@ -1,0 +1,266 @@
+// TInteger addition, comparison, multiplication and factorial. Every
+// operation works in place, borrows its temporaries from the scratchpad pool
+// and returns them in reverse order before it ends.
+#include <algorithm>
+
+#include "bignum/uBigIntsV3.h"
+#include "bignum/uBigIntsV3_Cells.h"
+#include "platform/Dialogs.h"
+#include "platform/EventPump.h"
+
+using namespace bigints_detail;
+
+// --- addition ---
+
+void TInteger::Add(const TInteger& other) {
+  // A copy, because other may be this number itself.
+  TInteger& x = GetScratchpadCopy(other);
+  if (sign == x.sign) {
+    AddMagnitudes(x);
+  } else {
+    SubtractMagnitudes(x);
+  }
+  ReleaseScratchpad(x);
+}
+
+void TInteger::AddMagnitudes(const TInteger& x) {
+  TInteger& c = GetScratchpadCopy(*this);
+  const size_t nx = x.cells.size();
+  const size_t nc = c.cells.size();
+  cells.assign(std::max(nx, nc) + 1, 0);
+  const int64_t b = base;
+  int64_t carry = 0;
+  size_t i = 0;
+  for (; i < nx && i < nc; ++i) {
+    const int64_t s = x.cells[i] + c.cells[i] + carry;
+    carry = s / b;
+    cells[i] = s % b;
+  }
+  const TDigits& longer = nx > nc ? x.cells : c.cells;
+  for (; i < longer.size(); ++i) {
+    const int64_t s = longer[i] + carry;
+    carry = s / b;
+    cells[i] = s % b;
+  }
+  cells[i] = carry;
+  Trim();
+  ReleaseScratchpad(c);
+}
+
+void TInteger::SubtractMagnitudes(const TInteger& x) {
+  const int order = CompareMagnitude(x);
+  TInteger& c = GetScratchpadCopy(*this);
+  // From here on this number holds the operand of larger magnitude, with its
+  // sign, and c the other one.
+  if (order < 0) {
+    Assign(x);
+  } else {
+    c.Assign(x);
+  }
+  const size_t n = cells.size();
+  for (size_t i = 0; i < c.cells.size(); ++i) {
+    const int64_t subtrahend = c.cells[i];
+    if (i < n && cells[i] >= subtrahend) {
+      cells[i] -= subtrahend;
+      continue;
+    }
+    size_t j = i + 1;
+    while (j < n && cells[j] == 0) ++j;
+    if (i >= n || j >= n) {
+      // Only a number whose cells are out of normal form gets here.
+      platform::Dialogs().ShowMessage("Subtract error");
+      continue;
+    }
+    for (size_t k = j; k > i; --k) {
+      cells[k] -= 1;
+      cells[k - 1] += base;
+    }
+    cells[i] -= subtrahend;
+  }
+  ReleaseScratchpad(c);
+  Trim();
+}
+
+// --- comparison ---
+
+int TInteger::CompareMagnitude(const TInteger& other) const {
+  if (sign == 0 && other.sign == 0) return 0;
+  if (cells.size() != other.cells.size()) return cells.size() > other.cells.size() ? 1 : -1;
+  for (size_t i = cells.size(); i-- > 0;) {
+    if (cells[i] != other.cells[i]) return cells[i] > other.cells[i] ? 1 : -1;
+  }
+  return 0;
+}
+
+int TInteger::CompareInt64(int64_t value) const {
+  TInteger& v = GetScratchpadInt64(value);
+  int result;
+  if (v.sign > sign) {
+    result = -1;
+  } else if (v.sign < sign) {
+    result = 1;
+  } else if (sign == 0) {
+    result = 0;
+  } else {
+    result = CompareMagnitude(v);
+    if (sign < 0) result = -result;
+  }
+  ReleaseScratchpad(v);
+  return result;
+}
+
+// --- multiplication ---
+
+namespace {
+
+// Carries every cell of p below base, lowest first; the top cell, which no
+// product row writes, receives the last carry.
+template <class B>
+void ReduceCells(TDigits& p, B b) {
+  int64_t carry = 0;
+  const size_t top = p.size() - 1;
+  for (size_t k = 0; k < top; ++k) {
+    const int64_t s = p[k] + carry;
+    carry = s / b;
+    p[k] = s % b;
+  }
+  p[top] = carry;
+}
+
+// One schoolbook row: p[at + j] += a × y[j] for every j. A cell keeps its
+// unreduced sum while that stays below 2^48; only a sum at or above it is
+// divided by base. Products of two cells are below 10^12 in base 1000000, so
+// about 280 of them fit in one cell before that happens. Returns the carry
+// out of the row.
+template <class B>
+int64_t AddRow(int64_t* p, const int64_t* y, size_t ny, int64_t a, B b) {
+  int64_t carry = 0;
+  for (size_t j = 0; j < ny; ++j) {
+    const int64_t s = a * y[j] + p[j] + carry;
+    if (s < kDelayedCarryLimit) {
+      p[j] = s;
+      carry = 0;
+    } else {
+      carry = s / b;
+      p[j] = s % b;
+    }
+  }
+  return carry;
+}
+
+}  // namespace
+
+void TInteger::Multiply(const TInteger& other) {
+  TInteger& p = GetScratchpad();
+  p.sign = sign * other.sign;
+  const size_t nx = cells.size();
+  const size_t ny = other.cells.size();
+  p.cells.assign(nx + ny + 1, 0);
+  WithBase(base, [&](auto b) {
+    int64_t* pc = p.cells.data();
+    const int64_t* y = other.cells.data();
+    for (size_t i = 0; i < nx; ++i) {
+      // The cell just above the row has not been written yet.
+      pc[i + ny] = AddRow(pc + i, y, ny, cells[i], b);
+    }
+    ReduceCells(p.cells, b);
+  });
+  Assign(p);
+  ReleaseScratchpad(p);
+}
+
+void TInteger::Square() {
+  const size_t n = cells.size();
+  TInteger& p = GetScratchpadInt64(1);
+  p.cells.assign(2 * n + 1, 0);
+  WithBase(base, [&](auto b) {
+    int64_t* pc = p.cells.data();
+    const int64_t* x = cells.data();
+    for (size_t i = 0; i < n; ++i) {
+      const int64_t s = x[i] * x[i];
+      if (s < kDelayedCarryLimit) {
+        pc[2 * i] = s;
+      } else {
+        pc[2 * i] = s % b;
+        pc[2 * i + 1] = s / b;
+      }
+    }
+    // Each cross product once, doubled.
+    for (size_t i = 0; i < n; ++i) {
+      const int64_t carry = AddRow(pc + 2 * i + 1, x + i + 1, n - i - 1, 2 * x[i], b);
+      pc[i + n] += carry;  // may already hold part of a square
+    }
+    ReduceCells(p.cells, b);
+  });
+  Assign(p);
+  ReleaseScratchpad(p);
+}
+
+void TInteger::MultiplyInt64(int64_t factor) {
+  const uint64_t m =
+      factor < 0 ? uint64_t{0} - static_cast<uint64_t>(factor) : static_cast<uint64_t>(factor);
+  if (m > 2147483647u) {
+    TInteger& f = GetScratchpadInt64(factor);
+    Multiply(f);
+    ReleaseScratchpad(f);
+    return;
+  }
+  // One pass: a cell times a factor below 2^31 stays far below 2^63.
+  const int64_t mul = static_cast<int64_t>(m);
+  int64_t carry = WithBase(base, [&](auto b) {
+    int64_t c = 0;
+    for (int64_t& cell : cells) {
+      const int64_t s = cell * mul + c;
+      c = s / b;
+      cell = s % b;
+    }
+    return c;
+  });
+  if (carry > 0) {
+    // Room for any carry below 2^31, which has at most 10 decimal digits.
+    size_t i = cells.size();
+    cells.resize(i + 11 / DigitsPerCell() + 1, 0);
+    while (carry > 0) {
+      cells[i++] = carry % base;
+      carry /= base;
+    }
+  }
+  Trim();
+  const int64_t product = factor * sign;  // |factor| < 2^31 here
+  sign = product > 0 ? 1 : (product < 0 ? -1 : 0);
+}
+
+// --- factorial ---
+
+void TInteger::Factorial() {
+  if (CompareInt64(2147483647) >= 0 || sign < 0) return;
+  if (sign == 0) {
+    One();
+    return;
+  }
+  int64_t v = 0;
+  for (size_t k = cells.size(); k-- > 0;) v = v * base + cells[k];
+  v = v - 1;
+  // n × (n−1) × … × 2, downwards. Consecutive factors are gathered into one
+  // factor while their product stays below 2^31, so that each pass over the
+  // cells still is a single pass of MultiplyInt64 but does the work of two to
+  // four steps. Gathered factors are multiplied in before the events run, so
+  // the events see the same partial product and run for the same v as with
+  // one pass per factor: after the steps that leave v at 79, 95, 111 or 127
+  // modulo 128.
+  int64_t gathered = 1;
+  while (v > 1) {
+    if (gathered * v > 2147483647) {
+      MultiplyInt64(gathered);
+      gathered = 1;
+    }
+    gathered *= v;
+    v = v - 1;
+    if ((v & 0x4F) == 0x4F) {
+      MultiplyInt64(gathered);
+      gathered = 1;
+      platform::ProcessMessages();
+    }
+  }
+  if (gathered > 1) MultiplyInt64(gathered);
+}

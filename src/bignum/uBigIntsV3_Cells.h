@@ -1,0 +1,47 @@
+// Helpers shared by the TInteger sources (not part of the public interface):
+// the cell capacity numbers reserve, the dispatch that lets hot loops divide
+// by the usual base as a compile-time constant, and the decimal width of a
+// cell.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+namespace bigints_detail {
+
+// Every number and every pool entry reserves this many cells when created, so
+// that operations on numbers of up to 160 digits (27 cells in base 1000000,
+// 55 for their products) resize within capacity and never allocate.
+inline constexpr int kReservedCells = 64;
+
+// A pool entry that grew beyond this many cells gives its memory back when
+// returned, so idle entries stay small after a huge computation.
+inline constexpr int kIdleCellLimit = 4096;
+
+// The base every number uses once the big floats have started.
+inline constexpr int64_t kUsualBase = 1000000;
+using UsualBase = std::integral_constant<int64_t, kUsualBase>;
+
+// Calls body(B) with B a compile-time constant when base is the usual base
+// (divisions by it then become multiplications), else with the plain value.
+// body must accept both (a generic lambda taking `auto B`).
+template <class Body>
+inline decltype(auto) WithBase(int64_t base, Body&& body) {
+  if (base == kUsualBase) return body(UsualBase{});
+  return body(base);
+}
+
+// Decimal digits of a cell value (1 for 0 … 9, also for 0).
+inline int CellDigitCount(int64_t cell) {
+  int t = 1;
+  while (cell >= 10) {
+    cell /= 10;
+    ++t;
+  }
+  return t;
+}
+
+// 2^48: the bound below which a multiplication leaves a cell sum unreduced.
+inline constexpr int64_t kDelayedCarryLimit = int64_t{1} << 48;
+
+}  // namespace bigints_detail

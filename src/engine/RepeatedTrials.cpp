@@ -1,0 +1,81 @@
+// Repeated Bernoulli trials: the binomial terms C(n, i) p^i (1 - p)^(n - i)
+// for i = 0 to n, each formed afresh in 32-digit big floats and brought
+// back to Extended, sorted into the classes by i against k.
+#include <cstdint>
+
+#include "bignum/ubigFloatV3.h"
+#include "engine/Probability.h"
+
+namespace engine {
+
+namespace {
+
+// Every step of the count and of the powers keeps this many digits, far
+// more than an Extended holds, so the rounding of the steps stays out of
+// the 18 digits brought back.
+constexpr int kBinomialDigits = 32;
+
+// 2^63 as an Extended (exact): the first value that no longer fits a
+// signed 64-bit count.
+constexpr Extended kInt64Limit = 9223372036854775808.0L;
+
+}  // namespace
+
+std::int64_t Combinations(std::int64_t n, std::int64_t k, platform::IDialogs& dialogs) {
+  if (k >= n) return 1;
+  TBigFloat count(kBinomialDigits);
+  count.AssignInt64(1);
+  if (2 * k > n) k = n - k;
+  // The factors n, n - 1, ... from the top. Where m / i is exact the count
+  // takes it in one step; otherwise the division comes first, so the
+  // count never grows by the full factor before it shrinks.
+  for (std::int64_t i = 1; i <= k; ++i) {
+    const std::int64_t m = n - i + 1;
+    if (m % i == 0) {
+      count.MultiplyInt64(m / i);
+    } else {
+      count.DivideInt64(i, kBinomialDigits);
+      count.MultiplyInt64(m);
+    }
+  }
+  Extended x = 0;
+  // A count beyond 2^63 would not survive the conversion to a 64-bit
+  // integer; it is reported as too large like one beyond Extended.
+  if (!count.ConvertToExtended(x) || x + 0.5L >= kInt64Limit) {
+    dialogs.ShowMessage("Problem too large for current implementation");
+    return 0;
+  }
+  return static_cast<std::int64_t>(x + 0.5L);
+}
+
+Extended BinomialProbability(std::int32_t n, std::int32_t k, Extended p,
+                             platform::IDialogs& dialogs) {
+  const Extended q = 1 - p;
+  const std::int64_t c = Combinations(n, k, dialogs);
+  TBigFloat a;
+  a.AssignExtended(p);
+  a.Power(k, kBinomialDigits);
+  TBigFloat b;
+  b.AssignExtended(q);
+  b.Power(n - k, kBinomialDigits);
+  b.MultiplyInt64(c);
+  b.Multiply(a);
+  Extended term = 0;
+  if (!b.ConvertToExtended(term)) {
+    dialogs.ShowMessage("Bernoulli result failed for this case");
+    return 0;
+  }
+  return term;
+}
+
+TClassValues RepeatedTrialClasses(std::int32_t n, std::int32_t k, Extended p,
+                                  platform::IDialogs& dialogs) {
+  TClassValues classes;
+  for (std::int32_t i = 0; i <= n; ++i) {
+    const Extended t = BinomialProbability(n, i, p, dialogs);
+    AddTerm(classes, i, k, t);
+  }
+  return classes;
+}
+
+}  // namespace engine
