@@ -25,19 +25,20 @@ struct Question {
 
 }  // namespace
 
-struct BernoulliCase {
+struct SolveCase {
   const char* name;
+  TPage page;
   int sample;
   Question question;
   const char* report;
 };
 
-class BernoulliSolveTest : public WindowTest, public ::testing::WithParamInterface<BernoulliCase> {};
+class SolveTest : public WindowTest, public ::testing::WithParamInterface<SolveCase> {};
 
-TEST_P(BernoulliSolveTest, ReportsTheCheckedClasses) {
-  const BernoulliCase& c = GetParam();
-  ClickTab(TPage::Bernoulli);
-  ClickSample(form->Samplegrp, c.sample);
+TEST_P(SolveTest, ReportsTheCheckedClasses) {
+  const SolveCase& c = GetParam();
+  ClickTab(c.page);
+  ClickSample(c.page == TPage::Bernoulli ? form->Samplegrp : form->RadioGroup1, c.sample);
   SetPanel(c.question.k, c.question.n);
   SetConditions(c.question.lessThan, c.question.exactly, c.question.moreThan);
   ClickSolve();
@@ -45,50 +46,38 @@ TEST_P(BernoulliSolveTest, ReportsTheCheckedClasses) {
   EXPECT_TRUE(Messages().empty());
 }
 
+constexpr TPage Bernoulli = TPage::Bernoulli;
+constexpr TPage Hypergeometric = TPage::Hypergeometric;
+
 INSTANTIATE_TEST_SUITE_P(
-    Examples, BernoulliSolveTest,
+    Examples, SolveTest,
     ::testing::Values(
-        BernoulliCase{"FairCoinExactly", 0, {1, 1, false, true, false}, " 0.500"},
-        BernoulliCase{"FairCoinLessThan", 0, {1, 1, true, false, false}, " 0.500"},
-        BernoulliCase{"FairCoinMoreThan", 0, {1, 1, false, false, true}, " 0.000"},
-        BernoulliCase{"TwoSixesOfThreeDice", 4, {2, 3, false, true, false}, " 0.069"},
-        BernoulliCase{"AllClassesSumToOne", 5, {4, 50, true, true, true}, " 1.000"},
-        BernoulliCase{"NoClassChecked", 1, {1, 10, false, false, false}, " 0.000"},
-        BernoulliCase{"MoreSuccessesThanTrials", 3, {9, 5, true, false, false}, " 1.000"},
-        BernoulliCase{"NoTrials", 2, {0, 0, false, true, false}, " 1.000"}),
+        SolveCase{"FairCoinExactly", Bernoulli, 0, {1, 1, false, true, false}, " 0.500"},
+        SolveCase{"FairCoinLessThan", Bernoulli, 0, {1, 1, true, false, false}, " 0.500"},
+        SolveCase{"FairCoinMoreThan", Bernoulli, 0, {1, 1, false, false, true}, " 0.000"},
+        SolveCase{"TwoSixesOfThreeDice", Bernoulli, 4, {2, 3, false, true, false}, " 0.069"},
+        SolveCase{"EvenDieAllClasses", Bernoulli, 5, {4, 50, true, true, true}, " 1.000"},
+        SolveCase{"NoClassChecked", Bernoulli, 1, {1, 10, false, false, false}, " 0.000"},
+        SolveCase{"MoreSuccessesThanTrials", Bernoulli, 3, {9, 5, true, false, false}, " 1.000"},
+        SolveCase{"NoTrials", Bernoulli, 2, {0, 0, false, true, false}, " 1.000"},
+        SolveCase{"BallsOneRed", Hypergeometric, 1, {1, 3, false, true, false}, " 0.450"},
+        SolveCase{"CardsOneFace", Hypergeometric, 2, {1, 5, false, true, false}, " 0.422"},
+        SolveCase{"CoinsNineHeads", Hypergeometric, 0, {9, 22, false, true, false}, " 0.191"},
+        SolveCase{"CoinsAtMostNineHeads", Hypergeometric, 0, {9, 22, true, true, false}, " 0.535"},
+        SolveCase{"CoinsAllClasses", Hypergeometric, 0, {9, 22, true, true, true}, " 1.000"},
+        SolveCase{"NoDraws", Hypergeometric, 1, {0, 0, false, true, false}, " 1.000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct HypergeometricCase {
-  const char* name;
-  int sample;
-  Question question;
-  const char* report;
-};
-
-class HypergeometricSolveTest : public WindowTest,
-                                public ::testing::WithParamInterface<HypergeometricCase> {};
-
-TEST_P(HypergeometricSolveTest, ReportsTheCheckedClasses) {
-  const HypergeometricCase& c = GetParam();
+TEST_F(WindowTest, HypergeometricSolveReadsTheTypedPopulation) {
   ClickTab(TPage::Hypergeometric);
-  ClickSample(form->RadioGroup1, c.sample);
-  SetPanel(c.question.k, c.question.n);
-  SetConditions(c.question.lessThan, c.question.exactly, c.question.moreThan);
+  // More success items than items is not refused: the one term left is 15504 / 252.
+  TypeNumber(form->Edit4, "10");
+  TypeNumber(form->Edit1, "20");
+  SetPanel(5, 5);
   ClickSolve();
-  EXPECT_EQ(Solution(), c.report);
+  EXPECT_EQ(Solution(), "61.524");
   EXPECT_TRUE(Messages().empty());
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Examples, HypergeometricSolveTest,
-    ::testing::Values(
-        HypergeometricCase{"BallsOneRed", 1, {1, 3, false, true, false}, " 0.450"},
-        HypergeometricCase{"CardsOneFace", 2, {1, 5, false, true, false}, " 0.422"},
-        HypergeometricCase{"CoinsNineHeads", 0, {9, 22, false, true, false}, " 0.191"},
-        HypergeometricCase{"CoinsAtMostNineHeads", 0, {9, 22, true, true, false}, " 0.535"},
-        HypergeometricCase{"CoinsAllClasses", 0, {9, 22, true, true, true}, " 1.000"},
-        HypergeometricCase{"NoDraws", 1, {0, 0, false, true, false}, " 1.000"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, DrawingMoreThanThePopulationShowsOneBoxPerTerm) {
   ClickTab(TPage::Hypergeometric);
