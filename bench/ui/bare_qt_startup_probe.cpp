@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
   auto* right = new QVBoxLayout;
   right->addWidget(Radios(6));
   right->addWidget(grid);
-  right->addWidget(new QLabel("You can modify a problem definition by adding or removing outcomes."));
+  right->addWidget(
+      new QLabel("You can modify a problem definition by adding or removing outcomes."));
   auto* bernoulliLayout = new QHBoxLayout(bernoulli);
   bernoulliLayout->addWidget(Memo(200));
   bernoulliLayout->addLayout(right);
@@ -113,8 +114,7 @@ int main(int argc, char** argv) {
   layout->addWidget(new QLabel("Quorix V2.0 - user guide"));
   window.resize(975, 719);
   window.show();
-  QTimer::singleShot(0, &window, [&window] {
-    QTimer::singleShot(0, &window, [] { std::_Exit(0); });
-  });
+  QTimer::singleShot(0, &window,
+                     [&window] { QTimer::singleShot(0, &window, [] { std::_Exit(0); }); });
   return application.exec();
 }

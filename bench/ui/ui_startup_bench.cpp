@@ -3,11 +3,11 @@
 // process and waits for it to end (it ends itself once its window is shown).
 // The offscreen platform stands in for a display unless one is set.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <spawn.h>
-#include <sys/wait.h>
 
 extern char** environ;
 
@@ -30,13 +30,20 @@ void StartUp(benchmark::State& state, const char* probe) {
       state.SkipWithError("the probe did not start or did not end cleanly");
       break;
     }
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(StartUp, BareQtWindow, BARE_QT_PROBE)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK_CAPTURE(StartUp, Quorix, QUORIX_PROBE)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(StartUp, BareQtWindow, BARE_QT_PROBE)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
+BENCHMARK_CAPTURE(StartUp, Quorix, QUORIX_PROBE)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 
 BENCHMARK_MAIN();

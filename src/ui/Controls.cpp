@@ -58,7 +58,9 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
   });
 }
 
-int TRadioGroup::ItemIndex() const { return buttons_->checkedId(); }
+int TRadioGroup::ItemIndex() const {
+  return buttons_->checkedId();
+}
 
 void TRadioGroup::SetItemIndex(int index) {
   if (QAbstractButton* button = buttons_->button(index)) {
@@ -75,7 +77,9 @@ QRadioButton* TRadioGroup::Button(int index) const {
   return static_cast<QRadioButton*>(buttons_->button(index));
 }
 
-int TRadioGroup::Count() const { return static_cast<int>(buttons_->buttons().size()); }
+int TRadioGroup::Count() const {
+  return static_cast<int>(buttons_->buttons().size());
+}
 
 // ---- Link label ----------------------------------------------------------------
 
@@ -189,7 +193,8 @@ class TGridDelegate : public QStyledItemDelegate {
     // The cell follows the editor keystroke by keystroke, so a Solve that
     // does not take the focus from the grid still reads what is typed.
     auto* self = const_cast<TGridDelegate*>(this);
-    connect(editor, &QLineEdit::textEdited, self, [self, editor] { emit self->commitData(editor); });
+    connect(editor, &QLineEdit::textEdited, self,
+            [self, editor] { emit self->commitData(editor); });
     return editor;
   }
 
@@ -302,7 +307,9 @@ TStringGrid::TStringGrid(int rowCount, int defaultColWidth, int defaultRowHeight
 
 TStringGrid::~TStringGrid() = default;
 
-int TStringGrid::ColCount() const { return model_->ColCount(); }
+int TStringGrid::ColCount() const {
+  return model_->ColCount();
+}
 
 void TStringGrid::SetColCount(int count) {
   const int row = Row();
@@ -311,11 +318,17 @@ void TStringGrid::SetColCount(int count) {
   if (!currentIndex().isValid()) SetCurrentCell(std::min(col, ColCount() - 1), row);
 }
 
-int TStringGrid::RowCount() const { return model_->rowCount({}); }
+int TStringGrid::RowCount() const {
+  return model_->rowCount({});
+}
 
-QString TStringGrid::Cells(int col, int row) const { return model_->Text(col, row); }
+QString TStringGrid::Cells(int col, int row) const {
+  return model_->Text(col, row);
+}
 
-void TStringGrid::SetCells(int col, int row, const QString& text) { model_->SetText(col, row, text); }
+void TStringGrid::SetCells(int col, int row, const QString& text) {
+  model_->SetText(col, row, text);
+}
 
 int TStringGrid::ColWidths(int col) const {
   if (col == 0) return captions_->Width();
@@ -342,7 +355,9 @@ int TStringGrid::Col() const {
   return currentIndex().isValid() ? currentIndex().column() + 1 : 1;
 }
 
-int TStringGrid::Row() const { return currentIndex().isValid() ? currentIndex().row() : 0; }
+int TStringGrid::Row() const {
+  return currentIndex().isValid() ? currentIndex().row() : 0;
+}
 
 void TStringGrid::SetCurrentCell(int col, int row) {
   setCurrentIndex(model_->index(row, col - 1));
@@ -382,7 +397,8 @@ namespace {
 // (Tab), deletes (Delete) or is an accelerator (Alt).
 bool TypesCharacter(const QKeyEvent& event) {
   const QString text = event.text();
-  if (text.isEmpty() || text == "\t" || text == QString(QChar(0x19)) || text == QString(QChar(0x7f))) {
+  if (text.isEmpty() || text == "\t" || text == QString(QChar(0x19)) ||
+      text == QString(QChar(0x7f))) {
     return false;
   }
   return !(event.modifiers() & Qt::AltModifier);
@@ -436,7 +452,8 @@ void TStringGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rec
 
 bool TStringGrid::HandlePointerEvent(QWidget* source, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {
-    const QPoint inGrid = source->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint());
+    const QPoint inGrid =
+        source->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint());
     if (OnMouseMove) OnMouseMove(inGrid.x() - frameWidth(), inGrid.y() - frameWidth());
     return false;
   }

@@ -7,15 +7,19 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/EventPump.h"
 #include "platform/Errors.h"
+#include "platform/EventPump.h"
 #include "platform/Format.h"
 
 namespace ui {
 
-QString ToQt(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString ToQt(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-std::string FromQt(const QString& text) { return text.toUtf8().toStdString(); }
+std::string FromQt(const QString& text) {
+  return text.toUtf8().toStdString();
+}
 
 QString MessageText(const std::string& text) {
   QString shown = ToQt(text);

@@ -142,8 +142,7 @@ void TForm1::Guarded(Handler&& handler) {
   }
 }
 
-TForm1::TForm1(platform::IDialogs& dialogs, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs) {
+TForm1::TForm1(platform::IDialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
   setObjectName("Form1");
   setWindowTitle("Quorix  V2.0");
   setFont(ui::DesignFont(TDesignFamily::Arial, 20));
@@ -165,10 +164,10 @@ TForm1::TForm1(platform::IDialogs& dialogs, QWidget* parent)
   BuildHypergeometricPage();
   BuildPanel();
 
-  StaticText1 = Named(new ui::TLinkLabel(
-                          "Quorix V2.0  (c) the Quorix developers  -  user guide: docs/index.html",
-                          this),
-                      "StaticText1");
+  StaticText1 =
+      Named(new ui::TLinkLabel(
+                "Quorix V2.0  (c) the Quorix developers  -  user guide: docs/index.html", this),
+            "StaticText1");
   StaticText1->setFixedHeight(LinkHeight);
   StaticText1->setToolTip(UserGuidePath());
 
@@ -218,8 +217,8 @@ void TForm1::BuildIntroPage() {
 
 void TForm1::BuildBernoulliPage() {
   Memo2 = MakeMemo("Memo2", ui::BernoulliText(), Case2Sheet);
-  Samplegrp = Named(new ui::TRadioGroup("Samples", ItemTexts(OutcomeSamples()), Case2Sheet),
-                    "Samplegrp");
+  Samplegrp =
+      Named(new ui::TRadioGroup("Samples", ItemTexts(OutcomeSamples()), Case2Sheet), "Samplegrp");
   Samplegrp->SetItemIndex(0);
 
   StringGrid2 = Named(new ui::TStringGrid(GridRows, GridDefaultColWidth, GridRowHeight, Case2Sheet),
@@ -228,13 +227,13 @@ void TForm1::BuildBernoulliPage() {
   StringGrid2->SetColCount(5);
   StringGrid2->SetGridWidth(GridDesignWidth);
 
-  Label11 = Named(new QLabel(
-                      "You can modify a problem definition by adding or removing outcomes.  "
-                      "Clicking the final column will add a new column.  Probabilities in the 2nd "
-                      "row for named outcomes in the 1st row must sum to 1.0,  Success is defined "
-                      "by X's in the 3rd row.",
-                      Case2Sheet),
-                  "Label11");
+  Label11 =
+      Named(new QLabel("You can modify a problem definition by adding or removing outcomes.  "
+                       "Clicking the final column will add a new column.  Probabilities in the 2nd "
+                       "row for named outcomes in the 1st row must sum to 1.0,  Success is defined "
+                       "by X's in the 3rd row.",
+                       Case2Sheet),
+            "Label11");
   Label11->setWordWrap(true);
 
   auto* right = new QVBoxLayout;
@@ -303,11 +302,13 @@ void TForm1::BuildPanel() {
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
   }
-  ConditionBox->setFixedSize(150, 3 * ConditionBox->sizeHintForRow(0) + 2 * ConditionBox->frameWidth());
+  ConditionBox->setFixedSize(150,
+                             3 * ConditionBox->sizeHintForRow(0) + 2 * ConditionBox->frameWidth());
   ConditionBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ConditionBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-  const ui::TUpDownEdit successes = ui::MakeUpDownEdit("Edit2", "SuccessCountUD", 0, 100, 3, Panel1);
+  const ui::TUpDownEdit successes =
+      ui::MakeUpDownEdit("Edit2", "SuccessCountUD", 0, 100, 3, Panel1);
   Edit2 = successes.Edit;
   SuccessCountUD = successes.UpDown;
   Label3 = Named(new QLabel("successes out of ", Panel1), "Label3");
@@ -349,7 +350,9 @@ TPage TForm1::ActivePage() const {
   return index >= 0 && index < ui::PageCount ? static_cast<TPage>(index) : TPage::Intro;
 }
 
-QWidget* TForm1::Sheet(TPage page) const { return PageControl1->widget(static_cast<int>(page)); }
+QWidget* TForm1::Sheet(TPage page) const {
+  return PageControl1->widget(static_cast<int>(page));
+}
 
 bool TForm1::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {
@@ -395,12 +398,14 @@ void TForm1::PageControl1Change() {
   actions_.RunEntry(ActivePage());
 }
 
-void TForm1::SolveBtnClick() { actions_.RunSolve(ActivePage()); }
+void TForm1::SolveBtnClick() {
+  actions_.RunSolve(ActivePage());
+}
 
 QString TForm1::UserGuidePath() const {
-  const QString folder = ui::ToQt(ProgramFolder.empty()
-                                      ? platform::ExtractFilePath(platform::ProgramFilePath())
-                                      : ProgramFolder);
+  const QString folder =
+      ui::ToQt(ProgramFolder.empty() ? platform::ExtractFilePath(platform::ProgramFilePath())
+                                     : ProgramFolder);
   const QString beside = folder + "docs/index.html";
   const QString installed = folder + "../share/doc/quorix/index.html";
   return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
@@ -411,9 +416,13 @@ void TForm1::StaticText1Click() {
   QDesktopServices::openUrl(QUrl::fromLocalFile(UserGuidePath()));
 }
 
-void TForm1::FormCloseQuery(bool& CanClose) { CanClose = actions_.AskClose(); }
+void TForm1::FormCloseQuery(bool& CanClose) {
+  CanClose = actions_.AskClose();
+}
 
-void TForm1::FormClose() { actions_.RunClose(); }
+void TForm1::FormClose() {
+  actions_.RunClose();
+}
 
 // ---- Bernoulli trials page ------------------------------------------------------
 

@@ -96,7 +96,9 @@ void WindowTest::SetConditions(bool lessThan, bool exactly, bool moreThan) {
   }
 }
 
-void WindowTest::ClickSolve() { QTest::mouseClick(form->SolveBtn, Qt::LeftButton); }
+void WindowTest::ClickSolve() {
+  QTest::mouseClick(form->SolveBtn, Qt::LeftButton);
+}
 
 void WindowTest::SetPanel(int k, int n) {
   TypeNumber(form->Edit2, QString::number(k));
@@ -105,4 +107,6 @@ void WindowTest::SetPanel(int k, int n) {
   ASSERT_EQ(form->TottrialsUD->value(), n);
 }
 
-std::string WindowTest::Solution() const { return ui::FromQt(form->SolutionLbl->text()); }
+std::string WindowTest::Solution() const {
+  return ui::FromQt(form->SolutionLbl->text());
+}

@@ -20,7 +20,9 @@ class QSpinBox;
 
 // Rows of the case tables print as their names.
 template <class Case>
-  requires requires(const Case& c) { std::string(c.name); }
+requires requires(const Case& c) {
+  std::string(c.name);
+}
 void PrintTo(const Case& c, std::ostream* os) {
   *os << c.name;
 }

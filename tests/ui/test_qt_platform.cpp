@@ -173,10 +173,10 @@ TEST(DesignFonts, MapToInstalledSansSerifsAtTheirPixelHeight) {
   for (const auto& c : cases) {
     const QFontInfo info(ui::DesignFont(c.family, c.pixels, c.bold));
     // The fonts themselves where installed, else Arial's metric twin.
-    const QStringList expected = c.family == ui::TDesignFamily::Arial
-                                     ? QStringList{"Arial", "Liberation Sans"}
-                                     : QStringList{"MS Sans Serif", "Microsoft Sans Serif",
-                                                   "Liberation Sans"};
+    const QStringList expected =
+        c.family == ui::TDesignFamily::Arial
+            ? QStringList{"Arial", "Liberation Sans"}
+            : QStringList{"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans"};
     EXPECT_TRUE(expected.contains(info.family())) << info.family().toStdString();
     EXPECT_EQ(info.pixelSize(), c.pixels);
     EXPECT_EQ(info.bold(), c.bold) << c.pixels;

@@ -95,7 +95,8 @@ TEST_F(WindowTest, LeftoverDieColumnsMakeTheSumTooLarge) {
   ClickCell(2, 2);
   Type(" ");
   ClickSolve();
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Sum of outcome probabilities is  1.1667\rShould = 1"});
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{"Sum of outcome probabilities is  1.1667\rShould = 1"});
   EXPECT_EQ(Solution(), "Solution here");
 }
 
@@ -210,9 +211,9 @@ TEST_F(WindowTest, SolvePressedDuringASolveRunsToItsEndInside) {
       TypeNumber(form->Edit2, "8");
       const QPointF centre = QRectF(form->SolveBtn->rect()).center();
       const QPointF global = form->SolveBtn->mapToGlobal(centre);
-      QCoreApplication::postEvent(form->SolveBtn,
-                                  new QMouseEvent(QEvent::MouseButtonPress, centre, global,
-                                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+      QCoreApplication::postEvent(
+          form->SolveBtn, new QMouseEvent(QEvent::MouseButtonPress, centre, global, Qt::LeftButton,
+                                          Qt::LeftButton, Qt::NoModifier));
       QCoreApplication::postEvent(form->SolveBtn,
                                   new QMouseEvent(QEvent::MouseButtonRelease, centre, global,
                                                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier));

@@ -117,9 +117,9 @@ TEST_F(WindowTest, ControlsCarryTheirNamesRangesAndTexts) {
     EXPECT_EQ(tabs->tabText(i), captions[i]);
     EXPECT_EQ(form->PageControl1->widget(i)->objectName(), sheets[i]);
   }
-  for (const char* name : {"Form1", "PageControl1", "Memo3", "Panel1", "ConditionBox", "SolveBtn",
-                           "SolutionLbl", "StaticText1", "Memo2", "Samplegrp", "StringGrid2",
-                           "Label11", "RadioGroup1", "Memo4"}) {
+  for (const char* name :
+       {"Form1", "PageControl1", "Memo3", "Panel1", "ConditionBox", "SolveBtn", "SolutionLbl",
+        "StaticText1", "Memo2", "Samplegrp", "StringGrid2", "Label11", "RadioGroup1", "Memo4"}) {
     const bool found = form->objectName() == name || form->findChild<QWidget*>(name) != nullptr;
     EXPECT_TRUE(found) << name;
   }
@@ -172,7 +172,8 @@ struct OutcomeSampleCase {
   std::vector<GridColumn> columns;
 };
 
-class OutcomeSampleTest : public WindowTest, public ::testing::WithParamInterface<OutcomeSampleCase> {};
+class OutcomeSampleTest : public WindowTest,
+                          public ::testing::WithParamInterface<OutcomeSampleCase> {};
 
 TEST_P(OutcomeSampleTest, FillsTheGridAndSetsBothUpDownsToOne) {
   const OutcomeSampleCase& c = GetParam();
@@ -195,26 +196,46 @@ const std::array<const char*, 3> NarrowCaptions = {"Outcome", "Prob.", "Success"
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, OutcomeSampleTest,
-    ::testing::Values(
-        OutcomeSampleCase{"FairCoin", 0, "Flip a fair coin: Success=Heads ", 100, WideCaptions,
-                          {{"H", "0.50", "X"}, {"T", "0.50", ""}}},
-        OutcomeSampleCase{"UnfairCoin", 1, "Flip an unfair coin biased toward heads. Success = Heads",
-                          100, WideCaptions, {{"H", "0.55", "X"}, {"T", "0.45", ""}}},
-        OutcomeSampleCase{"OneOfEachBall", 2, "Draw a ball from a bag with 1R, 1B, 1G.  Succes=Green",
-                          100, WideCaptions,
-                          {{"R", "1/3", ""}, {"B", "1/3", ""}, {"G", "1/3", "X"}}},
-        OutcomeSampleCase{"SixBalls", 3, "Draw a ball from a bag with 3 R, 2 B, 1 G. Success=Green",
-                          100, WideCaptions,
-                          {{"R", "3/6", ""}, {"B", "2/6", ""}, {"G", "1/6", "X"}}},
-        OutcomeSampleCase{"DieSix", 4, "Throw a 6 sided die.  Success=6", 80, NarrowCaptions,
-                          {{"1", "1/6", ""},
-                           {"2", "1/6", ""},
-                           {"3", "1/6", ""},
-                           {"4", "1/6", ""},
-                           {"5", "1/6", ""},
-                           {"6", "1/6", "X"}}},
-        OutcomeSampleCase{"DieEven", 5,
-                          "Throw a 6 sided die.  Success = even number (2 or 4 or 6).  ", 80,
+    ::testing::Values(OutcomeSampleCase{"FairCoin",
+                                        0,
+                                        "Flip a fair coin: Success=Heads ",
+                                        100,
+                                        WideCaptions,
+                                        {{"H", "0.50", "X"}, {"T", "0.50", ""}}},
+                      OutcomeSampleCase{"UnfairCoin",
+                                        1,
+                                        "Flip an unfair coin biased toward heads. Success = Heads",
+                                        100,
+                                        WideCaptions,
+                                        {{"H", "0.55", "X"}, {"T", "0.45", ""}}},
+                      OutcomeSampleCase{"OneOfEachBall",
+                                        2,
+                                        "Draw a ball from a bag with 1R, 1B, 1G.  Succes=Green",
+                                        100,
+                                        WideCaptions,
+                                        {{"R", "1/3", ""}, {"B", "1/3", ""}, {"G", "1/3", "X"}}},
+                      OutcomeSampleCase{"SixBalls",
+                                        3,
+                                        "Draw a ball from a bag with 3 R, 2 B, 1 G. Success=Green",
+                                        100,
+                                        WideCaptions,
+                                        {{"R", "3/6", ""}, {"B", "2/6", ""}, {"G", "1/6", "X"}}},
+                      OutcomeSampleCase{"DieSix",
+                                        4,
+                                        "Throw a 6 sided die.  Success=6",
+                                        80,
+                                        NarrowCaptions,
+                                        {{"1", "1/6", ""},
+                                         {"2", "1/6", ""},
+                                         {"3", "1/6", ""},
+                                         {"4", "1/6", ""},
+                                         {"5", "1/6", ""},
+                                         {"6", "1/6", "X"}}},
+                      OutcomeSampleCase{
+                          "DieEven",
+                          5,
+                          "Throw a 6 sided die.  Success = even number (2 or 4 or 6).  ",
+                          80,
                           NarrowCaptions,
                           {{"1", "1/6", ""},
                            {"2", "1/6", "X"},
@@ -439,7 +460,8 @@ TEST(WindowActions, RunAtTheirPointsInOrder) {
   std::vector<std::string> log;
   form.Actions().AddStartup([&] {
     // The Bernoulli page's start-up action ran before.
-    log.push_back("advanced start-up, grid columns " + std::to_string(form.StringGrid2->ColCount()));
+    log.push_back("advanced start-up, grid columns " +
+                  std::to_string(form.StringGrid2->ColCount()));
   });
   form.Actions().AddStartup([&] { log.push_back("library start-up"); });
   form.Actions().SetEntry(TPage::Advanced, [&] { log.push_back("advanced entry"); });
@@ -487,8 +509,8 @@ TEST_F(WindowTest, LaterActivationsChangeNothing) {
 }
 
 TEST_F(WindowTest, ErrorEscapingAnActionIsShownAndTheWindowGoesOn) {
-  form->Actions().SetSolve(TPage::Advanced,
-                           [] { platform::RaiseAssertion("Scratchpad synch problem ", "uBigIntsV3"); });
+  form->Actions().SetSolve(
+      TPage::Advanced, [] { platform::RaiseAssertion("Scratchpad synch problem ", "uBigIntsV3"); });
   ClickTab(TPage::Advanced);
   ClickSolve();
   ClickSolve();
