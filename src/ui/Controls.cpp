@@ -294,7 +294,9 @@ TStringGrid::TStringGrid(int rowCount, int defaultColWidth, int defaultRowHeight
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+  // As wide as the layout allows up to GridWidth; asking for little, so that
+  // a grid widened by many columns does not squeeze its neighbours.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   setShowGrid(true);
   setWordWrap(false);
   viewport()->setMouseTracking(true);
@@ -384,11 +386,11 @@ QSize TStringGrid::sizeHint() const {
   const int rows = RowCount() * defaultRowHeight_;
   const int scrollBar =
       horizontalScrollBar()->maximum() > 0 ? horizontalScrollBar()->sizeHint().height() : 0;
-  return {gridWidth_, rows + 2 * frameWidth() + scrollBar};
+  return {ColWidths(0) + defaultColWidth_ + 2 * frameWidth(), rows + 2 * frameWidth() + scrollBar};
 }
 
 QSize TStringGrid::minimumSizeHint() const {
-  return {ColWidths(0) + defaultColWidth_ + 2 * frameWidth(), sizeHint().height()};
+  return sizeHint();
 }
 
 namespace {

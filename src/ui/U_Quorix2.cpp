@@ -239,7 +239,10 @@ void TForm1::BuildBernoulliPage() {
   auto* right = new QVBoxLayout;
   right->addWidget(Samplegrp);
   right->addSpacing(8);
-  right->addWidget(StringGrid2, 0, Qt::AlignLeft);
+  auto* gridRow = new QHBoxLayout;
+  gridRow->addWidget(StringGrid2, 1);
+  gridRow->addStretch(0);
+  right->addLayout(gridRow);
   right->addSpacing(8);
   right->addWidget(Label11);
   right->addStretch(1);

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QtTest/QTest>
@@ -174,6 +175,7 @@ TEST_F(WindowTest, AThousandColumnsAddedByTyping) {
   ClickTab(TPage::Bernoulli);
   ui::TStringGrid& grid = *form->StringGrid2;
   const int width = grid.GridWidth();
+  const int memoWidth = form->Memo2->width();
   ClickCell(2, 0);
   Key(Qt::Key_Right);  // stays in the last column
   for (int i = 0; i < 1000; ++i) {
@@ -186,6 +188,7 @@ TEST_F(WindowTest, AThousandColumnsAddedByTyping) {
   EXPECT_EQ(grid.GridWidth(), width + 1000 * 36);
   // The grid stays inside the window and shows the column typed into.
   EXPECT_LE(grid.width(), form->width());
+  EXPECT_EQ(form->Memo2->width(), memoWidth) << "the text box beside the grid keeps its width";
   EXPECT_TRUE(grid.viewport()->rect().intersects(grid.visualRect(grid.currentIndex())));
   EXPECT_EQ(grid.Cells(2, 0), "a");
   EXPECT_EQ(grid.Cells(1001, 0), "a");
