@@ -53,8 +53,8 @@ void TFloatInt::ShiftDecimalLeft(int32_t k) {
     int64_t carry = 0;
     for (size_t i = static_cast<size_t>(c); i < cells.size(); ++i) {
       const int64_t s = cells[i] * p + carry;
-      carry = s / b;
-      cells[i] = s % b;
+      carry = DivCell(s, b);
+      cells[i] = s - carry * b;
     }
   });
 }

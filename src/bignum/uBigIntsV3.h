@@ -104,17 +104,22 @@ class TInteger {
  private:
   void AddMagnitudes(const TInteger& x);
   void SubtractMagnitudes(const TInteger& x);
+  // DivMod; Divide passes remainderWanted = false, which leaves the
+  // remainder normalised (scaled) instead of dividing it back.
+  void DivideWithRemainder(const TInteger& divisor, TInteger& remainder, bool remainderWanted);
   // The normalised long division of magnitudes, u of m cells by v of n
-  // cells, 2 ≤ n ≤ m; signs are neither read nor set.
+  // cells, 2 ≤ n ≤ m; signs are neither read nor set. quotient may be u
+  // itself; remainder must be neither u nor v.
   static void LongDivide(const TInteger& u, const TInteger& v, TInteger& quotient,
-                         TInteger& remainder);
+                         TInteger& remainder, bool unnormalise);
 };
 
 // --- unit-wide base value and scratchpad pool (uBigIntsV3_Core.cpp) ---
 
-// Sets the base value of every number created from now on (held to
-// 10 … 1000000 and brought down to a power of ten) and rebuilds the pool with
-// 20 idle entries. Shows a warning when scratchpads are still lent; they are
+// Sets the base value of every number created from now on and rebuilds the
+// pool with 20 idle entries. The request is held to 10 … 1000000 and settled
+// on a power of ten by dividing it by 10 while it exceeds 10: a power of ten
+// stays itself, 15 and 109 give 100, 110 gives 1000. Shows a warning when scratchpads are still lent; they are
 // then no longer the pool's and must be neither used nor returned.
 void SetBase(int32_t requested);
 int32_t CurrentBase();

@@ -28,21 +28,22 @@ void TInteger::AddMagnitudes(const TInteger& x) {
   const size_t nx = x.cells.size();
   const size_t nc = c.cells.size();
   cells.assign(std::max(nx, nc) + 1, 0);
-  const int64_t b = base;
-  int64_t carry = 0;
-  size_t i = 0;
-  for (; i < nx && i < nc; ++i) {
-    const int64_t s = x.cells[i] + c.cells[i] + carry;
-    carry = s / b;
-    cells[i] = s % b;
-  }
   const TDigits& longer = nx > nc ? x.cells : c.cells;
-  for (; i < longer.size(); ++i) {
-    const int64_t s = longer[i] + carry;
-    carry = s / b;
-    cells[i] = s % b;
-  }
-  cells[i] = carry;
+  WithBase(base, [&](auto b) {
+    int64_t carry = 0;
+    size_t i = 0;
+    for (; i < nx && i < nc; ++i) {
+      const int64_t s = x.cells[i] + c.cells[i] + carry;
+      carry = DivCell(s, b);
+      cells[i] = s - carry * b;
+    }
+    for (; i < longer.size(); ++i) {
+      const int64_t s = longer[i] + carry;
+      carry = DivCell(s, b);
+      cells[i] = s - carry * b;
+    }
+    cells[i] = carry;
+  });
   Trim();
   ReleaseScratchpad(c);
 }
@@ -121,8 +122,8 @@ void ReduceCells(TDigits& p, B b) {
   const size_t top = p.size() - 1;
   for (size_t k = 0; k < top; ++k) {
     const int64_t s = p[k] + carry;
-    carry = s / b;
-    p[k] = s % b;
+    carry = DivCell(s, b);
+    p[k] = s - carry * b;
   }
   p[top] = carry;
 }
@@ -141,12 +142,36 @@ int64_t AddRow(int64_t* p, const int64_t* y, size_t ny, int64_t a, B b) {
       p[j] = s;
       carry = 0;
     } else {
-      carry = s / b;
-      p[j] = s % b;
+      carry = DivCell(s, b);
+      p[j] = s - carry * b;
     }
   }
   return carry;
 }
+
+// Adds rows to the product with AddRow's rule, but tracks an upper bound of
+// every cell: while a row cannot lift any sum to 2^48, each sum is stored
+// unreduced and the carry stays 0, so the row runs without the test. Only
+// once the bound is reached do rows test every sum.
+class RowAdder {
+ public:
+  RowAdder(int64_t rowMax, int64_t bound) : rowMax_(rowMax), bound_(bound) {}
+
+  template <class B>
+  int64_t Add(int64_t* p, const int64_t* y, size_t ny, int64_t a, B b) {
+    if (bound_ < kDelayedCarryLimit - rowMax_) {
+      bound_ += rowMax_;
+      for (size_t j = 0; j < ny; ++j) p[j] += a * y[j];
+      return 0;
+    }
+    bound_ = kDelayedCarryLimit;  // from here on every row tests its sums
+    return AddRow(p, y, ny, a, b);
+  }
+
+ private:
+  int64_t rowMax_;  // the most a row adds to one cell
+  int64_t bound_;   // no cell of the product exceeds this
+};
 
 }  // namespace
 
@@ -159,9 +184,11 @@ void TInteger::Multiply(const TInteger& other) {
   WithBase(base, [&](auto b) {
     int64_t* pc = p.cells.data();
     const int64_t* y = other.cells.data();
+    const int64_t bm = b - 1;
+    RowAdder rows(bm * bm, 0);
     for (size_t i = 0; i < nx; ++i) {
       // The cell just above the row has not been written yet.
-      pc[i + ny] = AddRow(pc + i, y, ny, cells[i], b);
+      pc[i + ny] = rows.Add(pc + i, y, ny, cells[i], b);
     }
     ReduceCells(p.cells, b);
   });
@@ -181,13 +208,17 @@ void TInteger::Square() {
       if (s < kDelayedCarryLimit) {
         pc[2 * i] = s;
       } else {
-        pc[2 * i] = s % b;
-        pc[2 * i + 1] = s / b;
+        const int64_t high = DivCell(s, b);
+        pc[2 * i] = s - high * b;
+        pc[2 * i + 1] = high;
       }
     }
-    // Each cross product once, doubled.
+    // Each cross product once, doubled. The squares left at most (B−1)² in
+    // a cell.
+    const int64_t bm = b - 1;
+    RowAdder rows(2 * bm * bm, bm * bm);
     for (size_t i = 0; i < n; ++i) {
-      const int64_t carry = AddRow(pc + 2 * i + 1, x + i + 1, n - i - 1, 2 * x[i], b);
+      const int64_t carry = rows.Add(pc + 2 * i + 1, x + i + 1, n - i - 1, 2 * x[i], b);
       pc[i + n] += carry;  // may already hold part of a square
     }
     ReduceCells(p.cells, b);
@@ -211,8 +242,8 @@ void TInteger::MultiplyInt64(int64_t factor) {
     int64_t c = 0;
     for (int64_t& cell : cells) {
       const int64_t s = cell * mul + c;
-      c = s / b;
-      cell = s % b;
+      c = DivCell(s, b);
+      cell = s - c * b;
     }
     return c;
   });

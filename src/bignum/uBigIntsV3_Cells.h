@@ -31,6 +31,14 @@ inline decltype(auto) WithBase(int64_t base, Body&& body) {
   return body(base);
 }
 
+// s div b for s ≥ 0. Done unsigned: with b a compile-time constant the
+// division becomes a multiplication and a shift, without the corrections a
+// signed division needs for negative values. s mod b is then s − q·b.
+template <class B>
+inline int64_t DivCell(int64_t s, B b) {
+  return static_cast<int64_t>(static_cast<uint64_t>(s) / static_cast<uint64_t>(b));
+}
+
 // Decimal digits of a cell value (1 for 0 … 9, also for 0).
 inline int CellDigitCount(int64_t cell) {
   int t = 1;

@@ -23,6 +23,22 @@ struct BinaryRow {
   const char* result;
 };
 
+// Runs op(a, b) on each row's operands; a must then hold the row's result,
+// in normal form, and b must be as it was.
+template <size_t N, class Op>
+void CheckRows(const BinaryRow (&rows)[N], Op op) {
+  for (const BinaryRow& r : rows) {
+    SCOPED_TRACE(r.name);
+    TInteger a, b;
+    a.AssignText(r.a);
+    b.AssignText(r.b);
+    op(a, b);
+    EXPECT_EQ(a.ToDecimalText(), r.result);
+    EXPECT_EQ(ShapeOf(a), ShapeOfMpz(Mpz(r.result), 1000000));
+    EXPECT_EQ(b.ToDecimalText(), r.b) << "the second operand changed";
+  }
+}
+
 using Arithmetic = BigIntTest;
 
 TEST_F(Arithmetic, Add) {
@@ -39,16 +55,7 @@ TEST_F(Arithmetic, Add) {
       {"smaller minus larger", "1", "-1000000000000", "-999999999999"},
       {"different lengths", "-123456789012345678", "987654321", "-123456788024691357"},
   };
-  for (const BinaryRow& r : rows) {
-    SCOPED_TRACE(r.name);
-    TInteger a, b;
-    a.AssignText(r.a);
-    b.AssignText(r.b);
-    a.Add(b);
-    EXPECT_EQ(a.ToDecimalText(), r.result);
-    EXPECT_EQ(ShapeOf(a), ShapeOfMpz(Mpz(r.result), 1000000));
-    EXPECT_EQ(b.ToDecimalText(), r.b) << "the addend changed";
-  }
+  CheckRows(rows, [](TInteger& a, const TInteger& b) { a.Add(b); });
 }
 
 TEST_F(Arithmetic, AddAndMultiplyWithItself) {
@@ -111,27 +118,15 @@ TEST_F(Arithmetic, MultiplyAndSquare) {
        "999999999999999999999999999999999999", "999999999999999999999999999999999999",
        "999999999999999999999999999999999998000000000000000000000000000000000001"},
   };
-  for (const BinaryRow& r : rows) {
-    SCOPED_TRACE(r.name);
-    TInteger a, b;
-    a.AssignText(r.a);
-    b.AssignText(r.b);
-    a.Multiply(b);
-    EXPECT_EQ(ShapeOf(a), ShapeOfMpz(Mpz(r.result), 1000000));
-    if (std::string(r.a) == r.b) {
-      TInteger s;
-      s.AssignText(r.a);
-      s.Square();
-      EXPECT_EQ(ShapeOf(s), ShapeOf(a));
-    }
-  }
-  TInteger x;
-  x.AssignInt64(-3);
-  x.Square();
-  EXPECT_EQ(ShapeOf(x), (Shape{1, {9}}));
-  x.Zero();
-  x.Square();
-  EXPECT_EQ(ShapeOf(x), (Shape{0, {0}}));
+  CheckRows(rows, [](TInteger& a, const TInteger& b) { a.Multiply(b); });
+  const BinaryRow squares[] = {
+      {"negative", "-3", "0", "9"},
+      {"zero", "0", "0", "0"},
+      {"full cell", "999999", "0", "999998000001"},
+      {"many cells", "-999999999999999999999999999999999999", "0",
+       "999999999999999999999999999999999998000000000000000000000000000000000001"},
+  };
+  CheckRows(squares, [](TInteger& a, const TInteger&) { a.Square(); });
 }
 
 // Cells of 999999 push every running sum over 2^48 quickly in a long
@@ -255,15 +250,7 @@ TEST_F(Arithmetic, Divide) {
       {"one-cell divisor, many cells", "999999999999999999999999999999", "999999",
        "1000001000001000001000001"},
   };
-  for (const BinaryRow& r : rows) {
-    SCOPED_TRACE(r.name);
-    TInteger a, b;
-    a.AssignText(r.a);
-    b.AssignText(r.b);
-    a.Divide(b);
-    EXPECT_EQ(ShapeOf(a), ShapeOfMpz(Mpz(r.result), 1000000));
-    EXPECT_EQ(b.ToDecimalText(), r.b) << "the divisor changed";
-  }
+  CheckRows(rows, [](TInteger& a, const TInteger& b) { a.Divide(b); });
   // 30! / 10! / 20!
   TInteger f30, f10, f20;
   f30.AssignInt64(30);
@@ -288,16 +275,12 @@ TEST_F(Arithmetic, QuotientCellsThatNeedTheCorrection) {
       {"divisor with zero cells", "1000000000000000001999997", "500000000000000000999999", "1"},
       {"already normalised by 2", "500000999999999999499999", "1000000999999", "500000499999"},
   };
-  for (const BinaryRow& r : rows) {
-    SCOPED_TRACE(r.name);
-    TInteger a, b, rem;
-    a.AssignText(r.a);
-    b.AssignText(r.b);
+  CheckRows(rows, [](TInteger& a, const TInteger& b) {
+    const mpz_class dividend = ToMpz(a);
+    TInteger rem;
     a.DivMod(b, rem);
-    EXPECT_EQ(a.ToDecimalText(), r.result);
-    EXPECT_EQ(ToMpz(a), Mpz(r.a) / Mpz(r.b));
-    EXPECT_EQ(ToMpz(rem), Mpz(r.a) % Mpz(r.b));
-  }
+    EXPECT_EQ(ShapeOf(rem), ShapeOfMpz(dividend % ToMpz(b), 1000000));
+  });
 }
 
 TEST_F(Arithmetic, DivModRemainderHasTheDividendsSign) {
@@ -323,6 +306,26 @@ TEST_F(Arithmetic, DivModRemainderHasTheDividendsSign) {
     EXPECT_EQ(ShapeOf(a), ShapeOfMpz(Mpz(r.a) / Mpz(r.b), 1000000));
     EXPECT_EQ(ShapeOf(rem), ShapeOfMpz(Mpz(r.a) % Mpz(r.b), 1000000));
   }
+}
+
+// The long division reads the divisor after it has begun to write; a
+// divisor that is the dividend or the remainder must still count as given.
+TEST_F(Arithmetic, DivisionWithSharedOperands) {
+  const std::string a = "-123456789012345678901234567890";
+  const std::string b = "9876543210987654321";
+  TInteger x, y, r;
+  x.AssignText(a);
+  x.Divide(x);
+  EXPECT_EQ(ShapeOf(x), (Shape{1, {1}}));
+  x.AssignText(a);
+  x.DivMod(x, r);
+  EXPECT_EQ(ShapeOf(x), (Shape{1, {1}}));
+  EXPECT_EQ(ShapeOf(r), (Shape{0, {0}}));
+  x.AssignText(a);
+  y.AssignText(b);
+  x.DivMod(y, y);  // the remainder replaces the divisor
+  EXPECT_EQ(ToMpz(x), Mpz(a) / Mpz(b));
+  EXPECT_EQ(ToMpz(y), Mpz(a) % Mpz(b));
 }
 
 TEST_F(Arithmetic, DivideInt64WithRemainder) {

@@ -192,7 +192,7 @@ TEST_P(Differential, Divide) {
       // more than the divisor's lower cells allow, and the estimated quotient
       // cell needs the correction.
       const mpz_class q = abs(RandomOfCells(static_cast<int>(Uniform(1, 60 - n))));
-      x = q * abs(y) - Uniform(1, b_ - 1);
+      x = q * abs(y) - Uniform(0, b_ - 1);  // 0: an exact multiple
       if (Uniform(0, 1)) x = -x;
     }
     const std::string what = Text(x) + " / " + Text(y);

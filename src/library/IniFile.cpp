@@ -1,0 +1,340 @@
+// TIniFile: parsing the file into lines and sections, the reading rules, and
+// the in-memory writes that UpdateFile brings to disk in one step.
+#include "library/IniFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <string_view>
+#include <unordered_set>
+
+#include "library/FileOps.h"
+
+namespace library {
+
+namespace {
+
+constexpr std::size_t npos = std::string::npos;
+
+bool IsBlank(char c) {
+  return static_cast<unsigned char>(c) <= 32;
+}
+
+std::string_view TrimView(std::string_view text) {
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && IsBlank(text[first])) ++first;
+  while (last > first && IsBlank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
+bool IsBlankLine(const std::string& line) {
+  return TrimView(line).empty();
+}
+
+char FoldChar(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string Fold(std::string_view text) {
+  std::string folded(text);
+  for (char& c : folded) c = FoldChar(c);
+  return folded;
+}
+
+bool EqualFolded(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldChar(a[i]) != FoldChar(b[i])) return false;
+  }
+  return true;
+}
+
+// The name of a section line, or false when the line is not one.
+bool SectionLine(const std::string& line, std::string_view& name) {
+  const std::string_view trimmed = TrimView(line);
+  if (trimmed.size() < 2 || trimmed.front() != '[' || trimmed.back() != ']') return false;
+  name = TrimView(trimmed.substr(1, trimmed.size() - 2));
+  return true;
+}
+
+// The key and the raw value of an entry line, or false when the line is not
+// one. A line whose key is empty carries nothing.
+bool EntryLine(const std::string& line, std::string_view& key, std::string_view& raw) {
+  const std::size_t eq = line.find('=');
+  if (eq == npos) return false;
+  const std::string_view view(line);
+  key = TrimView(view.substr(0, eq));
+  raw = view.substr(eq + 1);
+  return !key.empty();
+}
+
+// Bytes of the character starting at `p`: a well-formed UTF-8 sequence, or a
+// single byte when the bytes there do not form one.
+std::size_t CharacterLength(const unsigned char* p, std::size_t available) {
+  const unsigned char lead = p[0];
+  std::size_t length = 0;
+  if (lead < 0x80) return 1;
+  if ((lead >> 5) == 0x6)
+    length = 2;
+  else if ((lead >> 4) == 0xE)
+    length = 3;
+  else if ((lead >> 3) == 0x1E)
+    length = 4;
+  if (length == 0 || length > available) return 1;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((p[i] & 0xC0) != 0x80) return 1;
+  }
+  return length;
+}
+
+// Bytes of the first kMaxValueLength characters of `text` (all of it when
+// shorter). Only the kept part is looked at, so a line of a million
+// characters costs no more than a short one.
+std::size_t CutLength(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  std::size_t pos = 0;
+  for (std::size_t count = 0; pos < text.size() && count < kMaxValueLength; ++count) {
+    pos += CharacterLength(bytes + pos, text.size() - pos);
+  }
+  return pos;
+}
+
+std::string ReadValue(std::string_view raw) {
+  std::string_view value = TrimView(raw);
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front()) {
+    value = value.substr(1, value.size() - 2);
+  }
+  return std::string(value.substr(0, CutLength(value)));
+}
+
+}  // namespace
+
+std::string CutValue(const std::string& value) {
+  return value.substr(0, CutLength(value));
+}
+
+TIniFile::TIniFile(std::string fileName, TFileWriter* writer)
+    : fileName_(std::move(fileName)), writer_(writer ? writer : &DefaultFileWriter()) {}
+
+TIniFile::~TIniFile() {
+  try {
+    UpdateFile();
+  } catch (const EIniFileError&) {
+    // Nobody is left to tell; the file on disk is still the old one whole.
+  }
+}
+
+TIniFile::TStamp TIniFile::StampOnDisk() const {
+  TStamp stamp;
+  struct stat info;
+  if (::stat(fileName_.c_str(), &info) != 0) return stamp;
+  stamp.exists = true;
+  stamp.device = info.st_dev;
+  stamp.inode = info.st_ino;
+  stamp.size = info.st_size;
+  stamp.modifiedNs =
+      static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+  stamp.changedNs =
+      static_cast<long long>(info.st_ctim.tv_sec) * 1000000000LL + info.st_ctim.tv_nsec;
+  return stamp;
+}
+
+void TIniFile::Refresh() {
+  if (dirty_) return;
+  const TStamp stamp = StampOnDisk();
+  if (loaded_ && stamp == stamp_ && !racy_) return;
+  // File times advance in ticks of up to 10 ms; a margin of two ticks.
+  constexpr long long kTickNs = 20'000'000;
+  struct timespec now;
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const long long readAt = static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+  Load();
+  stamp_ = stamp;
+  racy_ = stamp.exists && std::max(stamp.modifiedNs, stamp.changedNs) + kTickNs >= readAt;
+  loaded_ = true;
+}
+
+void TIniFile::Load() {
+  lines_.clear();
+  unreadable_ = false;
+  // O_NONBLOCK: a FIFO in the file's place must not block the program.
+  const int fd = ::open(fileName_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    unreadable_ = errno != ENOENT && errno != ENOTDIR;
+    Index();
+    return;
+  }
+  std::string content;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    unreadable_ = true;
+  } else {
+    content.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        unreadable_ = true;
+        break;
+      }
+      if (n == 0) break;
+      content.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  ::close(fd);
+  if (unreadable_) content.clear();
+  std::size_t start = 0;
+  while (start < content.size()) {
+    std::size_t end = content.find('\n', start);
+    if (end == npos) end = content.size();
+    std::size_t stop = end;
+    if (stop > start && content[stop - 1] == '\r') --stop;
+    lines_.emplace_back(content, start, stop - start);
+    start = end + 1;
+  }
+  Index();
+}
+
+void TIniFile::Index() {
+  sections_.clear();
+  first_.clear();
+  order_.clear();
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    std::string_view name;
+    if (!SectionLine(lines_[i], name)) continue;
+    if (!sections_.empty()) sections_.back().end = i;
+    sections_.push_back({std::string(name), i, lines_.size()});
+    // A section without a name ends the one before it but cannot be
+    // addressed, so it is not listed.
+    if (name.empty()) continue;
+    if (first_.emplace(Fold(name), sections_.size() - 1).second) {
+      order_.push_back(sections_.size() - 1);
+    }
+  }
+}
+
+const TIniFile::TSection* TIniFile::FindSection(const std::string& section) const {
+  const auto found = first_.find(Fold(TrimView(section)));
+  return found == first_.end() ? nullptr : &sections_[found->second];
+}
+
+std::size_t TIniFile::FindKey(const TSection& section, const std::string& key) const {
+  const std::string_view wanted = TrimView(key);
+  for (std::size_t i = section.header + 1; i < section.end; ++i) {
+    std::string_view k;
+    std::string_view raw;
+    if (EntryLine(lines_[i], k, raw) && EqualFolded(k, wanted)) return i;
+  }
+  return npos;
+}
+
+void TIniFile::ReadSections(std::vector<std::string>& names) {
+  Refresh();
+  names.clear();
+  names.reserve(order_.size());
+  for (const std::size_t index : order_) names.push_back(sections_[index].name);
+}
+
+void TIniFile::ReadSectionValues(const std::string& section, std::vector<std::string>& lines) {
+  Refresh();
+  lines.clear();
+  const TSection* found = FindSection(section);
+  if (!found) return;
+  std::unordered_set<std::string> seen;
+  for (std::size_t i = found->header + 1; i < found->end; ++i) {
+    std::string_view key;
+    std::string_view raw;
+    if (!EntryLine(lines_[i], key, raw)) continue;
+    if (!seen.insert(Fold(key)).second) continue;
+    lines.push_back(std::string(key) + "=" + ReadValue(raw));
+  }
+}
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& key,
+                                 const std::string& defaultValue) {
+  Refresh();
+  const TSection* found = FindSection(section);
+  if (!found) return defaultValue;
+  const std::size_t line = FindKey(*found, key);
+  if (line == npos) return defaultValue;
+  std::string_view k;
+  std::string_view raw;
+  EntryLine(lines_[line], k, raw);
+  return ReadValue(raw);
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& key,
+                           const std::string& value) {
+  Refresh();
+  std::string line = key + "=" + value;
+  std::replace_if(
+      line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  dirty_ = true;
+  if (const TSection* found = FindSection(section)) {
+    const std::size_t existing = FindKey(*found, key);
+    if (existing != npos) {
+      lines_[existing] = std::move(line);
+      return;
+    }
+    // After the section's last line that is not blank, so that a blank line
+    // before the next section stays where it is.
+    std::size_t at = found->header + 1;
+    for (std::size_t i = found->header + 1; i < found->end; ++i) {
+      if (!IsBlankLine(lines_[i])) at = i + 1;
+    }
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+  } else {
+    if (!lines_.empty() && !IsBlankLine(lines_.back())) lines_.emplace_back();
+    lines_.push_back("[" + section + "]");
+    lines_.push_back(std::move(line));
+  }
+  Index();
+}
+
+void TIniFile::EraseSection(const std::string& section) {
+  Refresh();
+  const std::string_view wanted = TrimView(section);
+  if (wanted.empty()) return;
+  bool erased = false;
+  // From the last occurrence back, so that earlier line numbers stay valid.
+  for (std::size_t s = sections_.size(); s-- > 0;) {
+    if (!EqualFolded(sections_[s].name, wanted)) continue;
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(sections_[s].header),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(sections_[s].end));
+    erased = true;
+  }
+  if (!erased) return;
+  dirty_ = true;
+  Index();
+}
+
+void TIniFile::UpdateFile() {
+  if (!dirty_) return;
+  dirty_ = false;
+  std::string content;
+  std::size_t total = 0;
+  for (const std::string& line : lines_) total += line.size() + 2;
+  content.reserve(total);
+  for (const std::string& line : lines_) {
+    content += line;
+    content += "\r\n";
+  }
+  if (unreadable_ || !writer_->ReplaceFile(fileName_, content)) {
+    // Forget the writes: the next read takes the file as it is on disk.
+    loaded_ = false;
+    throw EIniFileError(fileName_);
+  }
+  // What was written is what the image holds.
+  stamp_ = StampOnDisk();
+  racy_ = false;
+  loaded_ = true;
+}
+
+}  // namespace library

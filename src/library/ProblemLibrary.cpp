@@ -1,0 +1,268 @@
+// The list operations of the Advanced Problems page.
+#include "library/ProblemLibrary.h"
+
+#include "library/ProblemFile.h"
+#include "platform/Errors.h"
+
+namespace library {
+
+TProblemLibrary::TProblemLibrary(IProblemPage& page, platform::IDialogs& dialogs,
+                                 std::string programFolder, TFileWriter* writer)
+    : ProblemFile(std::make_unique<TIniFile>(programFolder + kProblemFileName, writer)),
+      page_(page),
+      dialogs_(dialogs),
+      programFolder_(std::move(programFolder)) {}
+
+TIniFile& TProblemLibrary::File() {
+  if (!ProblemFile) platform::RaiseAssertion("problem file used after the close action", "library");
+  return *ProblemFile;
+}
+
+void TProblemLibrary::PageEntryAction() {
+  LoadProblemList();
+  page_.SetProblemlistItemIndex(ProblemNames.empty() ? -1 : 0);
+  ProblemlistClick();
+}
+
+void TProblemLibrary::CloseAction() {
+  if (!ProblemFile) return;
+  std::unique_ptr<TIniFile> file = std::move(ProblemFile);
+  file->UpdateFile();
+}
+
+void TProblemLibrary::ProblemChanged(TEditor sender) {
+  ProblemModified = true;
+  if (sender == TEditor::DescEdt) {
+    const int selected = page_.ProblemlistItemIndex();
+    if (IsEntry(selected)) {
+      page_.ProblemlistReplace(selected, EntryText(ProblemNames[selected], page_.DescEdtText()));
+    }
+  }
+  if (sender == TEditor::ExpressionEdt) page_.ExpressionChanged();
+}
+
+int TProblemLibrary::IndexOfName(const std::string& name) const {
+  // No problem has an empty name, though a name of ignorable characters may
+  // collate equal to one.
+  if (name.empty()) return -1;
+  for (std::size_t i = 0; i < ProblemNames.size(); ++i) {
+    if (ProblemNames[i] == name) return static_cast<int>(i);
+  }
+  for (std::size_t i = 0; i < ProblemNames.size(); ++i) {
+    if (collation_.Compare(ProblemNames[i], name) == 0) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void TProblemLibrary::LoadProblemList() {
+  BackupProblemFile(programFolder_);
+  page_.ProblemlistClear();
+  File().ReadSections(ProblemNames);
+  const std::vector<std::size_t> order = collation_.SortedOrder(ProblemNames);
+  std::vector<std::string> sorted;
+  sorted.reserve(order.size());
+  for (const std::size_t i : order) sorted.push_back(std::move(ProblemNames[i]));
+  ProblemNames = std::move(sorted);
+  for (const std::string& name : ProblemNames) {
+    File().ReadSectionValues(name, ProblemValues);
+    page_.ProblemlistAdd(EntryText(name, ValueOf(ProblemValues, kDescriptionKey)));
+  }
+}
+
+void TProblemLibrary::ProblemlistClick() {
+  const int selected = page_.ProblemlistItemIndex();
+  // Nothing chosen in a list that has entries: nothing to show.
+  if (!IsEntry(selected) && !ProblemNames.empty()) return;
+  if (!QuerySaveProblem()) {
+    page_.SetProblemlistItemIndex(IndexOfName(CurrentProblemName));
+    return;
+  }
+  if (!IsEntry(selected)) {
+    ShowNoProblem();
+    return;
+  }
+  page_.SetExpressionEdtText("");
+  const std::string name = ProblemNames[selected];
+  page_.SetGroupBox1Caption(name);
+  File().ReadSectionValues(name, ProblemValues);
+  page_.SetDescEdtText(ValueOf(ProblemValues, kDescriptionKey));
+  page_.SetExpressionEdtText(ValueOf(ProblemValues, kExpressionKey));
+  page_.RationaleMemoClear();
+  for (int n = 1; n <= kExplanationLines; ++n) {
+    page_.RationaleMemoAddLine(ValueOf(ProblemValues, ExplanationKey(n)));
+  }
+  page_.MemoToStart();
+  page_.SetTottrialsUDPosition(1);
+  page_.SetSuccessCountUDPosition(1);
+  ProblemModified = false;
+  CurrentProblemName = name;
+  // An error in the expression ends the operation here; the problem stays
+  // loaded.
+  page_.Solve1BtnClick();
+  page_.ProblemlistRepaint();
+}
+
+void TProblemLibrary::ShowNoProblem() {
+  page_.SetGroupBox1Caption(kNoProblemCaption);
+  page_.SetDescEdtText("");
+  page_.SetExpressionEdtText("");
+  page_.RationaleMemoClear();
+  page_.MemoToStart();
+  // Also when the expression editor was empty already and sent no change.
+  page_.ExpressionChanged();
+  ProblemModified = false;
+  CurrentProblemName.clear();
+  page_.ProblemlistRepaint();
+}
+
+void TProblemLibrary::SaveBtnClick() {
+  const int selected = page_.ProblemlistItemIndex();
+  if (!IsEntry(selected)) {
+    dialogs_.ShowMessage(kNothingToSaveMessage);
+    return;
+  }
+  const std::string name = ProblemNames[selected];
+  CurrentProblemName = name;
+  TIniFile& file = File();
+  file.WriteString(name, kDescriptionKey, page_.DescEdtText());
+  file.WriteString(name, kExpressionKey, page_.ExpressionEdtText());
+  const std::vector<std::string> lines = page_.RationaleMemoLines();
+  for (int n = 1; n <= kExplanationLines; ++n) {
+    const std::size_t line = static_cast<std::size_t>(n - 1);
+    file.WriteString(name, ExplanationKey(n), line < lines.size() ? lines[line] : std::string());
+  }
+  file.UpdateFile();
+  ProblemModified = false;
+}
+
+bool TProblemLibrary::QuerySaveProblem() {
+  if (!ProblemModified) return true;
+  const int loaded = IndexOfName(CurrentProblemName);
+  if (loaded < 0) {
+    // The edits belong to no problem (none was loaded, or it is gone): there
+    // is nothing to save them into, and they must not go into another one.
+    ProblemModified = false;
+    return true;
+  }
+  switch (dialogs_.Confirm("Save problem " + CurrentProblemName + " first?")) {
+    case platform::TModalResult::Yes: {
+      const int remembered = page_.ProblemlistItemIndex();
+      page_.SetProblemlistItemIndex(loaded);
+      SaveBtnClick();
+      page_.SetProblemlistItemIndex(remembered);
+      return true;
+    }
+    case platform::TModalResult::No:
+      ProblemModified = false;
+      return true;
+    case platform::TModalResult::Cancel:
+      break;
+  }
+  return false;
+}
+
+void TProblemLibrary::PopupDeleteClick() {
+  const int selected = page_.ProblemlistItemIndex();
+  if (!IsEntry(selected)) return;
+  const std::string name = ProblemNames[selected];
+  const bool loaded = IndexOfName(CurrentProblemName) == selected;
+  File().EraseSection(name);
+  File().UpdateFile();
+  ProblemNames.erase(ProblemNames.begin() + selected);
+  page_.ProblemlistDelete(selected);
+  // Unsaved edits of the deleted problem go with it: asking to save them
+  // into a problem that is gone could only write them somewhere else.
+  if (loaded) ProblemModified = false;
+  const int count = static_cast<int>(ProblemNames.size());
+  page_.SetProblemlistItemIndex(selected < count ? selected : count - 1);
+  ProblemlistClick();
+}
+
+bool TProblemLibrary::AskName(const std::string& caption, const std::string& prompt,
+                              const std::string& defaultName, std::string& name) {
+  // Blanks at either end would be lost when the file is read again; any
+  // other control character, at an end or not, makes the name unusable.
+  const std::string answer = dialogs_.InputBox(caption, prompt, defaultName);
+  const std::size_t first = answer.find_first_not_of(' ');
+  name = first == std::string::npos
+             ? std::string()
+             : answer.substr(first, answer.find_last_not_of(' ') - first + 1);
+  if (IsValidProblemName(name)) return true;
+  dialogs_.ShowMessage(kInvalidNameMessage);
+  return false;
+}
+
+void TProblemLibrary::PopupSaveClick() {
+  const int selected = page_.ProblemlistItemIndex();
+  if (!IsEntry(selected)) return;
+  const std::string name = ProblemNames[selected];
+  std::string copy;
+  if (!AskName("Save a copy", "Enter a new name for " + name, name + "_Copy", copy)) return;
+  if (IndexOfName(copy) >= 0) return;
+  page_.ProblemlistAdd(EntryText(copy, page_.DescEdtText()));
+  ProblemNames.push_back(copy);
+  page_.SetProblemlistItemIndex(static_cast<int>(ProblemNames.size()) - 1);
+  SortProblemList();
+  SaveBtnClick();
+}
+
+void TProblemLibrary::PopupRenameClick() {
+  const int selected = page_.ProblemlistItemIndex();
+  if (!IsEntry(selected)) return;
+  std::string renamed;
+  if (!AskName("Rename problem", "Enter a new name for this problem", "Untitled", renamed)) return;
+  if (IndexOfName(renamed) >= 0) return;
+  const std::string old = ProblemNames[selected];
+  ProblemNames[selected] = renamed;
+  page_.ProblemlistReplace(selected, EntryText(renamed, page_.DescEdtText()));
+  SaveBtnClick();
+  File().EraseSection(old);
+  File().UpdateFile();
+}
+
+void TProblemLibrary::PopupInsertClick() {
+  if (!QuerySaveProblem()) return;
+  std::string name;
+  if (!AskName("New problem", "Enter a name for this problem", "Untitled", name)) return;
+  if (IndexOfName(name) >= 0) {
+    dialogs_.ShowMessage(kNameTakenMessage);
+    return;
+  }
+  static constexpr char kNewDescription[] = "Enter description for new problem";
+  ProblemNames.push_back(name);
+  page_.ProblemlistAdd(EntryText(name, kNewDescription));
+  page_.SetProblemlistItemIndex(static_cast<int>(ProblemNames.size()) - 1);
+  page_.SetDescEdtText(kNewDescription);
+  page_.SetExpressionEdtText("Enter expression here");
+  page_.RationaleMemoClear();
+  SaveBtnClick();
+  SortProblemList();
+}
+
+int TProblemLibrary::CompareProblemEntries(int i, int j) const {
+  return collation_.Compare(ProblemNames.at(static_cast<std::size_t>(i)),
+                            ProblemNames.at(static_cast<std::size_t>(j)));
+}
+
+void TProblemLibrary::SortProblemList() {
+  const int selected = page_.ProblemlistItemIndex();
+  const std::string remembered = IsEntry(selected) ? ProblemNames[selected] : std::string();
+  const std::vector<std::size_t> order = collation_.SortedOrder(ProblemNames);
+  std::vector<std::string> names;
+  std::vector<std::string> entries;
+  names.reserve(order.size());
+  entries.reserve(order.size());
+  for (const std::size_t from : order) {
+    names.push_back(ProblemNames[from]);
+    entries.push_back(page_.ProblemlistItem(static_cast<int>(from)));
+  }
+  ProblemNames = std::move(names);
+  // Names and entries move by the same order, so they stay parallel also for
+  // names that hold ":".
+  for (std::size_t to = 0; to < order.size(); ++to) {
+    if (order[to] != to) page_.ProblemlistReplace(static_cast<int>(to), entries[to]);
+  }
+  page_.SetProblemlistItemIndex(IsEntry(selected) ? IndexOfName(remembered) : -1);
+}
+
+}  // namespace library

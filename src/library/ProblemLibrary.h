@@ -1,0 +1,108 @@
+// TProblemLibrary: the state behind the Advanced Problems page's list and the
+// operations on it: loading the list, showing a problem, saving it, the
+// question about unsaved changes, and the menu's delete, copy, rename and
+// insert. It works on the page through IProblemPage and asks through the
+// dialogs handed in.
+//
+// ProblemNames and the page's Problemlist run in parallel: entry i belongs to
+// name i, and every operation adds, removes, replaces and reorders both
+// together. The selected entry is the problem on show; outside the operations
+// it is the loaded problem, CurrentProblemName.
+//
+// With no problem to show (no problem file, or the last problem deleted) the
+// editors are empty, nothing is loaded, and the save button, delete, copy and
+// rename do nothing but say so where the user may expect a save.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "library/IniFile.h"
+#include "library/NameCollation.h"
+#include "library/ProblemPage.h"
+#include "platform/Dialogs.h"
+
+namespace library {
+
+class TProblemLibrary {
+ public:
+  // The start-up action: the problem file object for `programFolder` +
+  // "Quorix.ini" (the folder ends in "/"; the file is not read yet) and the
+  // two empty lists. `writer` is a seam for tests.
+  TProblemLibrary(IProblemPage& page, platform::IDialogs& dialogs, std::string programFolder,
+                  TFileWriter* writer = nullptr);
+
+  // The advanced page's entry action: LoadProblemList, select the first
+  // entry, ProblemlistClick.
+  void PageEntryAction();
+  // The window's close question: QuerySaveProblem.
+  bool CloseQuestion() { return QuerySaveProblem(); }
+  // The window's close action: releases the problem file object, bringing any
+  // pending write to disk (which may raise EIniFileError).
+  void CloseAction();
+
+  void LoadProblemList();
+  // Shows the selected problem.
+  void ProblemlistClick();
+  // Saves the editors into the selected problem.
+  void SaveBtnClick();
+  // Before another problem is shown: true to go on, false to stop.
+  bool QuerySaveProblem();
+  void PopupDeleteClick();
+  void PopupSaveClick();
+  void PopupRenameClick();
+  void PopupInsertClick();
+  void SortProblemList();
+  // Compares the names of entries i and j: case-insensitive, by the user's
+  // locale collation.
+  int CompareProblemEntries(int i, int j) const;
+
+  // The library's share of the editors' change rule; `sender` is the editor
+  // whose text changed.
+  void ProblemChanged(TEditor sender);
+
+  // The position of `name` in ProblemNames (the same text first, else one
+  // that collates equal), or -1.
+  int IndexOfName(const std::string& name) const;
+
+  const std::string& ProgramFolder() const { return programFolder_; }
+
+  std::vector<std::string> ProblemNames;
+  std::vector<std::string> ProblemValues;
+  bool ProblemModified = false;
+  std::string CurrentProblemName;
+  std::unique_ptr<TIniFile> ProblemFile;
+
+ private:
+  bool IsEntry(int index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < ProblemNames.size();
+  }
+  std::string EntryText(const std::string& name, const std::string& description) const {
+    return name + ": " + description;
+  }
+  TIniFile& File();
+  // Asks for a problem name; false, after saying why, when it cannot be one.
+  bool AskName(const std::string& caption, const std::string& prompt,
+               const std::string& defaultName, std::string& name);
+  // The editors when there is no problem to show.
+  void ShowNoProblem();
+
+  IProblemPage& page_;
+  platform::IDialogs& dialogs_;
+  std::string programFolder_;
+  TNameCollation collation_;
+};
+
+// Messages of the list operations.
+inline constexpr char kNameTakenMessage[] =
+    "Problem name already exists, please chooose another name";
+inline constexpr char kInvalidNameMessage[] =
+    "A problem name must not be empty or contain \"[\", \"]\", a line break or another control "
+    "character";
+inline constexpr char kNothingToSaveMessage[] =
+    "There is no problem to save. Use \"Insert new...\" to add one.";
+// GroupBox1's caption while no problem is shown.
+inline constexpr char kNoProblemCaption[] = "Problem name here";
+
+}  // namespace library

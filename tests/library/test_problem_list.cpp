@@ -1,0 +1,426 @@
+// The list operations of the Advanced Problems page: load, show, save, the
+// question about unsaved changes, delete, copy, rename and insert.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ProblemListFixture.h"
+
+namespace {
+
+using library::kInvalidNameMessage;
+using library::kNameTakenMessage;
+using library::kNothingToSaveMessage;
+using library_test::ProblemListTest;
+using library_test::ReadFile;
+using library_test::Section;
+using platform::TModalResult;
+using Strings = std::vector<std::string>;
+
+const std::string kGreek = Section("gamma", "third letter", "3/4", {"g1", "", "", ""}) +
+                           Section("alpha", "first letter", "1/4", {"a1", "a2", "", ""}) +
+                           Section("Beta", "second letter", "1/2", {"b1", "", "", ""});
+
+TEST_F(ProblemListTest, ShowingThePageSortsTheListAndShowsTheFirst) {
+  Show(kGreek);
+  EXPECT_EQ(problems->ProblemNames, (Strings{"alpha", "Beta", "gamma"}));
+  EXPECT_EQ(page.Problemlist,
+            (Strings{"alpha: first letter", "Beta: second letter", "gamma: third letter"}));
+  EXPECT_EQ(page.ItemIndex, 0);
+  EXPECT_EQ(page.GroupBox1Caption, "alpha");
+  EXPECT_EQ(page.DescEdt, "first letter");
+  EXPECT_EQ(page.ExpressionEdt, "1/4");
+  EXPECT_EQ(page.RationaleMemo, (Strings{"a1", "a2", "", ""}));
+  EXPECT_EQ(page.TottrialsUDPosition, 1);
+  EXPECT_EQ(page.SuccessCountUDPosition, 1);
+  EXPECT_EQ(page.SolveCount, 1);
+  EXPECT_EQ(page.MemoToStartCount, 1);
+  EXPECT_EQ(page.RepaintCount, 1);
+  EXPECT_FALSE(problems->ProblemModified);
+  EXPECT_EQ(problems->CurrentProblemName, "alpha");
+  EXPECT_LT(problems->CompareProblemEntries(0, 1), 0);
+  EXPECT_GT(problems->CompareProblemEntries(2, 1), 0);
+  EXPECT_TRUE(dialogs.All().empty());
+  EXPECT_EQ(FileText(), kGreek);  // showing never writes the file
+}
+
+TEST_F(ProblemListTest, TypingRunsTheChangeRule) {
+  Show(kGreek);
+  Click(1);
+  ASSERT_FALSE(problems->ProblemModified);
+  const int cleared = page.ExpressionChangedCount;
+  page.TypeDescEdt("two dice");
+  EXPECT_EQ(page.Problemlist[1], "Beta: two dice");
+  EXPECT_EQ(page.Problemlist[0], "alpha: first letter");
+  EXPECT_TRUE(problems->ProblemModified);
+  EXPECT_EQ(page.ExpressionChangedCount, cleared);  // only the expression clears the result
+  page.TypeExpressionEdt("1/3");
+  EXPECT_EQ(page.ExpressionChangedCount, cleared + 1);
+  EXPECT_EQ(page.Label10, "Probability for a single trial =");
+  EXPECT_EQ(Stored("Beta", "Description"), "second letter");  // typing saves nothing
+}
+
+TEST_F(ProblemListTest, NameDifferingOnlyInCaseIsRefused) {
+  Show(kGreek);
+  dialogs.AnswerInput("BETA");
+  problems->PopupInsertClick();
+  EXPECT_EQ(dialogs.Messages(), Strings{kNameTakenMessage});
+  EXPECT_EQ(problems->ProblemNames, (Strings{"alpha", "Beta", "gamma"}));
+  EXPECT_EQ(page.Problemlist.size(), 3u);
+  EXPECT_EQ(FileText(), kGreek);
+}
+
+TEST_F(ProblemListTest, InsertWritesTheNewProblemAndSortsItIn) {
+  Show(kGreek);
+  dialogs.AnswerInput("  delta ");
+  problems->PopupInsertClick();
+  ExpectAsked("New problem", "Enter a name for this problem", "Untitled");
+  EXPECT_EQ(problems->ProblemNames, (Strings{"alpha", "Beta", "delta", "gamma"}));
+  EXPECT_EQ(page.ItemIndex, 2);
+  EXPECT_EQ(page.Problemlist[2], "delta: Enter description for new problem");
+  EXPECT_EQ(page.DescEdt, "Enter description for new problem");
+  EXPECT_EQ(page.ExpressionEdt, "Enter expression here");
+  EXPECT_TRUE(page.RationaleMemo.empty());
+  EXPECT_EQ(page.Label10, "Probability for a single trial =");
+  EXPECT_EQ(page.GroupBox1Caption, "alpha");
+  EXPECT_FALSE(problems->ProblemModified);
+  EXPECT_EQ(problems->CurrentProblemName, "delta");
+  EXPECT_EQ(FileText(),
+            kGreek + "\r\n" +
+                Section("delta", "Enter description for new problem", "Enter expression here"));
+  ExpectParallel();
+
+  // A cancelled box gives its default name.
+  dialogs.AnswerInput(std::nullopt);
+  problems->PopupInsertClick();
+  EXPECT_EQ(problems->ProblemNames.back(), "Untitled");
+  EXPECT_EQ(Stored("Untitled", "Expression"), "Enter expression here");
+}
+
+TEST_F(ProblemListTest, DeleteShowsTheNextThenThePreviousThenNothing) {
+  Show(kGreek);
+  problems->PopupDeleteClick();  // the first
+  EXPECT_EQ(problems->ProblemNames, (Strings{"Beta", "gamma"}));
+  EXPECT_EQ(page.ItemIndex, 0);
+  EXPECT_EQ(page.GroupBox1Caption, "Beta");
+  EXPECT_EQ(page.DescEdt, "second letter");
+  EXPECT_EQ(StoredSections(), (Strings{"gamma", "Beta"}));
+
+  Click(1);
+  problems->PopupDeleteClick();  // the last
+  EXPECT_EQ(problems->ProblemNames, Strings{"Beta"});
+  EXPECT_EQ(page.ItemIndex, 0);
+  EXPECT_EQ(page.GroupBox1Caption, "Beta");
+  EXPECT_EQ(problems->CurrentProblemName, "Beta");
+  EXPECT_EQ(FileText(), Section("Beta", "second letter", "1/2", {"b1", "", "", ""}));
+
+  problems->PopupDeleteClick();  // the only one: nothing left to show
+  ExpectNoProblemShown();
+  EXPECT_EQ(FileText(), "");
+  EXPECT_TRUE(dialogs.All().empty());
+}
+
+TEST_F(ProblemListTest, DeletingTheEditedProblemWritesTheEditsNowhere) {
+  Show(kGreek);
+  page.TypeExpressionEdt("1/5");
+  page.TypeDescEdt("edited");
+  problems->PopupDeleteClick();  // an unscripted question would fail the test
+  EXPECT_EQ(Questions(), 0);
+  EXPECT_EQ(FileText(), Section("gamma", "third letter", "3/4", {"g1", "", "", ""}) +
+                            Section("Beta", "second letter", "1/2", {"b1", "", "", ""}));
+  EXPECT_EQ(page.GroupBox1Caption, "Beta");
+  EXPECT_EQ(page.ExpressionEdt, "1/2");
+  EXPECT_FALSE(problems->ProblemModified);
+}
+
+const std::string kGames = Section("Urn", "balls", "3/6") + Section("Dice", "two dice", "1/36") +
+                           Section("Coins", "two heads", "1/4");
+
+TEST_F(ProblemListTest, CopyTakesTheEditorsUnderTheDefaultName) {
+  Show(kGames);
+  Click(1);
+  ASSERT_EQ(page.GroupBox1Caption, "Dice");
+  page.TypeDescEdt("two dice, edited");
+  dialogs.AnswerInput(std::nullopt);
+  problems->PopupSaveClick();
+  ExpectAsked("Save a copy", "Enter a new name for Dice", "Dice_Copy");
+  EXPECT_EQ(problems->ProblemNames, (Strings{"Coins", "Dice", "Dice_Copy", "Urn"}));
+  EXPECT_EQ(page.ItemIndex, 2);
+  EXPECT_EQ(page.Problemlist[2], "Dice_Copy: two dice, edited");
+  EXPECT_EQ(Stored("Dice_Copy", "Description"), "two dice, edited");
+  EXPECT_EQ(Stored("Dice_Copy", "Expression"), "1/36");
+  EXPECT_EQ(Stored("Dice", "Description"), "two dice");
+  EXPECT_EQ(problems->CurrentProblemName, "Dice_Copy");
+  EXPECT_FALSE(problems->ProblemModified);
+  EXPECT_EQ(page.GroupBox1Caption, "Dice");
+  ExpectParallel();
+
+  // A name that is taken: nothing happens, and nothing is said.
+  const std::string before = FileText();
+  dialogs.AnswerInput("coins");
+  problems->PopupSaveClick();
+  EXPECT_EQ(FileText(), before);
+  EXPECT_EQ(problems->ProblemNames.size(), 4u);
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+TEST_F(ProblemListTest, RenameKeepsTheOrderAndDropsTheOldSection) {
+  Show(kGreek);
+  dialogs.AnswerInput("zeta");
+  problems->PopupRenameClick();
+  ExpectAsked("Rename problem", "Enter a new name for this problem", "Untitled");
+  EXPECT_EQ(problems->ProblemNames, (Strings{"zeta", "Beta", "gamma"}));
+  EXPECT_EQ(page.Problemlist[0], "zeta: first letter");
+  EXPECT_EQ(page.ItemIndex, 0);
+  EXPECT_EQ(page.GroupBox1Caption, "alpha");
+  EXPECT_EQ(problems->CurrentProblemName, "zeta");
+  EXPECT_EQ(StoredSections(), (Strings{"gamma", "Beta", "zeta"}));
+  EXPECT_EQ(Stored("zeta", "Explanation2"), "a2");
+
+  const std::string before = FileText();
+  dialogs.AnswerInput("GAMMA");
+  problems->PopupRenameClick();
+  EXPECT_EQ(FileText(), before);
+  EXPECT_EQ(problems->ProblemNames, (Strings{"zeta", "Beta", "gamma"}));
+  EXPECT_TRUE(dialogs.Messages().empty());
+
+  // Showing the page again sorts it.
+  problems->PageEntryAction();
+  EXPECT_EQ(problems->ProblemNames, (Strings{"Beta", "gamma", "zeta"}));
+}
+
+TEST_F(ProblemListTest, SaveQuestionCancelThenYesAfterTheListWasResorted) {
+  Show(kGreek);
+  page.TypeDescEdt("edited alpha");
+  dialogs.AnswerConfirm(TModalResult::Cancel);
+  Click(2);
+  EXPECT_EQ(Questions(), 1);
+  EXPECT_EQ(dialogs.All().at(0).text, "Save problem alpha first?");
+  EXPECT_EQ(page.ItemIndex, 0);
+  EXPECT_EQ(page.DescEdt, "edited alpha");
+  EXPECT_EQ(page.GroupBox1Caption, "alpha");
+  EXPECT_TRUE(problems->ProblemModified);
+  EXPECT_EQ(FileText(), kGreek);
+
+  // Another problem arrives in the file and sorts before alpha: the edits
+  // must still go to alpha, now at position 1.
+  library_test::WriteFile(Path(), kGreek + Section("Aardvark", "animal", "1/9"));
+  dialogs.AnswerConfirm(TModalResult::Yes);
+  problems->PageEntryAction();
+  EXPECT_EQ(Questions(), 2);
+  EXPECT_EQ(Stored("alpha", "Description"), "edited alpha");
+  EXPECT_EQ(Stored("Aardvark", "Description"), "animal");
+  EXPECT_EQ(Stored("Beta", "Description"), "second letter");
+  EXPECT_EQ(page.ItemIndex, 0);
+  EXPECT_EQ(page.GroupBox1Caption, "Aardvark");
+  EXPECT_FALSE(problems->ProblemModified);
+}
+
+TEST_F(ProblemListTest, SaveQuestionNoDropsTheEdits) {
+  Show(kGreek);
+  page.TypeExpressionEdt("1/8");
+  dialogs.AnswerConfirm(TModalResult::No);
+  Click(1);
+  EXPECT_EQ(page.GroupBox1Caption, "Beta");
+  EXPECT_EQ(FileText(), kGreek);
+  EXPECT_FALSE(problems->ProblemModified);
+}
+
+TEST_F(ProblemListTest, CloseQuestionAsksOnlyWithUnsavedChanges) {
+  Show(kGreek);
+  EXPECT_TRUE(problems->CloseQuestion());
+  page.TypeRationaleMemo({"why"});
+  dialogs.AnswerConfirm(TModalResult::Cancel);
+  EXPECT_FALSE(problems->CloseQuestion());
+  dialogs.AnswerConfirm(TModalResult::Yes);
+  EXPECT_TRUE(problems->CloseQuestion());
+  EXPECT_EQ(Stored("alpha", "Explanation1"), "why");
+  EXPECT_EQ(Stored("alpha", "Explanation2"), "");
+  problems->CloseAction();
+  EXPECT_EQ(problems->ProblemFile, nullptr);
+}
+
+TEST_F(ProblemListTest, RationaleAlwaysFourLines) {
+  Show(Section("Bare", "only two keys", "1/2", {}) + Section("Six", "six lines", "1/6"));
+  EXPECT_EQ(page.RationaleMemo, (Strings{"", "", "", ""}));
+  problems->SaveBtnClick();
+  EXPECT_EQ(FileText(),
+            Section("Bare", "only two keys", "1/2") + Section("Six", "six lines", "1/6"));
+
+  Click(1);
+  page.TypeRationaleMemo({"1", "2", "3", "4", "5", "6"});
+  page.TypeDescEdt("  padded  ");
+  problems->SaveBtnClick();
+  problems->PageEntryAction();
+  Click(1);
+  EXPECT_EQ(page.RationaleMemo, (Strings{"1", "2", "3", "4"}));
+  EXPECT_EQ(page.DescEdt, "padded");
+}
+
+TEST_F(ProblemListTest, EmptyLibraryIsHarmless) {
+  Show("");
+  ExpectNoProblemShown();
+  EXPECT_EQ(page.SolveCount, 0);
+
+  page.TypeDescEdt("typed with nothing loaded");
+  problems->SaveBtnClick();
+  problems->PopupDeleteClick();
+  problems->PopupSaveClick();
+  problems->PopupRenameClick();
+  problems->ProblemlistClick();
+  EXPECT_TRUE(problems->CloseQuestion());
+  EXPECT_EQ(dialogs.Messages(), Strings{kNothingToSaveMessage});
+  EXPECT_EQ(dialogs.All().size(), 1u);
+  EXPECT_FALSE(library::FileExists(Path()));
+
+  dialogs.AnswerInput("First");
+  problems->PopupInsertClick();
+  EXPECT_EQ(page.Problemlist, Strings{"First: Enter description for new problem"});
+  EXPECT_EQ(page.ItemIndex, 0);
+  EXPECT_EQ(FileText(),
+            Section("First", "Enter description for new problem", "Enter expression here"));
+}
+
+TEST_F(ProblemListTest, NamesWithColonsStayWithTheirEntries) {
+  // By the text before the first colon "a:z" would sort before "a b"; by
+  // the whole name it sorts after.
+  Show(Section("a:z", "colon", "1/2") + Section("c", "last", "1/3") +
+       Section("a b", "blank", "1/4"));
+  ExpectParallel();
+  dialogs.AnswerInput("b");
+  problems->PopupInsertClick();
+  ExpectParallel();
+  for (int i = 0; i < static_cast<int>(page.Problemlist.size()); ++i) {
+    Click(i);
+    const std::string name = problems->ProblemNames[static_cast<std::size_t>(i)];
+    EXPECT_EQ(page.GroupBox1Caption, name);
+    EXPECT_EQ(page.DescEdt, Stored(name, "Description"));
+  }
+}
+
+struct BadName {
+  const char* name;
+  std::string text;
+};
+
+void PrintTo(const BadName& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RefusedName : public ProblemListTest, public ::testing::WithParamInterface<BadName> {};
+
+TEST_P(RefusedName, IsNeverWritten) {
+  Show(kGreek);
+  for (const auto operation :
+       {&library::TProblemLibrary::PopupInsertClick, &library::TProblemLibrary::PopupSaveClick,
+        &library::TProblemLibrary::PopupRenameClick}) {
+    dialogs.Clear();
+    dialogs.AnswerInput(GetParam().text);
+    (problems.get()->*operation)();
+    EXPECT_EQ(dialogs.Messages(), Strings{kInvalidNameMessage});
+  }
+  EXPECT_EQ(FileText(), kGreek);
+  EXPECT_EQ(problems->ProblemNames, (Strings{"alpha", "Beta", "gamma"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RefusedName,
+    ::testing::Values(BadName{"Empty", ""}, BadName{"Blanks", "   "}, BadName{"OpenBracket", "a[b"},
+                      BadName{"CloseBracket", "x]"}, BadName{"LineBreak", "two\nlines"},
+                      BadName{"CarriageReturn", "two\rlines"}, BadName{"Tab", "a\tb"},
+                      BadName{"ControlCharacter", "bell\x07"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Fails every write at once, as a full disk does.
+class NoSpaceWriter : public library::TFileWriter {
+ protected:
+  ssize_t WriteSome(int, const char*, std::size_t) override {
+    errno = ENOSPC;
+    return -1;
+  }
+};
+
+TEST_F(ProblemListTest, FailedSaveKeepsEditsAndFile) {
+  NoSpaceWriter writer;
+  Start(kGreek, &writer);
+  problems->PageEntryAction();
+  page.TypeDescEdt("not saved");
+  try {
+    problems->SaveBtnClick();
+    FAIL() << "the save should have failed";
+  } catch (const library::EIniFileError& e) {
+    EXPECT_EQ(e.Message(), "Unable to write to " + Path());
+  }
+  EXPECT_EQ(FileText(), kGreek);
+  EXPECT_TRUE(problems->ProblemModified);
+  EXPECT_EQ(page.DescEdt, "not saved");
+  EXPECT_THROW(problems->PopupDeleteClick(), library::EIniFileError);
+  EXPECT_EQ(problems->ProblemNames.size(), 3u);
+  EXPECT_EQ(FileText(), kGreek);
+}
+
+TEST_F(ProblemListTest, ExpressionErrorLeavesTheProblemLoaded) {
+  Show(kGreek);
+  page.OnSolve = [] { throw platform::Exception("Error parsing expression:\rA+"); };
+  const int repaints = page.RepaintCount;
+  EXPECT_THROW(Click(1), platform::Exception);
+  EXPECT_EQ(problems->CurrentProblemName, "Beta");
+  EXPECT_EQ(page.GroupBox1Caption, "Beta");
+  EXPECT_FALSE(problems->ProblemModified);
+  EXPECT_EQ(page.RepaintCount, repaints);
+}
+
+struct JunkCase {
+  const char* name;
+  std::string (*make)();
+};
+
+void PrintTo(const JunkCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+std::string RandomBytes(std::size_t size, unsigned seed) {
+  std::mt19937 generator(seed);
+  std::string bytes(size, '\0');
+  for (char& c : bytes) c = static_cast<char>(generator() & 0xFF);
+  return bytes;
+}
+
+const std::string kKept = "\n[Kept]\nDescription=still here\n";
+
+const JunkCase kJunk[] = {
+    {"BinaryJunk", [] { return RandomBytes(200000, 1) + kKept + RandomBytes(1000, 2); }},
+    {"InvalidUtf8", [] { return "[\xFF\xFE name \xC3]\r\nDescription=\xE2\x82\r\n" + kKept; }},
+    {"MillionCharacterLines",
+     [] {
+       return "[" + std::string(1000000, 'n') + "]\nDescription=" + std::string(1000000, 'd') +
+              kKept + "Expression=" + std::string(1000000, '=');
+     }},
+    {"FiftyMegabytes", [] { return RandomBytes(50u << 20, 3) + kKept; }},
+};
+
+class JunkFile : public ProblemListTest, public ::testing::WithParamInterface<JunkCase> {};
+
+TEST_P(JunkFile, LoadsWithoutChangingTheFile) {
+  const std::string junk = GetParam().make();
+  Show(junk);
+  const int kept = problems->IndexOfName("Kept");
+  ASSERT_GE(kept, 0);
+  ExpectParallel();
+  Click(kept);
+  EXPECT_EQ(page.DescEdt, "still here");
+  for (int i = 0; i < static_cast<int>(page.Problemlist.size()); ++i) {
+    Click(i);
+    EXPECT_EQ(library::CutValue(page.DescEdt), page.DescEdt) << "entry " << i;
+  }
+  EXPECT_TRUE(ReadFile(Path()) == junk) << "the file was rewritten";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, JunkFile, ::testing::ValuesIn(kJunk),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
