@@ -115,6 +115,7 @@ std::optional<TFraction> ExactRepeatedTrialAnswer(std::int32_t n, std::int32_t k
 std::optional<TFraction> ExactHypergeometricAnswer(std::int32_t N, std::int32_t K, std::int32_t n,
                                                    std::int32_t k,
                                                    const TConditionSet& conditions) {
+  if (n < 0) return std::nullopt;  // BigCombinations(n, N) is 1 for n = N < 0
   TInteger allWays;
   BigCombinations(n, N, allWays);
   if (allWays.IsZero()) return std::nullopt;

@@ -239,6 +239,11 @@ TEST(ExactHypergeometricAnswer, AgreesWithGmpRationals) {
   }
 }
 
+TEST(ExactAnswers, NoneForANegativeCount) {
+  EXPECT_EQ(engine::ExactHypergeometricAnswer(-3, 0, -3, 0, kAll), std::nullopt);
+  EXPECT_EQ(engine::ExactRepeatedTrialAnswer(-1, 0, TFraction{"1", "2"}, kAll), std::nullopt);
+}
+
 TEST(ExactRepeatedTrialAnswer, AgreesWithGmpRationals) {
   const TFraction probabilities[] = {
       {"0", "1"},  {"1", "1"},   {"1", "2"},     {"1", "6"},
