@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <random>
@@ -39,7 +39,7 @@ std::optional<std::string> Exact(const std::string& text) {
 mpq_class ExactOf(Extended x) {
   int e = 0;
   const Extended m = std::frexp(x, &e);  // x = m 2^e, 0.5 <= m < 1
-  char digits[32];  // m 2^64 is a whole number below 2^64: 20 digits at most
+  char digits[32];                       // m 2^64 is a whole number below 2^64: 20 digits at most
   std::snprintf(digits, sizeof digits, "%.0Lf", std::ldexp(m, 64));
   mpq_class q(mpz_class(digits, 10));
   if (e >= 64) {
