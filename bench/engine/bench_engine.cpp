@@ -1,7 +1,9 @@
 // Speed of the engine's two solves at the largest inputs of the panel, with
 // Boost's distributions computing the same tables in the same run as the
 // reference: one hypergeometric solve (N = 100, K = 50, n = 50, all three
-// classes) and one Bernoulli solve (n = 50).
+// classes) and one Bernoulli solve (n = 50). Beside each plain solve, the
+// same solve with the whole distribution, the detail line and the exact
+// fraction, which must stay under twice the plain one.
 #include <benchmark/benchmark.h>
 
 #include <boost/math/distributions/binomial.hpp>
@@ -10,6 +12,8 @@
 
 #include "bignum/uBigIntsV3.h"
 #include "bignum/ubigFloatV3.h"
+#include "engine/Distribution.h"
+#include "engine/DistributionText.h"
 #include "engine/Probability.h"
 #include "platform/Dialogs.h"
 
@@ -67,6 +71,78 @@ void BM_BernoulliSolve(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BernoulliSolve)->Unit(benchmark::kMillisecond);
+
+void BM_HypergeometricSolveWithDistribution(benchmark::State& state) {
+  SilentDialogs dialogs;
+  platform::ScopedDialogs scope(dialogs);
+  for (auto _ : state) {
+    const engine::TDistribution d =
+        engine::HypergeometricDistribution(kN, kK, kDrawn, kAsked, kAll, dialogs);
+    benchmark::DoNotOptimize(engine::Report(d.Answer));
+    benchmark::DoNotOptimize(engine::DetailLine(d));
+  }
+}
+BENCHMARK(BM_HypergeometricSolveWithDistribution)->Unit(benchmark::kMillisecond);
+
+// The Bernoulli page as Solve runs it, from the outcome table: the die
+// (six outcomes of 1/6, the exact p 1/6), and a table of two 17-digit
+// decimals, whose exact powers run to some 850 digits at n = 50.
+engine::TOutcomeTable DieTable() {
+  engine::TOutcomeTable table = {{"", "", ""}};
+  for (int face = 1; face <= 6; ++face) table.push_back({std::to_string(face), "1/6", ""});
+  table.back()[2] = "X";
+  return table;
+}
+
+engine::TOutcomeTable LongDecimalTable() {
+  return {{"", "", ""}, {"S", "0.12345678901234567", "X"}, {"F", "0.87654321098765433", ""}};
+}
+
+void BernoulliPageSolve(benchmark::State& state, const engine::TOutcomeTable& table) {
+  SilentDialogs dialogs;
+  platform::ScopedDialogs scope(dialogs);
+  engine::TOutcomeState outcomes;
+  for (auto _ : state) {
+    const engine::TOutcomeResult one = engine::EvaluateOutcomeTable(table, outcomes, dialogs);
+    const engine::TClassValues classes =
+        engine::RepeatedTrialClasses(kTrials, kAsked, one.SuccessProb, dialogs);
+    benchmark::DoNotOptimize(engine::Report(engine::Answer(classes, kAll)));
+  }
+}
+
+void BernoulliPageSolveWithDistribution(benchmark::State& state,
+                                        const engine::TOutcomeTable& table) {
+  SilentDialogs dialogs;
+  platform::ScopedDialogs scope(dialogs);
+  engine::TOutcomeState outcomes;
+  for (auto _ : state) {
+    const engine::TOutcomeResult one = engine::EvaluateOutcomeTable(table, outcomes, dialogs);
+    const engine::TDistribution d = engine::RepeatedTrialDistribution(
+        kTrials, kAsked, one.SuccessProb, kAll, dialogs, engine::ExactSuccessProbability(table));
+    benchmark::DoNotOptimize(engine::Report(d.Answer));
+    benchmark::DoNotOptimize(engine::DetailLine(d));
+  }
+}
+
+void BM_BernoulliDieSolve(benchmark::State& state) {
+  BernoulliPageSolve(state, DieTable());
+}
+BENCHMARK(BM_BernoulliDieSolve)->Unit(benchmark::kMillisecond);
+
+void BM_BernoulliDieSolveWithDistribution(benchmark::State& state) {
+  BernoulliPageSolveWithDistribution(state, DieTable());
+}
+BENCHMARK(BM_BernoulliDieSolveWithDistribution)->Unit(benchmark::kMillisecond);
+
+void BM_BernoulliLongDecimalSolve(benchmark::State& state) {
+  BernoulliPageSolve(state, LongDecimalTable());
+}
+BENCHMARK(BM_BernoulliLongDecimalSolve)->Unit(benchmark::kMillisecond);
+
+void BM_BernoulliLongDecimalSolveWithDistribution(benchmark::State& state) {
+  BernoulliPageSolveWithDistribution(state, LongDecimalTable());
+}
+BENCHMARK(BM_BernoulliLongDecimalSolveWithDistribution)->Unit(benchmark::kMillisecond);
 
 void BM_BoostBinomialTable(benchmark::State& state) {
   for (auto _ : state) {

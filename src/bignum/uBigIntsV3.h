@@ -96,6 +96,10 @@ class TInteger {
   // Divide for divisors of two or more cells.
   void DivMod(const TInteger& divisor, TInteger& remainder);
 
+  // this := the greatest common divisor of |this| and |other|
+  // (uBigIntsV3_Gcd.cpp); 0 only when both are 0. other may be this number.
+  void Gcd(const TInteger& other);
+
  protected:
   int32_t sign;   // +1, −1, or 0 for zero
   TDigits cells;  // least significant first; never empty in normal form

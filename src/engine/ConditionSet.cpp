@@ -15,6 +15,14 @@ void AddTerm(TClassValues& classes, std::int32_t i, std::int32_t k, Extended ter
   }
 }
 
+TClassValues ClassifyTerms(const std::vector<Extended>& terms, std::int32_t k) {
+  TClassValues classes;
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    AddTerm(classes, static_cast<std::int32_t>(i), k, terms[i]);
+  }
+  return classes;
+}
+
 Extended Answer(const TClassValues& classes, const TConditionSet& conditions) {
   Extended answer = 0;
   if (conditions.LessThan) answer += classes.LessThan;

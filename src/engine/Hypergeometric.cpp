@@ -2,6 +2,7 @@
 // for i = 0 to n, from exact big-integer combination counts and a big-float
 // quotient, sorted into the classes by i against k.
 #include <cstdint>
+#include <vector>
 
 #include "bignum/uBigIntsV3.h"
 #include "bignum/ubigFloatV3.h"
@@ -56,13 +57,16 @@ Extended HypergeometricProbability(std::int32_t N, std::int32_t K, std::int32_t 
 
 // The engine adds no messages of its own here: every box comes from the big
 // numbers, which report through the process-wide dialogs.
+std::vector<Extended> HypergeometricTerms(std::int32_t N, std::int32_t K, std::int32_t n,
+                                          platform::IDialogs& /*dialogs*/) {
+  std::vector<Extended> terms;
+  for (std::int32_t i = 0; i <= n; ++i) terms.push_back(HypergeometricProbability(N, K, n, i));
+  return terms;
+}
+
 TClassValues HypergeometricClasses(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t k,
-                                   platform::IDialogs& /*dialogs*/) {
-  TClassValues classes;
-  for (std::int32_t i = 0; i <= n; ++i) {
-    AddTerm(classes, i, k, HypergeometricProbability(N, K, n, i));
-  }
-  return classes;
+                                   platform::IDialogs& dialogs) {
+  return ClassifyTerms(HypergeometricTerms(N, K, n, dialogs), k);
 }
 
 }  // namespace engine

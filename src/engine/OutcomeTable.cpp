@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/OutcomeColumns.h"
 #include "engine/Probability.h"
 #include "numutil/MathsLib.h"
 #include "platform/Format.h"
-#include "platform/Text.h"
 
 namespace engine {
 
@@ -34,12 +34,10 @@ TOutcomeResult EvaluateOutcomeTable(const TOutcomeTable& table, TOutcomeState& s
 
   for (std::size_t j = 1; j < columns; ++j) {
     const TOutcomeColumn& column = table[j];
-    if (platform::Trim(column[0]).empty()) continue;
+    if (!detail::IsDefinedOutcome(column)) continue;
 
-    std::string text = platform::Trim(column[1]);
-    if (text.empty()) text = "0.0";
     Extended value = 0;
-    if (!numutil::ParseValueText(text, value, dialogs)) {
+    if (!numutil::ParseValueText(detail::ProbabilityText(column), value, dialogs)) {
       // Column numbers count from 1, with the caption column as 1.
       dialogs.ShowMessage("Probability value in column " + std::to_string(j + 1) +
                           " is invalid\rMust be decimal value in range 0.0 to 1.0");
@@ -48,7 +46,7 @@ TOutcomeResult EvaluateOutcomeTable(const TOutcomeTable& table, TOutcomeState& s
     state.OutcomeProbs[j] = value;
     sum += value;
 
-    if (!platform::Trim(column[2]).empty()) {
+    if (detail::IsMarkedSuccess(column)) {
       ++result.SuccessCount;
       result.SuccessProb += value;
       state.SuccessFlags[j] = true;

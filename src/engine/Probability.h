@@ -66,6 +66,10 @@ struct TClassValues {
 // sum, i > k to the more-than sum, and i = k is the exactly value.
 void AddTerm(TClassValues& classes, std::int32_t i, std::int32_t k, Extended term);
 
+// The terms for i = 0, 1, ... in index order, each sorted into its class by
+// AddTerm: the same sums as adding them one by one while they are computed.
+TClassValues ClassifyTerms(const std::vector<Extended>& terms, std::int32_t k);
+
 // The sum of the checked classes, added in the order less than, exactly, more than.
 Extended Answer(const TClassValues& classes, const TConditionSet& conditions);
 // The answer as SolutionLbl shows it: "%6.3f" with the regional separator.
@@ -84,6 +88,10 @@ std::int64_t Combinations(std::int64_t n, std::int64_t k, platform::IDialogs& di
 Extended BinomialProbability(std::int32_t n, std::int32_t k, Extended p,
                              platform::IDialogs& dialogs);
 
+// BinomialProbability(n, i, p) for i = 0 to n, in that order, each computed
+// afresh; each term's messages are shown as it is computed. Empty for n < 0.
+std::vector<Extended> RepeatedTrialTerms(std::int32_t n, Extended p, platform::IDialogs& dialogs);
+
 // Every term for i = 0 to n, each computed afresh, sorted into the classes by i against k.
 TClassValues RepeatedTrialClasses(std::int32_t n, std::int32_t k, Extended p,
                                   platform::IDialogs& dialogs);
@@ -98,6 +106,11 @@ void BigCombinations(std::int32_t k, std::int32_t n, TInteger& result);
 // undivided product; a term beyond Extended is reported by the conversion
 // and gives 0.
 Extended HypergeometricProbability(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t i);
+
+// HypergeometricProbability(N, K, n, i) for i = 0 to n, in that order. A zero
+// C(N, n) shows "Can't divide by 0" once per term. Empty for n < 0.
+std::vector<Extended> HypergeometricTerms(std::int32_t N, std::int32_t K, std::int32_t n,
+                                          platform::IDialogs& dialogs);
 
 // Every term C(K, i) C(N - K, n - i) / C(N, n) for i = 0 to n, sorted into the
 // classes by i against k. A zero C(N, n) shows "Can't divide by 0" once per term.

@@ -2,6 +2,7 @@
 // for i = 0 to n, each formed afresh in 32-digit big floats and brought
 // back to Extended, sorted into the classes by i against k.
 #include <cstdint>
+#include <vector>
 
 #include "bignum/ubigFloatV3.h"
 #include "engine/Probability.h"
@@ -68,14 +69,15 @@ Extended BinomialProbability(std::int32_t n, std::int32_t k, Extended p,
   return term;
 }
 
+std::vector<Extended> RepeatedTrialTerms(std::int32_t n, Extended p, platform::IDialogs& dialogs) {
+  std::vector<Extended> terms;
+  for (std::int32_t i = 0; i <= n; ++i) terms.push_back(BinomialProbability(n, i, p, dialogs));
+  return terms;
+}
+
 TClassValues RepeatedTrialClasses(std::int32_t n, std::int32_t k, Extended p,
                                   platform::IDialogs& dialogs) {
-  TClassValues classes;
-  for (std::int32_t i = 0; i <= n; ++i) {
-    const Extended t = BinomialProbability(n, i, p, dialogs);
-    AddTerm(classes, i, k, t);
-  }
-  return classes;
+  return ClassifyTerms(RepeatedTrialTerms(n, p, dialogs), k);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <limits>
 
+#include "numutil/ValueTextScan.h"
 #include "platform/Format.h"
 #include "platform/Text.h"
 
@@ -21,14 +22,15 @@ constexpr int kMaxDecimalDigits = 17;
 
 constexpr std::int64_t kAccumulatorLimit = std::numeric_limits<std::int64_t>::max();
 
-// accumulator * 10 + digit, held at 2^63 - 1 instead of running past it.
-// Below the bound this is plain decimal accumulation.
-void TakeDigit(std::int64_t& accumulator, int digit) {
+// accumulator * 10 + digit, held at 2^63 - 1 instead of running past it;
+// false when it was held. Below the bound this is plain decimal accumulation.
+bool TakeDigit(std::int64_t& accumulator, int digit) {
   if (accumulator > (kAccumulatorLimit - digit) / 10) {
     accumulator = kAccumulatorLimit;
-  } else {
-    accumulator = accumulator * 10 + digit;
+    return false;
   }
+  accumulator = accumulator * 10 + digit;
+  return true;
 }
 
 std::string CleanText(const std::string& text, char thousands) {
@@ -59,23 +61,28 @@ void ReportValueTextError(const std::string& message, std::int64_t position, boo
   errorFlag = true;
 }
 
-bool ParseValueText(const std::string& text, Extended& value, platform::IDialogs& dialogs) {
+namespace detail {
+
+TValueTextParts ScanValueText(const std::string& text, const TFaultReporter& report) {
   const char decimal = platform::FormatSettings().DecimalSeparator;
   const std::string s = CleanText(text, platform::FormatSettings().ThousandSeparator);
   const auto isDecimal = [decimal](char c) { return decimal != '\0' && c == decimal; };
 
+  TValueTextParts parts;
   bool error = false;
+  const auto fault = [&](const std::string& message, std::int64_t position) {
+    report(message, position);
+    error = true;
+  };
+  const auto take = [&parts](std::int64_t& accumulator, int digit) {
+    if (!TakeDigit(accumulator, digit)) parts.Saturated = true;
+  };
   TSection section = TSection::Whole;
-  std::int64_t whole = 0;
-  std::int64_t decimals = 0;
-  std::int64_t numerator = 0;
-  std::int64_t denominator = 0;
-  int decimalCount = 0;
 
   bool hasDecimal = false;
   for (const char c : s) hasDecimal = hasDecimal || isDecimal(c);
   if (hasDecimal && s.find('/') != std::string::npos) {
-    ReportValueTextError("Numbers cannot contain decimal and '/'", 0, error, dialogs);
+    fault("Numbers cannot contain decimal and '/'", 0);
   }
 
   // The first character is read even after the report above: it can move
@@ -87,65 +94,84 @@ bool ParseValueText(const std::string& text, Extended& value, platform::IDialogs
       if (section == TSection::Whole) {
         section = TSection::Decimals;
       } else {
-        ReportValueTextError("misplaced '.'", position, error, dialogs);
+        fault("misplaced '.'", position);
       }
     } else if (c == ' ') {
       if (section == TSection::Whole || section == TSection::Decimals) {
         section = TSection::Numerator;
       } else {
-        ReportValueTextError("Misplaced space ", position, error, dialogs);
+        fault("Misplaced space ", position);
       }
     } else if (c == '/') {
       // A plain fraction: the digits read as a whole part were its numerator.
       if (section == TSection::Whole) {
-        numerator = whole;
-        whole = 0;
+        parts.Numerator = parts.Whole;
+        parts.Whole = 0;
         section = TSection::Numerator;
       }
       if (section == TSection::Numerator) {
         section = TSection::Denominator;
       } else {
-        ReportValueTextError("Misplaced '/'", position, error, dialogs);
+        fault("Misplaced '/'", position);
       }
     } else if (c >= '0' && c <= '9') {
       const int digit = c - '0';
       switch (section) {
         case TSection::Whole:
-          TakeDigit(whole, digit);
+          take(parts.Whole, digit);
           break;
         case TSection::Decimals:
-          if (decimalCount < kMaxDecimalDigits) {
-            TakeDigit(decimals, digit);
-            ++decimalCount;
+          if (parts.DecimalCount < kMaxDecimalDigits) {
+            take(parts.Decimals, digit);
+            ++parts.DecimalCount;
+          } else if (digit != 0) {
+            parts.DecimalsDropped = true;
           }
           break;
         case TSection::Numerator:
-          TakeDigit(numerator, digit);
+          take(parts.Numerator, digit);
           break;
         case TSection::Denominator:
-          TakeDigit(denominator, digit);
+          take(parts.Denominator, digit);
           break;
       }
     }
     if (error) break;
   }
 
-  if (numerator > 0 && denominator == 0) {
-    ReportValueTextError("Invalid fraction", 0, error, dialogs);
-  } else if (denominator > 0 && numerator == 0) {
-    ReportValueTextError("Invalid fraction", 0, error, dialogs);
+  if (parts.Numerator > 0 && parts.Denominator == 0) {
+    fault("Invalid fraction", 0);
+  } else if (parts.Denominator > 0 && parts.Numerator == 0) {
+    fault("Invalid fraction", 0);
   }
-  if (error) return false;
+  if (error) return parts;
 
-  if (numerator == 0) denominator = 1;
+  if (parts.Numerator == 0) parts.Denominator = 1;
+  parts.Accepted = true;
+  return parts;
+}
+
+Extended ValueOfParts(const TValueTextParts& parts) {
   Extended fraction = 0;
-  if (decimals > 0) {
+  if (parts.Decimals > 0) {
     Extended scale = 1;
-    for (int i = 0; i < decimalCount; ++i) scale *= 10;
-    fraction = static_cast<Extended>(decimals) / scale;
+    for (int i = 0; i < parts.DecimalCount; ++i) scale *= 10;
+    fraction = static_cast<Extended>(parts.Decimals) / scale;
   }
-  value = static_cast<Extended>(numerator) / static_cast<Extended>(denominator) +
-          (static_cast<Extended>(whole) + fraction);
+  return static_cast<Extended>(parts.Numerator) / static_cast<Extended>(parts.Denominator) +
+         (static_cast<Extended>(parts.Whole) + fraction);
+}
+
+}  // namespace detail
+
+bool ParseValueText(const std::string& text, Extended& value, platform::IDialogs& dialogs) {
+  const detail::TValueTextParts parts =
+      detail::ScanValueText(text, [&dialogs](const std::string& message, std::int64_t position) {
+        bool errorFlag = false;
+        ReportValueTextError(message, position, errorFlag, dialogs);
+      });
+  if (!parts.Accepted) return false;
+  value = detail::ValueOfParts(parts);
   return true;
 }
 

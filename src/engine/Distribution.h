@@ -1,0 +1,114 @@
+// The whole distribution behind one Solve: every term P(i) for i = 0 to n
+// with its class and both cumulative sums, the mean and standard deviation,
+// and the answer as an exact reduced fraction where the inputs are exact.
+// The terms are the very ones the report is summed from (one pass, so each
+// message of the computation is shown once), which keeps the chart, the
+// table and the detail line in step with SolutionLbl.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Probability.h"
+#include "platform/Dialogs.h"
+#include "platform/Extended.h"
+
+namespace engine {
+
+// Which class of the condition set the term for i successes falls in.
+enum class TTermClass { LessThan, Exactly, MoreThan };
+
+TTermClass ClassOf(std::int32_t i, std::int32_t k);
+bool IsChecked(TTermClass termClass, const TConditionSet& conditions);
+
+// One row of the distribution table: P(X = i), P(X <= i), P(X >= i). The
+// cumulative sums are added in Extended, P(X <= i) from i = 0 upwards and
+// P(X >= i) from i = n downwards (small tail terms first).
+struct TTableRow {
+  std::int32_t I = 0;
+  Extended Probability = 0;
+  Extended AtMost = 0;
+  Extended AtLeast = 0;
+  bool operator==(const TTableRow&) const = default;
+};
+
+struct TDistributionRow : TTableRow {
+  TTermClass Class = TTermClass::LessThan;
+  bool Checked = false;  // the row's class is among the checked conditions
+};
+
+// Mean and standard deviation. Not defined (Defined false, both 0) where the
+// terms are not a probability distribution, so that no NaN reaches the user:
+//  - binomial: p not in [0, 1] (a table whose probabilities sum to a little
+//    more than 1, or an expression on the advanced page), or n < 0;
+//  - urn: K > N, n > N, or a negative count.
+// For the urn with N = 0 (nothing to draw, n = 0) the mean is 0, and with
+// N <= 1 the spread is 0: the finite-population factor (N - n) / (N - 1) is
+// then 0 / 0, and a draw of all or nothing of one item does not vary.
+struct TMoments {
+  bool Defined = false;
+  Extended Mean = 0;
+  Extended StandardDeviation = 0;
+};
+
+// n p and sqrt(n p (1 - p)).
+TMoments BinomialMoments(std::int32_t n, Extended p);
+// n K / N and sqrt(n (K / N) (1 - K / N) (N - n) / (N - 1)).
+TMoments HypergeometricMoments(std::int32_t N, std::int32_t K, std::int32_t n);
+
+// A fraction in lowest terms, as decimal digit text: the numerator with a
+// leading "-" when negative, the denominator 1 or more.
+struct TFraction {
+  std::string Numerator;
+  std::string Denominator;
+  bool operator==(const TFraction&) const = default;
+};
+
+struct TDistribution {
+  std::int32_t Asked = 0;              // k
+  std::vector<TDistributionRow> Rows;  // i = 0 to n
+  TClassValues Classes;                // as RepeatedTrialClasses / HypergeometricClasses give them
+  Extended Answer = 0;                 // Answer(Classes, conditions): what SolutionLbl reports
+  TMoments Moments;
+  std::optional<TFraction> ExactAnswer;
+};
+
+// The success probability of an outcome table as an exact fraction: the sum
+// of the marked outcomes' values read by numutil::ExactValueText, with the
+// same column rules as EvaluateOutcomeTable (blank identifiers ignored, an
+// empty probability read as 0.0). nullopt unless every defined outcome's
+// probability text is exact. Silent; call it after EvaluateOutcomeTable has
+// accepted the table.
+std::optional<TFraction> ExactSuccessProbability(const TOutcomeTable& table);
+
+// The sum over the checked classes of C(n, i) a^i (b - a)^(n - i), over b^n,
+// reduced, for p = a / b. nullopt for n < 0.
+std::optional<TFraction> ExactRepeatedTrialAnswer(std::int32_t n, std::int32_t k,
+                                                  const TFraction& p,
+                                                  const TConditionSet& conditions);
+
+// The sum over the checked classes of C(K, i) C(N - K, n - i), over C(N, n),
+// reduced, with the counts of BigCombinations (so K > N gives the same
+// values as the terms). nullopt when C(N, n) is 0 (n > N or n < 0): there is
+// no quotient then.
+std::optional<TFraction> ExactHypergeometricAnswer(std::int32_t N, std::int32_t K, std::int32_t n,
+                                                   std::int32_t k, const TConditionSet& conditions);
+
+// The Bernoulli and advanced pages: the terms of RepeatedTrialTerms (with
+// their messages, once each), their classes, table rows and moments; the
+// exact answer when the caller has an exact p (the Bernoulli page, from
+// ExactSuccessProbability), else none.
+TDistribution RepeatedTrialDistribution(std::int32_t n, std::int32_t k, Extended p,
+                                        const TConditionSet& conditions,
+                                        platform::IDialogs& dialogs,
+                                        const std::optional<TFraction>& exactP = std::nullopt);
+
+// The urn page: the terms of HypergeometricTerms (with their "Can't divide
+// by 0" boxes when n > N, once each) and everything derived from them.
+TDistribution HypergeometricDistribution(std::int32_t N, std::int32_t K, std::int32_t n,
+                                         std::int32_t k, const TConditionSet& conditions,
+                                         platform::IDialogs& dialogs);
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+// The detail line, significant-digit and thousands formatting, and the
+// distribution table as tab-separated text and as CSV, with its reader.
+#include "engine/DistributionText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+#include <system_error>
+
+#include "platform/Format.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kAnswerDigits = 10;
+constexpr int kMomentDigits = 4;
+// Fractions with more digits than this in either part are left out of the
+// detail line.
+constexpr std::size_t kLongestFractionPart = 30;
+// "about 1 in N" is given for answers below this...
+constexpr Extended kOddsBelow = 0.1L;
+// ...while N stays at most this.
+constexpr Extended kLargestOdds = 1e15L;
+
+const char kTableHeader[] = "i\tP(X = i)\tP(X <= i)\tP(X >= i)";
+const char kCsvHeader[] = "i,P(X = i),P(X <= i),P(X >= i)";
+
+// "e-06" -> "e-6", "e+29" stays: the exponent without leading zeros.
+std::string ShortExponent(const std::string& number) {
+  const std::size_t e = number.find('e');
+  if (e == std::string::npos) return number;
+  std::string mantissa = number.substr(0, e);
+  // %e keeps trailing zeros in the mantissa; %g has dropped them already.
+  if (mantissa.find('.') != std::string::npos) {
+    mantissa.erase(mantissa.find_last_not_of('0') + 1);
+    if (mantissa.back() == '.') mantissa.pop_back();
+  }
+  const char sign = number[e + 1];
+  std::size_t digits = e + 2;
+  while (digits + 1 < number.size() && number[digits] == '0') ++digits;
+  return mantissa + 'e' + sign + number.substr(digits);
+}
+
+std::size_t DigitCount(const std::string& integer) {
+  return integer.size() - (!integer.empty() && integer[0] == '-' ? 1 : 0);
+}
+
+// The shortest text that reads back as exactly x, always with '.'.
+std::string RoundTripText(Extended x) {
+  char buffer[64];
+  const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, x);
+  return std::string(buffer, r.ptr);
+}
+
+template <class T>
+bool ReadField(std::string_view field, T& value) {
+  if (field.empty()) return false;
+  const std::from_chars_result r =
+      std::from_chars(field.data(), field.data() + field.size(), value);
+  return r.ec == std::errc() && r.ptr == field.data() + field.size();
+}
+
+// The lines of text without their endings ("\r\n" or "\n").
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string FormatSignificant(Extended x, int digits) {
+  if (!std::isfinite(x)) return "out of range";
+  if (x == 0) return "0";
+  char buffer[96];
+  if (std::fabs(x) < 0.001L) {
+    std::snprintf(buffer, sizeof buffer, "%.*Le", digits - 1, x);
+  } else {
+    // %g turns to scientific notation by itself once the exponent reaches
+    // the number of digits, and drops trailing zeros.
+    std::snprintf(buffer, sizeof buffer, "%.*Lg", digits, x);
+  }
+  std::string text = ShortExponent(buffer);
+  // The C library formats in the "C" locale, so its point is '.'.
+  for (char& c : text) {
+    if (c == '.') c = platform::FormatSettings().DecimalSeparator;
+  }
+  return text;
+}
+
+std::string GroupThousands(std::uint64_t v) {
+  const std::string digits = std::to_string(v);
+  const char separator = platform::FormatSettings().ThousandSeparator;
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0 && separator != '\0') out += separator;
+    out += digits[i];
+  }
+  return out;
+}
+
+std::string DetailLine(const TDistribution& d) {
+  if (!std::isfinite(d.Answer)) return "P out of range";
+  std::string line = "P = " + FormatSignificant(d.Answer, kAnswerDigits);
+  if (d.ExactAnswer && d.ExactAnswer->Denominator != "1" &&
+      DigitCount(d.ExactAnswer->Numerator) <= kLongestFractionPart &&
+      DigitCount(d.ExactAnswer->Denominator) <= kLongestFractionPart) {
+    line += " = " + d.ExactAnswer->Numerator + "/" + d.ExactAnswer->Denominator;
+  }
+  if (d.Answer > 0 && d.Answer < kOddsBelow) {
+    const Extended odds = std::round(1 / d.Answer);
+    if (odds <= kLargestOdds) {
+      line += ", about 1 in " + GroupThousands(static_cast<std::uint64_t>(odds));
+    }
+  }
+  if (d.Moments.Defined) {
+    line += "; mean " + FormatSignificant(d.Moments.Mean, kMomentDigits) + ", sd " +
+            FormatSignificant(d.Moments.StandardDeviation, kMomentDigits);
+  }
+  return line;
+}
+
+std::string DistributionTableText(const TDistribution& d) {
+  std::string text = std::string(kTableHeader) + "\n";
+  for (const TDistributionRow& row : d.Rows) {
+    text += std::to_string(row.I) + "\t" + FormatSignificant(row.Probability, kAnswerDigits) +
+            "\t" + FormatSignificant(row.AtMost, kAnswerDigits) + "\t" +
+            FormatSignificant(row.AtLeast, kAnswerDigits) + "\n";
+  }
+  return text;
+}
+
+std::string DistributionCsv(const TDistribution& d) {
+  std::string csv = std::string(kCsvHeader) + "\r\n";
+  for (const TDistributionRow& row : d.Rows) {
+    csv += std::to_string(row.I) + "," + RoundTripText(row.Probability) + "," +
+           RoundTripText(row.AtMost) + "," + RoundTripText(row.AtLeast) + "\r\n";
+  }
+  return csv;
+}
+
+std::optional<std::vector<TTableRow>> ReadDistributionCsv(const std::string& csv) {
+  const std::vector<std::string_view> lines = Lines(csv);
+  if (lines.empty() || lines[0] != kCsvHeader) return std::nullopt;
+  std::vector<TTableRow> rows;
+  for (std::size_t l = 1; l < lines.size(); ++l) {
+    std::string_view line = lines[l];
+    std::string_view fields[4];
+    for (std::size_t f = 0; f < 4; ++f) {
+      const std::size_t comma = line.find(',');
+      if ((f < 3) == (comma == std::string_view::npos)) return std::nullopt;
+      fields[f] = line.substr(0, comma);
+      if (f < 3) line.remove_prefix(comma + 1);
+    }
+    TTableRow row;
+    if (!ReadField(fields[0], row.I) || !ReadField(fields[1], row.Probability) ||
+        !ReadField(fields[2], row.AtMost) || !ReadField(fields[3], row.AtLeast)) {
+      return std::nullopt;
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+}  // namespace engine

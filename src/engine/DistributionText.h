@@ -1,0 +1,63 @@
+// Texts of the whole distribution: the detail line shown under SolutionLbl
+// (kept apart from the report, which stays the "%6.3f" text) and the
+// distribution table as tab-separated text for the clipboard and as CSV for
+// files, with the CSV reader that loads such a file back.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Distribution.h"
+#include "platform/Extended.h"
+
+namespace engine {
+
+// x to `digits` significant digits (1 to 18), trailing zeros dropped, with
+// the regional decimal separator: "0.45", "25", "0.06944444444". Below 0.001
+// in magnitude, and where the plain form would need more than `digits`
+// digits before the separator, in scientific notation with the exponent
+// written short: "1.539077169e-6", "1.008913445e+29". Zero is "0"; an
+// infinite or undefined value is "out of range".
+std::string FormatSignificant(Extended x, int digits);
+
+// The decimal digits of v with the regional thousands separator between
+// groups of three ("649,740"); none where the locale has no separator.
+std::string GroupThousands(std::uint64_t v);
+
+// The detail line, for example
+//   "P = 1.539077169e-6, about 1 in 649,740; mean 0.1, sd 0.3143"
+//   "P = 0.45 = 9/20; mean 1.5, sd 0.6708"
+// - the answer to 10 significant digits (FormatSignificant);
+// - " = a/b" with the exact answer where there is one, when its
+//   denominator is above 1 (a whole number says nothing the decimal does
+//   not) and both parts have at most 30 digits (a longer fraction would not
+//   fit the line; the decimal stands alone then);
+// - ", about 1 in N" with N = 1 / answer rounded to a whole number, when the
+//   answer is above 0 and below 0.1 (from there on N is 10 or more and the
+//   rounding moves the odds by less than 5 %) and N is at most 10^15;
+// - "; mean M, sd S" to 4 significant digits, when the moments are defined.
+// An answer that is not finite reads "P out of range".
+std::string DetailLine(const TDistribution& distribution);
+
+// The table with a header row, columns separated by tabs, lines by "\n":
+//   i  P(X = i)  P(X <= i)  P(X >= i)
+// Numbers to 10 significant digits with the regional decimal separator, as
+// they read in the window and as a spreadsheet of the same locale takes
+// them when pasted.
+std::string DistributionTableText(const TDistribution& distribution);
+
+// The same columns as CSV (RFC 4180: comma-separated, lines ending in
+// "\r\n", a header row). Numbers are written with "." whatever the regional
+// settings, so that files read the same everywhere, and to the shortest
+// digits that give back the very same Extended, so that nothing is lost.
+std::string DistributionCsv(const TDistribution& distribution);
+
+// Reads a CSV written by DistributionCsv (lines may also end in "\n" alone;
+// a last line ending is optional). nullopt when the header is not the one
+// written, or a line does not hold exactly four numbers (a whole number and
+// three decimals with ".").
+std::optional<std::vector<TTableRow>> ReadDistributionCsv(const std::string& csv);
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+// Exact answers as reduced fractions of big integers: the success
+// probability of an outcome table whose texts are all exact, the binomial
+// answer for an exact p, and the hypergeometric answer. Combination counts
+// come row by row from C(m, j + 1) = C(m, j) (m - j) / (j + 1), each step an
+// exact division, so a whole row costs about as much as one factorial.
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "bignum/uBigIntsV3.h"
+#include "engine/Distribution.h"
+#include "engine/OutcomeColumns.h"
+#include "numutil/ExactValue.h"
+
+namespace engine {
+
+namespace {
+
+// TInteger can be neither copied nor moved, so rows hold them by pointer.
+using TIntegerRow = std::vector<std::unique_ptr<TInteger>>;
+
+TIntegerRow ZeroRow(std::int32_t length) {
+  TIntegerRow row;
+  for (std::int32_t j = 0; j < length; ++j) row.push_back(std::make_unique<TInteger>());
+  return row;
+}
+
+// C(m, j) for j = 0 to last, with the values BigCombinations gives: 1 for
+// j = 0, 0 for j > m, and for m < 0 nothing but C(m, 0) = 1.
+TIntegerRow CombinationRow(std::int32_t m, std::int32_t last) {
+  TIntegerRow row = ZeroRow(last + 1);
+  row[0]->AssignInt64(1);
+  std::int64_t remainder = 0;
+  for (std::int32_t j = 1; j <= last && j <= m; ++j) {
+    row[j]->Assign(*row[j - 1]);
+    row[j]->MultiplyInt64(m - j + 1);
+    row[j]->DivideInt64(j, remainder);
+  }
+  return row;
+}
+
+// base^0 to base^last.
+TIntegerRow PowerRow(const TInteger& base, std::int32_t last) {
+  TIntegerRow row = ZeroRow(last + 1);
+  row[0]->AssignInt64(1);
+  for (std::int32_t j = 1; j <= last; ++j) {
+    row[j]->Assign(*row[j - 1]);
+    row[j]->Multiply(base);
+  }
+  return row;
+}
+
+// numerator / denominator in lowest terms; denominator > 0.
+TFraction Reduced(TInteger& numerator, TInteger& denominator) {
+  TInteger divisor;
+  divisor.Assign(numerator);
+  divisor.Gcd(denominator);
+  numerator.Divide(divisor);
+  denominator.Divide(divisor);
+  return {numerator.ToDecimalText(), denominator.ToDecimalText()};
+}
+
+}  // namespace
+
+std::optional<TFraction> ExactSuccessProbability(const TOutcomeTable& table) {
+  TInteger sumNumerator;  // the marked outcomes so far, kept reduced
+  TInteger sumDenominator;
+  sumDenominator.AssignInt64(1);
+  TInteger numerator, denominator, cross;
+  for (std::size_t j = 1; j < table.size(); ++j) {
+    const TOutcomeColumn& column = table[j];
+    if (!detail::IsDefinedOutcome(column)) continue;
+    if (!numutil::ExactValueText(detail::ProbabilityText(column), numerator, denominator)) {
+      return std::nullopt;
+    }
+    if (!detail::IsMarkedSuccess(column)) continue;
+    // s / t + a / b = (s b + a t) / (t b)
+    cross.Assign(numerator);
+    cross.Multiply(sumDenominator);
+    sumNumerator.Multiply(denominator);
+    sumNumerator.Add(cross);
+    sumDenominator.Multiply(denominator);
+    Reduced(sumNumerator, sumDenominator);
+  }
+  return TFraction{sumNumerator.ToDecimalText(), sumDenominator.ToDecimalText()};
+}
+
+std::optional<TFraction> ExactRepeatedTrialAnswer(std::int32_t n, std::int32_t k,
+                                                  const TFraction& p,
+                                                  const TConditionSet& conditions) {
+  if (n < 0) return std::nullopt;
+  TInteger a, b, failure;
+  a.AssignText(p.Numerator);
+  b.AssignText(p.Denominator);
+  failure.Assign(a);
+  failure.MultiplyInt64(-1);
+  failure.Add(b);  // b - a: the failure probability's numerator
+  const TIntegerRow counts = CombinationRow(n, n);
+  const TIntegerRow successPowers = PowerRow(a, n);
+  const TIntegerRow failurePowers = PowerRow(failure, n);
+  TInteger sum, term;
+  for (std::int32_t i = 0; i <= n; ++i) {
+    if (!IsChecked(ClassOf(i, k), conditions)) continue;
+    term.Assign(*counts[i]);
+    term.Multiply(*successPowers[i]);
+    term.Multiply(*failurePowers[n - i]);
+    sum.Add(term);
+  }
+  TInteger denominator;  // b^n
+  denominator.AssignInt64(1);
+  for (std::int32_t i = 0; i < n; ++i) denominator.Multiply(b);
+  return Reduced(sum, denominator);
+}
+
+std::optional<TFraction> ExactHypergeometricAnswer(std::int32_t N, std::int32_t K, std::int32_t n,
+                                                   std::int32_t k,
+                                                   const TConditionSet& conditions) {
+  if (n < 0) return std::nullopt;  // BigCombinations(n, N) is 1 for n = N < 0
+  TInteger allWays;
+  BigCombinations(n, N, allWays);
+  if (allWays.IsZero()) return std::nullopt;
+  const TIntegerRow successWays = CombinationRow(K, n);
+  const TIntegerRow failureWays = CombinationRow(N - K, n);
+  TInteger sum, term;
+  for (std::int32_t i = 0; i <= n; ++i) {
+    if (!IsChecked(ClassOf(i, k), conditions)) continue;
+    term.Assign(*successWays[i]);
+    term.Multiply(*failureWays[n - i]);
+    sum.Add(term);
+  }
+  return Reduced(sum, allWays);
+}
+
+}  // namespace engine

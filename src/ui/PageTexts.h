@@ -1,0 +1,13 @@
+// The explanatory texts of the Introduction, Bernoulli trials and
+// hypergeometric trials pages.
+#pragma once
+
+#include <QString>
+
+namespace ui {
+
+QString IntroductionText();
+QString BernoulliText();
+QString HypergeometricText();
+
+}  // namespace ui

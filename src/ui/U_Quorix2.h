@@ -1,0 +1,133 @@
+// TForm1, the main window: four pages (Introduction, Bernoulli trials,
+// hypergeometric trials, advanced problems), the repeated-trials panel under
+// them and the link line at the bottom. The window computes nothing itself:
+// it reads its controls, runs the actions registered at its action points
+// (ActionPoints.h) and writes the answers the engine gives.
+//
+// Controls carry the names they are known by, as C++ members and as Qt
+// object names. An edit box with an up-down is a QSpinBox (the up-down: its
+// value is the position) and the spin box's line edit (the edit box).
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "engine/Probability.h"
+#include "platform/Dialogs.h"
+#include "platform/Extended.h"
+#include "ui/ActionPoints.h"
+#include "ui/Controls.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+
+class TForm1 : public QWidget {
+ public:
+  // The window shows its messages through `dialogs`, which must outlive it.
+  explicit TForm1(platform::IDialogs& dialogs, QWidget* parent = nullptr);
+  ~TForm1() override;
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  ui::TActionPoints& Actions() { return actions_; }
+  platform::IDialogs& Dialogs() { return dialogs_; }
+  // The page on show.
+  ui::TPage ActivePage() const;
+  // The sheet of a page, for the pages that fill their sheet themselves.
+  QWidget* Sheet(ui::TPage page) const;
+
+  // ---- Fields ----
+  // Folder of the running program's file, ending in "/"; set at the first activation.
+  std::string ProgramFolder;
+  // OutcomeProbs and SuccessFlags of the last outcome-table evaluation.
+  engine::TOutcomeState OutcomeState;
+
+  // ---- Window, pages, panel and link line ----
+  ui::TPageControl* PageControl1;
+  QWidget* Introsheet;
+  QWidget* Case2Sheet;
+  QWidget* Case3Sheet;
+  QWidget* AdvancedSheet;
+  QPlainTextEdit* Memo3;
+  QWidget* Panel1;
+  QLabel* Label2;
+  QListWidget* ConditionBox;
+  QLineEdit* Edit2;
+  QSpinBox* SuccessCountUD;
+  QLabel* Label3;
+  QLineEdit* Edit3;
+  QSpinBox* TottrialsUD;
+  QLabel* Label4;
+  QPushButton* SolveBtn;
+  QLabel* SolutionLbl;
+  ui::TLinkLabel* StaticText1;
+
+  // ---- Bernoulli trials page ----
+  QPlainTextEdit* Memo2;
+  ui::TRadioGroup* Samplegrp;
+  ui::TStringGrid* StringGrid2;
+  QLabel* Label11;
+
+  // ---- Hypergeometric trials page ----
+  ui::TRadioGroup* RadioGroup1;
+  QPlainTextEdit* Memo4;
+  QLabel* Label5;
+  QLineEdit* Edit4;
+  QSpinBox* UpDown1;
+  QLabel* Label1;
+  QLineEdit* Edit1;
+  QSpinBox* UpDown2;
+
+  // ---- Handlers ----
+  // Start-up settings; they run once, at the first activation.
+  void FormActivate();
+  // After the user has selected another page.
+  void PageControl1Change();
+  void SolveBtnClick();
+  void StaticText1Click();
+  void FormCloseQuery(bool& CanClose);
+  void FormClose();
+  void SamplegrpClick();
+  void StringGridDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);
+  void StringGridKeyPress(QString& Key);
+  void StringGridMouseMove(int X, int Y);
+  void RadioGroup1Click();
+
+  // ---- Solve actions ----
+  // Bernoulli page: the outcome table, then the repeated trials for its p.
+  void SolveBernoulliTrials();
+  // Reads n, k and the condition set, computes every binomial term and shows the answer.
+  void SolveRepeatedTrials(Extended p);
+  // N and K of the hypergeometric page; always succeeds.
+  bool ReadHypergeometricInputs(int& N, int& K) const;
+  // Reads n, k and the condition set, computes every hypergeometric term and shows the answer.
+  void SolveHypergeometric(int N, int K);
+  engine::TConditionSet ReadConditions() const;
+  // The outcome grid's texts, column 0 included.
+  engine::TOutcomeTable ReadOutcomeTable() const;
+
+  // Where the link line leads: the bundled user guide.
+  QString UserGuidePath() const;
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildPanel();
+  void BuildIntroPage();
+  void BuildBernoulliPage();
+  void BuildHypergeometricPage();
+  // Runs a handler; an error it does not catch goes to the application's error display.
+  template <class Handler>
+  void Guarded(Handler&& handler);
+  void ShowReport(const engine::TClassValues& classes, const engine::TConditionSet& conditions);
+
+  platform::IDialogs& dialogs_;
+  ui::TActionPoints actions_;
+  bool activated_ = false;
+};

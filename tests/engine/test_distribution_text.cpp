@@ -1,0 +1,316 @@
+// Tests of the distribution's texts: significant-digit and thousands
+// formatting; the detail line for the pages' samples, tiny tails and the
+// degenerate urns, computed through the engine from the page inputs and
+// written out against exact values; the tab-separated table; and the CSV
+// round trip with the reader's rejections. Texts that follow the regional
+// settings run with both the period and the comma as decimal separator.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "EngineTesting.h"
+#include "engine/Distribution.h"
+#include "engine/DistributionText.h"
+#include "engine/Probability.h"
+#include "platform/Format.h"
+#include "support/SeparatorCases.h"
+
+namespace {
+
+using engine::TConditionSet;
+using engine::TDistribution;
+
+constexpr TConditionSet kLess{true, false, false};
+constexpr TConditionSet kExactly{false, true, false};
+constexpr TConditionSet kMore{false, false, true};
+constexpr TConditionSet kLessOrExactly{true, true, false};
+constexpr TConditionSet kAll{true, true, true};
+
+// Expected texts are written for the period; in the comma run only the
+// separators inside numbers (a digit on both sides) swap, so the ", " and
+// "; " between the parts of the line stay.
+std::string ForDecimal(const std::string& text, char decimal) {
+  if (decimal == '.') return text;
+  std::string out = text;
+  for (std::size_t i = 1; i + 1 < out.size(); ++i) {
+    const bool inNumber = std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+                          std::isdigit(static_cast<unsigned char>(text[i + 1]));
+    if (inNumber && text[i] == '.') out[i] = ',';
+    if (inNumber && text[i] == ',') out[i] = '.';
+  }
+  return out;
+}
+
+// ---- number formatting -------------------------------------------------------
+
+struct NumberCase {
+  const char* name;
+  Extended x;
+  int digits;
+  const char* text;  // written with '.'
+};
+
+void PrintTo(const NumberCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+using FormatSignificantTest = testsupport::SeparatorTest<NumberCase>;
+
+TEST_P(FormatSignificantTest, KeepsTheDigitsAsked) {
+  const NumberCase& c = Row();
+  testsupport::ScopedSeparators settings(Decimal());
+  EXPECT_EQ(engine::FormatSignificant(c.x, c.digits), ForDecimal(c.text, Decimal()));
+}
+
+// clang-format off
+const NumberCase kNumbers[] = {
+    {"Zero", 0, 10, "0"},
+    {"NegativeZero", -0.0L, 10, "0"},
+    {"TrailingZerosDropped", 0.45L, 10, "0.45"},
+    {"Sixth", 1.0L / 6, 10, "0.1666666667"},
+    {"WholeNumber", 25, 4, "25"},
+    {"RoundsToFourDigits", 9.3333333L, 4, "9.333"},
+    {"RoundingCarriesIntoNewDigit", 999.99999999999L, 10, "1000"},
+    {"ThousandthStaysPlain", 0.001L, 10, "0.001"},
+    {"BelowThousandthScientific", 1.0L / 649740, 10, "1.539077169e-6"},
+    {"ScientificTrailingZerosDropped", 2.5e-9L, 10, "2.5e-9"},
+    {"RoundsUpToThousandth", 0.00099999999999L, 10, "1e-3"},
+    {"TinyTail", 2.293720241e-73L, 10, "2.293720241e-73"},
+    {"TooManyIntegerDigits", 100891344545564193334812497256.0L, 10, "1.008913445e+29"},
+    {"Negative", -0.25L, 10, "-0.25"},
+    {"NegativeTiny", -1.5e-5L, 4, "-1.5e-5"},
+    {"Infinite", std::numeric_limits<Extended>::infinity(), 10, "out of range"},
+    {"Undefined", std::numeric_limits<Extended>::quiet_NaN(), 10, "out of range"},
+};
+// clang-format on
+
+QUORIX_INSTANTIATE_FOR_BOTH_SEPARATORS(Cases, FormatSignificantTest, kNumbers);
+
+TEST(GroupThousands, GroupsOfThreeWithTheRegionalSeparator) {
+  const struct {
+    std::uint64_t v;
+    const char* comma;
+    const char* none;
+  } rows[] = {{0, "0", "0"},
+              {999, "999", "999"},
+              {1000, "1,000", "1000"},
+              {649740, "649,740", "649740"},
+              {2598960, "2,598,960", "2598960"},
+              {1000000000000000, "1,000,000,000,000,000", "1000000000000000"}};
+  for (const auto& row : rows) {
+    {
+      platform::ScopedFormatSettings settings('.', ',');
+      EXPECT_EQ(engine::GroupThousands(row.v), row.comma);
+    }
+    {
+      platform::ScopedFormatSettings settings(',', '\0');
+      EXPECT_EQ(engine::GroupThousands(row.v), row.none);
+    }
+  }
+}
+
+// ---- the detail line ---------------------------------------------------------
+
+// A Solve of one page: the urn, or a two-outcome table read like the
+// Bernoulli page reads it (success marked, failure marked when asked).
+struct DetailCase {
+  const char* name;
+  bool urn;
+  std::int32_t N, K;    // urn
+  const char* success;  // table: the marked outcome's probability text
+  const char* failure;  // table: the other outcome's
+  bool failureMarked;
+  std::int32_t n, k;
+  TConditionSet conditions;
+  const char* line;  // written with '.' and ','
+};
+
+void PrintTo(const DetailCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+using DetailLineTest = testsupport::SeparatorTest<DetailCase>;
+
+TDistribution Solve(const DetailCase& c, char decimal, platform::IDialogs& dialogs) {
+  if (c.urn) return engine::HypergeometricDistribution(c.N, c.K, c.n, c.k, c.conditions, dialogs);
+  const engine::TOutcomeTable table = {
+      {"", "", ""},
+      {"S", testsupport::ForSeparator(c.success, decimal), "X"},
+      {"F", testsupport::ForSeparator(c.failure, decimal), c.failureMarked ? "X" : ""}};
+  engine::TOutcomeState state;
+  const engine::TOutcomeResult one = engine::EvaluateOutcomeTable(table, state, dialogs);
+  EXPECT_TRUE(one.Valid);
+  return engine::RepeatedTrialDistribution(c.n, c.k, one.SuccessProb, c.conditions, dialogs,
+                                           engine::ExactSuccessProbability(table));
+}
+
+// The numbers were worked out from the exact fractions (10 significant
+// digits of the answer, 4 of the mean and spread).
+TEST_P(DetailLineTest, NumbersMatchTheExactValues) {
+  const DetailCase& c = Row();
+  testsupport::ScopedSeparators settings(Decimal());
+  enginetest::RecordingBoth recorder;
+  const TDistribution d = Solve(c, Decimal(), recorder.dialogs);
+  EXPECT_EQ(engine::DetailLine(d), ForDecimal(c.line, Decimal()));
+}
+
+// clang-format off
+const DetailCase kDetails[] = {
+    {"FairCoin", false, 0, 0, "1/2", "1/2", false, 1, 1, kExactly,
+     "P = 0.5 = 1/2; mean 0.5, sd 0.5"},
+    {"TwoSixesWithThreeDice", false, 0, 0, "1/6", "5/6", false, 3, 2, kExactly,
+     "P = 0.06944444444 = 5/72, about 1 in 14; mean 0.5, sd 0.6455"},
+    {"AtMostTwoSixes", false, 0, 0, "1/6", "5/6", false, 3, 2, kLessOrExactly,
+     "P = 0.9953703704 = 215/216; mean 0.5, sd 0.6455"},
+    // 10^-100 below the line: the exact fraction has 101 digits and is left
+    // out, and so are odds of 1 in 4 * 10^72.
+    {"TinyTailOfFiftyTrials", false, 0, 0, "0.01", "0.99", false, 50, 40, kMore,
+     "P = 2.293720241e-73; mean 0.5, sd 0.7036"},
+    {"DecimalProbability", false, 0, 0, "0.3", "0.7", false, 2, 1, kExactly,
+     "P = 0.42 = 21/50; mean 0.6, sd 0.6481"},
+    // Probabilities that sum to a little more than 1: no mean and spread.
+    {"SumAboveOneAllMarked", false, 0, 0, "0.5", "0.505", true, 2, 2, kExactly,
+     "P = 1.010025 = 40401/40000"},
+    {"ThreeBallsOneRed", true, 6, 3, "", "", false, 3, 1, kExactly,
+     "P = 0.45 = 9/20; mean 1.5, sd 0.6708"},
+    {"OneFaceCard", true, 52, 12, "", "", false, 5, 1, kExactly,
+     "P = 0.4219687875 = 703/1666; mean 1.154, sd 0.9044"},
+    {"NineHeads", true, 99, 42, "", "", false, 22, 9, kExactly,
+     "P = 0.1908852648 = 1253108660125/6564721805151; mean 9.333, sd 2.055"},
+    {"AtMostNineHeads", true, 99, 42, "", "", false, 22, 9, kLessOrExactly,
+     "P = 0.535176463 = 2342189730975/4376481203434; mean 9.333, sd 2.055"},
+    {"RoyalFlushOdds", true, 52, 5, "", "", false, 5, 5, kExactly,
+     "P = 3.847692923e-7 = 1/2598960, about 1 in 2,598,960; mean 0.4808, sd 0.6328"},
+    // A whole-number answer has no fraction worth showing.
+    {"AllClassesSumToOne", true, 52, 12, "", "", false, 5, 1, kAll,
+     "P = 1; mean 1.154, sd 0.9044"},
+    {"NothingChecked", true, 52, 12, "", "", false, 5, 1, TConditionSet{},
+     "P = 0; mean 1.154, sd 0.9044"},
+    // K > N: the term C(20, 5) / C(10, 5) is no probability, so no moments.
+    {"MoreSuccessItemsThanItems", true, 10, 20, "", "", false, 5, 5, kExactly,
+     "P = 61.52380952 = 1292/21"},
+    {"MoreDrawnThanThere", true, 6, 3, "", "", false, 10, 2, kAll, "P = 0"},
+    {"KAboveNAllLess", true, 10, 4, "", "", false, 3, 5, kLess, "P = 1; mean 1.2, sd 0.7483"},
+};
+// clang-format on
+
+QUORIX_INSTANTIATE_FOR_BOTH_SEPARATORS(Cases, DetailLineTest, kDetails);
+
+TEST(DetailLine, PartsLeftOutOrShortened) {
+  TDistribution d;
+  d.Answer = std::numeric_limits<Extended>::infinity();
+  EXPECT_EQ(engine::DetailLine(d), "P out of range");
+  d.Answer = 0.1L;  // 1 in 10 is where the odds start
+  EXPECT_EQ(engine::DetailLine(d), "P = 0.1");
+  d.Answer = 0.0999L;
+  EXPECT_EQ(engine::DetailLine(d), "P = 0.0999, about 1 in 10");
+  d.Answer = 1e-15L;
+  EXPECT_EQ(engine::DetailLine(d), "P = 1e-15, about 1 in 1,000,000,000,000,000");
+  d.Answer = 9e-16L;
+  EXPECT_EQ(engine::DetailLine(d), "P = 9e-16");
+  d.Answer = -0.01L;  // a negative answer (p above 1 on the advanced page) has no odds
+  EXPECT_EQ(engine::DetailLine(d), "P = -0.01");
+  d.Answer = 0.5L;
+  const std::string thirty(30, '9');
+  d.ExactAnswer = engine::TFraction{"-1", thirty};
+  EXPECT_EQ(engine::DetailLine(d), "P = 0.5 = -1/" + thirty);
+  d.ExactAnswer = engine::TFraction{"1", thirty + "9"};
+  EXPECT_EQ(engine::DetailLine(d), "P = 0.5");
+  d.ExactAnswer = engine::TFraction{"-" + thirty + "9", "2"};
+  EXPECT_EQ(engine::DetailLine(d), "P = 0.5");
+}
+
+// ---- the table as text -------------------------------------------------------
+
+TEST(DistributionTableText, HeaderAndRowsWithTheRegionalSeparator) {
+  enginetest::RecordingBoth recorder;
+  for (const char decimal : {'.', ','}) {
+    testsupport::ScopedSeparators settings(decimal);
+    const TDistribution d =
+        engine::RepeatedTrialDistribution(3, 2, 1.0L / 6, kExactly, recorder.dialogs);
+    // 125/216, 75/216, 15/216, 1/216 and their running sums.
+    const std::string expected =
+        "i\tP(X = i)\tP(X <= i)\tP(X >= i)\n"
+        "0\t0.5787037037\t0.5787037037\t1\n"
+        "1\t0.3472222222\t0.9259259259\t0.4212962963\n"
+        "2\t0.06944444444\t0.9953703704\t0.07407407407\n"
+        "3\t0.00462962963\t1\t0.00462962963\n";
+    EXPECT_EQ(engine::DistributionTableText(d), ForDecimal(expected, decimal));
+  }
+}
+
+std::vector<engine::TTableRow> TableRows(const TDistribution& d) {
+  return {d.Rows.begin(), d.Rows.end()};
+}
+
+TEST(DistributionCsv, RoundTripGivesTheSameNumbersUnderEitherSeparator) {
+  enginetest::RecordingBoth recorder;
+  const TDistribution solves[] = {
+      engine::RepeatedTrialDistribution(50, 25, 1.0L / 6, kAll, recorder.dialogs),
+      engine::RepeatedTrialDistribution(50, 40, 0.01L, kMore, recorder.dialogs),
+      engine::RepeatedTrialDistribution(0, 0, 0.3L, kExactly, recorder.dialogs),
+      engine::HypergeometricDistribution(100, 50, 50, 25, kExactly, recorder.dialogs),
+      engine::HypergeometricDistribution(10, 20, 5, 5, kExactly, recorder.dialogs),
+  };
+  for (const TDistribution& d : solves) {
+    std::string written[2];
+    for (const char decimal : {'.', ','}) {
+      testsupport::ScopedSeparators settings(decimal);
+      written[decimal == ','] = engine::DistributionCsv(d);
+      const std::optional<std::vector<engine::TTableRow>> back =
+          engine::ReadDistributionCsv(written[decimal == ',']);
+      ASSERT_TRUE(back.has_value()) << written[decimal == ','];
+      EXPECT_EQ(*back, TableRows(d)) << written[decimal == ','];
+    }
+    EXPECT_EQ(written[0], written[1]) << "the file must not depend on the regional settings";
+  }
+  EXPECT_TRUE(recorder.dialogs.All().empty());
+}
+
+TEST(DistributionCsv, WrittenFormAndLineEndings) {
+  enginetest::RecordingBoth recorder;
+  const TDistribution d =
+      engine::HypergeometricDistribution(6, 3, 3, 1, kExactly, recorder.dialogs);
+  const std::string csv = engine::DistributionCsv(d);
+  ASSERT_EQ(csv.substr(0, csv.find("\r\n", 31) + 2),
+            "i,P(X = i),P(X <= i),P(X >= i)\r\n0,0.05,0.05,1\r\n");
+  std::string unix = csv;
+  for (std::size_t at; (at = unix.find('\r')) != std::string::npos;) unix.erase(at, 1);
+  unix.pop_back();  // no ending after the last line
+  const std::optional<std::vector<engine::TTableRow>> back = engine::ReadDistributionCsv(unix);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(*back, TableRows(d));
+}
+
+TEST(ReadDistributionCsv, RejectsWhatItDidNotWrite) {
+  const std::string header = "i,P(X = i),P(X <= i),P(X >= i)\r\n";
+  const struct {
+    const char* name;
+    std::string csv;
+  } rows[] = {
+      {"Empty", ""},
+      {"OtherHeader", "i;P;P;P\r\n0;1;1;1\r\n"},
+      {"ThreeFields", header + "0,1,1\r\n"},
+      {"FiveFields", header + "0,1,1,1,1\r\n"},
+      {"CommaDecimal", header + "0,0,5,0,5\r\n"},
+      {"LetterInNumber", header + "0,0.5x,0.5,1\r\n"},
+      {"FractionalIndex", header + "0.5,0.5,0.5,1\r\n"},
+      {"EmptyField", header + "0,,0.5,1\r\n"},
+      {"BlankLineInside", header + "0,0.5,0.5,1\r\n\r\n1,0.5,1,0.5\r\n"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(engine::ReadDistributionCsv(row.csv), std::nullopt) << row.name;
+  }
+  const std::optional<std::vector<engine::TTableRow>> headerOnly =
+      engine::ReadDistributionCsv(header);
+  ASSERT_TRUE(headerOnly.has_value());
+  EXPECT_TRUE(headerOnly->empty());
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// The Qt renderings of the platform: message, confirmation and input boxes,
+// the application-level error display, regional settings and fonts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <functional>
+
+#include "platform/Format.h"
+#include "platform/RecordingDialogs.h"
+#include "ui/QtPlatform.h"
+
+namespace {
+
+// Runs `answer` on the modal dialog as soon as it is on show.
+void WhenDialogShows(std::function<void(QWidget*)> answer) {
+  QTimer::singleShot(0, [answer] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    answer(dialog);
+  });
+}
+
+}  // namespace
+
+TEST(QtDialogs, MessageBoxBreaksLinesAtCarriageReturns) {
+  ui::TQtDialogs dialogs;
+  QString shown;
+  QMessageBox::Icon icon = QMessageBox::Critical;
+  WhenDialogShows([&](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+    icon = box->icon();
+    box->button(QMessageBox::Ok)->click();
+  });
+  dialogs.ShowMessage("Sum of outcome probabilities is  1.1667\rShould = 1");
+  EXPECT_EQ(shown, "Sum of outcome probabilities is  1.1667\nShould = 1");
+  EXPECT_EQ(icon, QMessageBox::NoIcon);
+}
+
+struct ConfirmCase {
+  const char* name;
+  std::function<void(QMessageBox*)> answer;
+  platform::TModalResult result;
+};
+
+class QtConfirmTest : public ::testing::TestWithParam<ConfirmCase> {};
+
+TEST_P(QtConfirmTest, AnswersWithTheButtonAndClosingIsCancel) {
+  ui::TQtDialogs dialogs;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttons = 0;
+  WhenDialogShows([&](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    ASSERT_NE(box, nullptr);
+    icon = box->icon();
+    buttons = static_cast<int>(box->buttons().size());
+    GetParam().answer(box);
+  });
+  EXPECT_EQ(dialogs.Confirm("Save changes?"), GetParam().result);
+  EXPECT_EQ(icon, QMessageBox::Question);
+  EXPECT_EQ(buttons, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, QtConfirmTest,
+    ::testing::Values(
+        ConfirmCase{"Yes", [](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); },
+                    platform::TModalResult::Yes},
+        ConfirmCase{"No", [](QMessageBox* b) { b->button(QMessageBox::No)->click(); },
+                    platform::TModalResult::No},
+        ConfirmCase{"Cancel", [](QMessageBox* b) { b->button(QMessageBox::Cancel)->click(); },
+                    platform::TModalResult::Cancel},
+        ConfirmCase{"Escape", [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); },
+                    platform::TModalResult::Cancel},
+        ConfirmCase{"Closed", [](QMessageBox* b) { b->close(); }, platform::TModalResult::Cancel}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QtDialogs, InputBoxReturnsTheTextOrTheDefaultWhenCancelled) {
+  ui::TQtDialogs dialogs;
+  QString caption;
+  QString prompt;
+  WhenDialogShows([&](QWidget* dialog) {
+    auto* input = qobject_cast<QInputDialog*>(dialog);
+    ASSERT_NE(input, nullptr);
+    caption = input->windowTitle();
+    prompt = input->labelText();
+    EXPECT_EQ(input->textValue(), "Coins");
+    QLineEdit* field = input->findChild<QLineEdit*>();
+    field->selectAll();
+    QTest::keyClicks(field, "Dice");
+    QTest::keyClick(field, Qt::Key_Return);
+  });
+  EXPECT_EQ(dialogs.InputBox("Rename", "New name", "Coins"), "Dice");
+  EXPECT_EQ(caption, "Rename");
+  EXPECT_EQ(prompt, "New name");
+
+  WhenDialogShows([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+  EXPECT_EQ(dialogs.InputBox("Rename", "New name", "Coins"), "Coins");
+}
+
+// A widget whose mouse handler fails the way a handler without its own
+// error handling does.
+class FailingWidget : public QWidget {
+ protected:
+  void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("Invalid fraction"); }
+};
+
+TEST(ApplicationErrors, AreShownAndTheEventLoopGoesOn) {
+  auto* application = static_cast<ui::TApplication*>(QCoreApplication::instance());
+  platform::RecordingDialogs dialogs;
+  application->SetErrorDialogs(&dialogs);
+  FailingWidget widget;
+  widget.resize(50, 50);
+  widget.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+  QTest::mouseClick(&widget, Qt::LeftButton);
+  bool later = false;
+  QTimer::singleShot(0, [&] { later = true; });
+  QTest::qWait(20);
+  QTest::mouseClick(&widget, Qt::LeftButton);
+  application->SetErrorDialogs(nullptr);
+  EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{"Invalid fraction", "Invalid fraction"}));
+  EXPECT_TRUE(later);
+}
+
+struct LocaleCase {
+  const char* name;
+  QLocale::Language language;
+  QLocale::Territory territory;
+  char decimal;
+  char thousands;
+};
+
+class RegionalSettingsTest : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(RegionalSettingsTest, TakesAsciiSeparatorsOnly) {
+  const LocaleCase& c = GetParam();
+  platform::ScopedFormatSettings restore('.', ',');
+  ui::LoadRegionalSettings(QLocale(c.language, c.territory));
+  EXPECT_EQ(platform::FormatSettings().DecimalSeparator, c.decimal);
+  EXPECT_EQ(platform::FormatSettings().ThousandSeparator, c.thousands);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, RegionalSettingsTest,
+    ::testing::Values(LocaleCase{"English", QLocale::English, QLocale::UnitedStates, '.', ','},
+                      LocaleCase{"German", QLocale::German, QLocale::Germany, ',', '.'},
+                      LocaleCase{"Russian", QLocale::Russian, QLocale::Russia, ',', '\0'},
+                      // A no-break space between thousands: no separator.
+                      LocaleCase{"French", QLocale::French, QLocale::France, ',', '\0'},
+                      // An Arabic decimal separator: the point stays.
+                      LocaleCase{"Arabic", QLocale::Arabic, QLocale::Egypt, '.', '\0'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesignFonts, MapToInstalledSansSerifsAtTheirPixelHeight) {
+  const struct {
+    ui::TDesignFamily family;
+    int pixels;
+    bool bold;
+  } cases[] = {{ui::TDesignFamily::Arial, 20, false},
+               {ui::TDesignFamily::MSSansSerif, 17, true},
+               {ui::TDesignFamily::MSSansSerif, 13, false}};
+  for (const auto& c : cases) {
+    const QFontInfo info(ui::DesignFont(c.family, c.pixels, c.bold));
+    // The fonts themselves where installed, else Arial's metric twin.
+    const QStringList expected =
+        c.family == ui::TDesignFamily::Arial
+            ? QStringList{"Arial", "Liberation Sans"}
+            : QStringList{"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans"};
+    EXPECT_TRUE(expected.contains(info.family())) << info.family().toStdString();
+    EXPECT_EQ(info.pixelSize(), c.pixels);
+    EXPECT_EQ(info.bold(), c.bold) << c.pixels;
+  }
+}
