@@ -102,6 +102,10 @@ class TBigFloat {
   static int32_t OffsetExponent(int64_t exponent, int64_t delta);
   // MultiplyExact, returning the digit count of the product.
   int64_t MultiplyMantissas(const TBigFloat& other);
+  // After the mantissa, of digitsBefore digits, was multiplied in place by
+  // an integer: the exponent moves by the digits gained and the product is
+  // cut as Multiply cuts it.
+  void SettleIntegerProduct(int64_t digitsBefore);
   // Multiplies the mantissa by 10^h so that a cut falls on a cell boundary.
   void ScaleMantissaUp(int h);
   int TopCellDigits() const;

@@ -219,9 +219,7 @@ void TBigFloat::MultiplyInteger(const TInteger& n) {
   }
   const int64_t dR = DigitCount(Mantissa);
   Mantissa.Multiply(n);
-  const int64_t digits = DigitCount(Mantissa);
-  Exponent = OffsetExponent(Exponent, digits - dR);
-  CutProduct(*this, Precision, digits);
+  SettleIntegerProduct(dR);
 }
 
 void TBigFloat::MultiplyInt64(int64_t v) {
@@ -231,11 +229,14 @@ void TBigFloat::MultiplyInt64(int64_t v) {
     Multiply(*factor);
     return;
   }
-  // A single pass over the cells.
   const int64_t dR = DigitCount(Mantissa);
-  Mantissa.MultiplyInt64(v);
+  Mantissa.MultiplyInt64(v);  // a single pass over the cells
+  SettleIntegerProduct(dR);
+}
+
+void TBigFloat::SettleIntegerProduct(int64_t digitsBefore) {
   const int64_t digits = DigitCount(Mantissa);
-  Exponent = OffsetExponent(Exponent, digits - dR);
+  Exponent = OffsetExponent(Exponent, digits - digitsBefore);
   CutProduct(*this, Precision, digits);
 }
 
