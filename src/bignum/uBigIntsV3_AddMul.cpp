@@ -13,7 +13,16 @@ using namespace bigints_detail;
 // --- addition ---
 
 void TInteger::Add(const TInteger& other) {
-  // A copy, because other may be this number itself.
+  // Another number in normal form is read where it is; this number itself,
+  // or one that Trim would change, is read from a trimmed copy.
+  if (&other != this && IsTrimmed(other.cells, other.sign)) {
+    if (sign == other.sign) {
+      AddMagnitudes(other);
+    } else {
+      SubtractMagnitudes(other);
+    }
+    return;
+  }
   TInteger& x = GetScratchpadCopy(other);
   if (sign == x.sign) {
     AddMagnitudes(x);
@@ -23,44 +32,54 @@ void TInteger::Add(const TInteger& other) {
   ReleaseScratchpad(x);
 }
 
+// x is another number than this one, in normal form.
 void TInteger::AddMagnitudes(const TInteger& x) {
-  TInteger& c = GetScratchpadCopy(*this);
+  // In place. Only the cells up to the highest one that is not 0 take part,
+  // as in a trimmed copy; an empty array counts as the single cell 0.
+  size_t nc = cells.size();
+  while (nc > 1 && cells[nc - 1] == 0) --nc;
+  if (nc == 0) nc = 1;
   const size_t nx = x.cells.size();
-  const size_t nc = c.cells.size();
-  cells.assign(std::max(nx, nc) + 1, 0);
-  const TDigits& longer = nx > nc ? x.cells : c.cells;
+  const size_t n = std::max(nx, nc);
+  cells.resize(n + 1, 0);  // the cells from nc upward are all 0 now
   WithBase(base, [&](auto b) {
     int64_t carry = 0;
     size_t i = 0;
     for (; i < nx && i < nc; ++i) {
-      const int64_t s = x.cells[i] + c.cells[i] + carry;
+      const int64_t s = x.cells[i] + cells[i] + carry;
       carry = DivCell(s, b);
       cells[i] = s - carry * b;
     }
-    for (; i < longer.size(); ++i) {
-      const int64_t s = longer[i] + carry;
+    for (; i < nx; ++i) {
+      const int64_t s = x.cells[i] + carry;
+      carry = DivCell(s, b);
+      cells[i] = s - carry * b;
+    }
+    for (; i < nc; ++i) {
+      const int64_t s = cells[i] + carry;
       carry = DivCell(s, b);
       cells[i] = s - carry * b;
     }
     cells[i] = carry;
   });
   Trim();
-  ReleaseScratchpad(c);
 }
 
+// x is another number than this one, in normal form.
 void TInteger::SubtractMagnitudes(const TInteger& x) {
   const int order = CompareMagnitude(x);
-  TInteger& c = GetScratchpadCopy(*this);
   // From here on this number holds the operand of larger magnitude, with its
-  // sign, and c the other one.
+  // sign, and `subtrahend` the other one: x itself, or a trimmed copy of
+  // this number when x is the larger.
+  TInteger* copy = nullptr;
   if (order < 0) {
+    copy = &GetScratchpadCopy(*this);
     Assign(x);
-  } else {
-    c.Assign(x);
   }
+  const TDigits& subtrahendCells = copy != nullptr ? copy->cells : x.cells;
   const size_t n = cells.size();
-  for (size_t i = 0; i < c.cells.size(); ++i) {
-    const int64_t subtrahend = c.cells[i];
+  for (size_t i = 0; i < subtrahendCells.size(); ++i) {
+    const int64_t subtrahend = subtrahendCells[i];
     if (i < n && cells[i] >= subtrahend) {
       cells[i] -= subtrahend;
       continue;
@@ -78,7 +97,7 @@ void TInteger::SubtractMagnitudes(const TInteger& x) {
     }
     cells[i] -= subtrahend;
   }
-  ReleaseScratchpad(c);
+  if (copy != nullptr) ReleaseScratchpad(*copy);
   Trim();
 }
 
@@ -175,7 +194,43 @@ class RowAdder {
 
 }  // namespace
 
+namespace {
+
+// cells := cells × factor in one pass, for 0 ≤ factor < b and cells in
+// 0 … b−1: a cell times the factor plus the carry stays below b², and the
+// carry out of the top is a single cell.
+template <class B>
+void MultiplyByCell(TDigits& cells, int64_t factor, B b) {
+  int64_t carry = 0;
+  for (int64_t& cell : cells) {
+    const int64_t s = cell * factor + carry;
+    carry = DivCell(s, b);
+    cell = s - carry * b;
+  }
+  if (carry != 0) cells.push_back(carry);
+}
+
+}  // namespace
+
 void TInteger::Multiply(const TInteger& other) {
+  // A factor of one cell, the common case of the big floats' products by
+  // small integers, takes a single pass instead of the rows and the final
+  // carry pass; the normal form it leaves is the same.
+  if (&other != this && IsTrimmed(cells, sign) && IsTrimmed(other.cells, other.sign) &&
+      (cells.size() == 1 || other.cells.size() == 1)) {
+    const int32_t productSign = sign * other.sign;
+    int64_t factor;
+    if (other.cells.size() == 1) {
+      factor = other.cells[0];
+    } else {
+      factor = cells[0];
+      cells.assign(other.cells.begin(), other.cells.end());
+    }
+    WithBase(base, [&](auto b) { MultiplyByCell(cells, factor, b); });
+    sign = productSign;
+    Trim();
+    return;
+  }
   TInteger& p = GetScratchpad();
   p.sign = sign * other.sign;
   const size_t nx = cells.size();
@@ -192,7 +247,11 @@ void TInteger::Multiply(const TInteger& other) {
     }
     ReduceCells(p.cells, b);
   });
-  Assign(p);
+  // The product's cells change places with this number's instead of being
+  // copied back; the scratchpad returns holding the old ones.
+  cells.swap(p.cells);
+  sign = p.sign;
+  Trim();
   ReleaseScratchpad(p);
 }
 
@@ -223,7 +282,11 @@ void TInteger::Square() {
     }
     ReduceCells(p.cells, b);
   });
-  Assign(p);
+  // The product's cells change places with this number's instead of being
+  // copied back; the scratchpad returns holding the old ones.
+  cells.swap(p.cells);
+  sign = p.sign;
+  Trim();
   ReleaseScratchpad(p);
 }
 

@@ -1,11 +1,15 @@
 // Helpers shared by the TInteger sources (not part of the public interface):
 // the cell capacity numbers reserve, the dispatch that lets hot loops divide
-// by the usual base as a compile-time constant, and the decimal width of a
-// cell.
+// by the usual base as a compile-time constant, the decimal width of a cell,
+// and the test for a number already in normal form.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
+
+#include "bignum/uBigIntsV3.h"
 
 namespace bigints_detail {
 
@@ -39,14 +43,41 @@ inline int64_t DivCell(int64_t s, B b) {
   return static_cast<int64_t>(static_cast<uint64_t>(s) / static_cast<uint64_t>(b));
 }
 
-// Decimal digits of a cell value (1 for 0 … 9, also for 0).
+// Decimal digits of a cell value (1 for 0 … 9, also for 0 and for any
+// negative value). The bit length gives the count or one more: (bits × 1233)
+// >> 12 is ⌊bits × log10 2⌋ for every bit length of a 64-bit value, so one
+// comparison with a power of ten settles it, without a division.
 inline int CellDigitCount(int64_t cell) {
-  int t = 1;
-  while (cell >= 10) {
-    cell /= 10;
-    ++t;
-  }
-  return t;
+  static constexpr int64_t kPowers[] = {1,
+                                        10,
+                                        100,
+                                        1000,
+                                        10000,
+                                        100000,
+                                        1000000,
+                                        10000000,
+                                        100000000,
+                                        1000000000,
+                                        10000000000,
+                                        100000000000,
+                                        1000000000000,
+                                        10000000000000,
+                                        100000000000000,
+                                        1000000000000000,
+                                        10000000000000000,
+                                        100000000000000000,
+                                        1000000000000000000};
+  if (cell < 10) return 1;
+  const int bits = std::bit_width(static_cast<uint64_t>(cell));
+  const int t = (bits * 1233) >> 12;
+  return t + (cell >= kPowers[t] ? 1 : 0);
+}
+
+// Whether Trim would leave cells and sign as they are.
+inline bool IsTrimmed(const TDigits& cells, int32_t sign) {
+  if (cells.empty()) return false;
+  if (cells.size() == 1) return cells[0] != 0 || sign == 0;
+  return cells.back() != 0;
 }
 
 // 2^48: the bound below which a multiplication leaves a cell sum unreduced.

@@ -7,9 +7,14 @@
 // RoundToDigits rounds to a count of significant digits, half away from zero.
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
+#include "bignum/uBigIntsV3_Cells.h"
 #include "bignum/ubigFloatV3.h"
 #include "platform/Dialogs.h"
+
+using bigints_detail::IsTrimmed;
 
 namespace {
 
@@ -32,6 +37,46 @@ int64_t DigitCount(const TInteger& n) { return n.DecimalDigitCount(); }
 void RaisePrecision(uint16_t& precision, int32_t p) {
   if (precision < p) precision = static_cast<uint16_t>(p);
 }
+
+// Scratch numbers of the operations below, lent in stack order (the lender
+// is a local object, so they come back in reverse order of lending even
+// when an operation is left by an exception). A lent number starts as a new
+// TBigFloat(precision) would: zero, exponent 0, in the current base value;
+// reusing them spares an allocation of cells per number and call.
+class ScratchFloat {
+ public:
+  explicit ScratchFloat(int32_t precision) {
+    auto& pool = Pool();
+    if (lent_ == pool.size()) pool.push_back(std::make_unique<TBigFloat>());
+    std::unique_ptr<TBigFloat>& slot = pool[lent_];
+    if (slot->Mantissa.base != CurrentBase()) slot = std::make_unique<TBigFloat>();
+    number_ = slot.get();
+    ++lent_;
+    number_->Mantissa.Zero();
+    number_->Exponent = 0;
+    number_->SetPrecision(precision);
+  }
+  ~ScratchFloat() {
+    --lent_;
+    // A number that grew huge gives its memory back; the usual room stays.
+    if (number_->Mantissa.cells.capacity() > kIdleCells)
+      Pool()[lent_] = std::make_unique<TBigFloat>();
+  }
+  ScratchFloat(const ScratchFloat&) = delete;
+  ScratchFloat& operator=(const ScratchFloat&) = delete;
+
+  TBigFloat& operator*() const { return *number_; }
+  TBigFloat* operator->() const { return number_; }
+
+ private:
+  static constexpr std::size_t kIdleCells = 4096;
+  static std::vector<std::unique_ptr<TBigFloat>>& Pool() {
+    static std::vector<std::unique_ptr<TBigFloat>> pool;
+    return pool;
+  }
+  static inline std::size_t lent_ = 0;
+  TBigFloat* number_;
+};
 
 }  // namespace
 
@@ -120,16 +165,43 @@ void TBigFloat::Multiply(const TBigFloat& other) {
   CutProduct(*this, Precision);
 }
 
+// MultiplyInteger and MultiplyInt64 multiply by a number made from the
+// factor, whose exponent is its digit count d, so the exponent moves by
+// d + D(product) − D(this) − d. With both numbers in normal form and in the
+// current base (the made number's), the factor's cells are used where they
+// are; otherwise the number is made.
+namespace {
+bool MultipliesInPlace(const TFloatInt& mantissa) {
+  return mantissa.base == CurrentBase() && IsTrimmed(mantissa.cells, mantissa.sign);
+}
+}  // namespace
+
 void TBigFloat::MultiplyInteger(const TInteger& n) {
-  TBigFloat factor;
-  factor.AssignInteger(n);
-  Multiply(factor);
+  if (!MultipliesInPlace(Mantissa) || n.Base() != Mantissa.base ||
+      !IsTrimmed(n.Cells(), n.Sign())) {
+    ScratchFloat factor(16);
+    factor->AssignInteger(n);
+    Multiply(*factor);
+    return;
+  }
+  const int64_t dR = DigitCount(Mantissa);
+  Mantissa.Multiply(n);
+  Exponent = OffsetExponent(Exponent, DigitCount(Mantissa) - dR);
+  CutProduct(*this, Precision);
 }
 
 void TBigFloat::MultiplyInt64(int64_t v) {
-  TBigFloat factor;
-  factor.AssignInt64(v);
-  Multiply(factor);
+  if (!MultipliesInPlace(Mantissa)) {
+    ScratchFloat factor(16);
+    factor->AssignInt64(v);
+    Multiply(*factor);
+    return;
+  }
+  // A single pass over the cells.
+  const int64_t dR = DigitCount(Mantissa);
+  Mantissa.MultiplyInt64(v);
+  Exponent = OffsetExponent(Exponent, DigitCount(Mantissa) - dR);
+  CutProduct(*this, Precision);
 }
 
 void TBigFloat::Square(int32_t p) {
@@ -235,7 +307,8 @@ void TBigFloat::Reciprocal(int32_t p) {
   // tiny wrapped precision and the iteration could never meet its test.
   p = std::clamp(p, 0, 65535 - 4);
   const int32_t guarded = p + 4;
-  TBigFloat v(p), x(p), w(p), c(p), old(p);
+  ScratchFloat vs(p), xs(p), ws(p), cs(p), olds(p);
+  TBigFloat &v = *vs, &x = *xs, &w = *ws, &c = *cs, &old = *olds;
   const int32_t e0 = Exponent;
   const int32_t sign = Mantissa.sign;
 
@@ -293,28 +366,29 @@ void TBigFloat::Divide(const TBigFloat& other, int32_t p) {
   if (Mantissa.IsZero()) return;
   SetPrecision(p);
   // The quotient is not rounded: it keeps what the truncating product leaves.
-  TBigFloat inverse;
-  inverse.AssignWithPrecision(other, p);
-  inverse.Reciprocal(p);
-  Multiply(inverse);
+  ScratchFloat inverse(p);
+  inverse->AssignWithPrecision(other, p);
+  inverse->Reciprocal(p);
+  Multiply(*inverse);
 }
 
 void TBigFloat::DivideInteger(const TInteger& n, int32_t p) {
-  TBigFloat divisor;
-  divisor.AssignInteger(n);
-  divisor.SetPrecision(p);
+  ScratchFloat divisor(16);
+  divisor->AssignInteger(n);
+  divisor->SetPrecision(p);
   RaisePrecision(Precision, p);
-  Divide(divisor, p);
+  Divide(*divisor, p);
 }
 
 void TBigFloat::DivideInt64(int64_t v, int32_t p) {
-  TBigFloat divisor;
-  divisor.AssignInt64(v);
-  Divide(divisor, p);
+  ScratchFloat divisor(16);
+  divisor->AssignInt64(v);
+  Divide(*divisor, p);
 }
 
 void TBigFloat::Power(int32_t n, int32_t p) {
-  TBigFloat t(p);
+  ScratchFloat ts(p);
+  TBigFloat& t = *ts;
   t.Assign(*this);
   t.StripTrailingZeros();
   t.SetPrecision(p);

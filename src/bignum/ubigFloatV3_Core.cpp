@@ -2,10 +2,14 @@
 // the conversions from integers, Extended values and decimal text and back to
 // Extended. The subsystem's start-up lives here too.
 #include <algorithm>
+#include <bit>
+#include <cfenv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "bignum/ubigFloatV3.h"
 #include "platform/Dialogs.h"
@@ -75,9 +79,169 @@ std::string ScientificText(Extended x) {
   return result;
 }
 
+// The 18 significant digits of x, correctly rounded, found without text.
+// x is m × 2^q with a 64-bit m; for the s with 10^17 ≤ |x| × 10^s < 10^18,
+// |x| × 10^s = m × 5^s × 2^(q + s), formed exactly in 64-bit words, and its
+// integer part rounded by the bits below it, half to even as the text
+// conversion rounds in the default rounding mode.
+struct ScientificDigits {
+  int64_t mantissa;  // 10^17 … 10^18 − 1, signed; 0 for zero
+  int32_t exponent;  // the value is 0.mantissa × 10^exponent; −17 for zero
+};
+
+// Values from 10^-1000 up to 10^18 are converted here, the rest by the text
+// conversion: m × 5^1017 fits in 40 words.
+constexpr int kDirectMaxScale = 1017;
+constexpr int kWords = 40;
+constexpr uint64_t kFivePower27 = 7450580596923828125u;  // the largest power of 5 below 2^63
+
+// The compilers' 128-bit integer (an extension, hence the marker) for the
+// full products of two words.
+__extension__ using Uint128 = unsigned __int128;
+
+class ScaledWords {
+ public:
+  // m × 5^s.
+  ScaledWords(uint64_t m, int s) {
+    words_[0] = m;
+    count_ = 1;
+    uint64_t f = 1;
+    for (int k = 0; k < s; ++k) {
+      f *= 5;
+      if (f > kFivePower27 / 5 || k + 1 == s) {
+        Multiply(f);
+        f = 1;
+      }
+    }
+  }
+
+  // The 64 bits from bit `at` upward (the caller knows they hold the value).
+  uint64_t BitsFrom(int at) const {
+    const int w = at / 64;
+    const int off = at % 64;
+    uint64_t v = Word(w) >> off;
+    if (off != 0) v |= Word(w + 1) << (64 - off);
+    return v;
+  }
+  // Whether every bit from bit `at` upward is clear.
+  bool ZeroFrom(int at) const {
+    if (at >= 64 * count_) return true;
+    if ((Word(at / 64) >> (at % 64)) != 0) return false;
+    for (int i = at / 64 + 1; i < count_; ++i)
+      if (words_[i] != 0) return false;
+    return true;
+  }
+  bool Bit(int at) const { return (Word(at / 64) >> (at % 64) & 1) != 0; }
+  // Whether any bit below bit `at` is set.
+  bool AnyBelow(int at) const {
+    const int w = at / 64;
+    const int off = at % 64;
+    if (off != 0 && (Word(w) & ((uint64_t{1} << off) - 1)) != 0) return true;
+    for (int i = 0; i < w; ++i)
+      if (words_[i] != 0) return true;
+    return false;
+  }
+
+ private:
+  void Multiply(uint64_t f) {
+    Uint128 carry = 0;
+    for (int i = 0; i < count_; ++i) {
+      carry += static_cast<Uint128>(words_[i]) * f;
+      words_[i] = static_cast<uint64_t>(carry);
+      carry >>= 64;
+    }
+    if (carry != 0) words_[count_++] = static_cast<uint64_t>(carry);
+  }
+  uint64_t Word(int i) const { return i < count_ ? words_[i] : 0; }
+
+  uint64_t words_[kWords];
+  int count_;
+};
+
+// False when x is left to the text conversion: infinities, NaNs and the
+// other encodings that are no normal number or zero, magnitudes outside the
+// range above, and a rounding mode other than to nearest (which the text
+// conversion would follow).
+bool DirectScientificDigits(Extended x, ScientificDigits& digits) {
+  uint64_t m;
+  uint16_t signAndExponent;
+  static_assert(sizeof(Extended) >= 10);
+  std::memcpy(&m, &x, 8);
+  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
+  const int biased = signAndExponent & 0x7FFF;
+  const bool negative = (signAndExponent & 0x8000) != 0;
+  if (biased == 0 && m == 0) {
+    // 0.00000000000000000E+0 reads as no significant digit after 17 decimals.
+    digits = {0, -17};
+    return true;
+  }
+  if (biased == 0 || biased == 0x7FFF || (m >> 63) == 0) return false;
+  if (std::fegetround() != FE_TONEAREST) return false;
+  const int q = biased - 16383 - 63;
+  // |x| lies in [2^(q+63), 2^(q+64)), so s = 17 − ⌊(q + 63) log10 2⌋ is right
+  // or one too large; the loop settles it on the digit count of the result.
+  // 1292913986 / 2^32 is log10 2 to 10 digits.
+  int s = 17 - static_cast<int>((static_cast<int64_t>(q + 63) * 1292913986) >> 32);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (s < 0 || s > kDirectMaxScale) return false;
+    const ScaledWords n(m, s);
+    const int shift = q + s;  // |x| × 10^s = n × 2^shift
+    uint64_t top;
+    bool half = false;
+    bool below = false;
+    if (shift >= 0) {
+      if (shift >= 64 || !n.ZeroFrom(64 - shift)) {
+        --s;  // 2^64 or more: far too many digits
+        continue;
+      }
+      top = n.BitsFrom(0) << shift;
+    } else {
+      if (!n.ZeroFrom(64 - shift)) {
+        --s;
+        continue;
+      }
+      top = n.BitsFrom(-shift);
+      half = n.Bit(-shift - 1);
+      below = n.AnyBelow(-shift - 1);
+    }
+    if (top >= 1000000000000000000u) {
+      --s;
+      continue;
+    }
+    if (top < 100000000000000000u) {
+      ++s;
+      continue;
+    }
+    int32_t exponent = 18 - s;
+    if (half && (below || (top & 1) != 0) && ++top == 1000000000000000000u) {
+      top = 100000000000000000u;
+      ++exponent;
+    }
+    const auto t = static_cast<int64_t>(top);
+    digits = {negative ? -t : t, exponent};
+    return true;
+  }
+  return false;
+}
+
+// The characters the number reader gives a meaning of their own: with one
+// of them as decimal separator the text would not read back as written.
+bool SeparatorReadsBack(char separator) {
+  return std::string_view("0123456789+-Ee ").find(separator) == std::string_view::npos;
+}
+
 }  // namespace
 
-void TBigFloat::AssignExtended(Extended x) { AssignText(ScientificText(x)); }
+void TBigFloat::AssignExtended(Extended x) {
+  ScientificDigits digits;
+  if (!SeparatorReadsBack(platform::FormatSettings().DecimalSeparator) ||
+      !DirectScientificDigits(x, digits)) {
+    AssignText(ScientificText(x));
+    return;
+  }
+  Mantissa.AssignInt64(digits.mantissa);
+  Exponent = digits.exponent;
+}
 
 bool TBigFloat::AssignText(const std::string& text) {
   const platform::TFormatSettings& settings = platform::FormatSettings();

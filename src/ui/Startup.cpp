@@ -9,6 +9,7 @@
 #include "bignum/uBigIntsV3.h"
 #include "bignum/ubigFloatV3.h"
 #include "platform/Dialogs.h"
+#include "ui/AdvancedPage.h"
 #include "ui/QtPlatform.h"
 #include "ui/U_Quorix2.h"
 
@@ -37,6 +38,7 @@ int RunQuorix(int argc, char** argv, const std::function<void(TForm1&)>& whenSho
   int status = 0;
   {
     TForm1 form(dialogs);
+    InstallAdvancedPage(form);
     form.show();
     if (whenShown) {
       // Queued behind the first activation's start-up settings.

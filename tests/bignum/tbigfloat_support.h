@@ -1,6 +1,6 @@
 // Shared helpers of the TBigFloat tests: the fixture that starts the big
 // numbers, records the dialogs and checks the scratch pool after each test,
-// and exact decimal values through GMP.
+// exact decimal values through GMP, and random numbers of every shape.
 #pragma once
 
 #include <gmpxx.h>
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,33 @@ inline ::testing::AssertionResult IsNormal(const TBigFloat& x) {
   if (m.sign < -1 || m.sign > 1) return ::testing::AssertionFailure() << "sign " << m.sign;
   return ::testing::AssertionSuccess();
 }
+
+class RandomNumbers {
+ public:
+  explicit RandomNumbers(uint64_t seed) : rng_(seed) {}
+
+  int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+  uint64_t Bits() { return rng_(); }
+
+  // A mantissa of up to maxDigits significant digits, sometimes with
+  // trailing zeros, sometimes zero, either sign.
+  void Fill(TBigFloat& x, int maxDigits, int maxExponent, bool allowZero = true) {
+    std::string digits;
+    if (allowZero && Int(0, 19) == 0) {
+      digits = "0";
+    } else {
+      digits.resize(static_cast<std::size_t>(Int(1, maxDigits)));
+      for (char& c : digits) c = static_cast<char>('0' + Int(0, 9));
+      digits[0] = static_cast<char>('1' + Int(0, 8));
+      if (Int(0, 3) == 0) digits.append(static_cast<std::size_t>(Int(1, 9)), '0');
+      if (Int(0, 1) == 0) digits.insert(digits.begin(), '-');
+    }
+    SetParts(x, digits, Int(-maxExponent, maxExponent), Int(1, 40));
+  }
+
+ private:
+  std::mt19937_64 rng_;
+};
 
 // Starts both big-number subsystems, pins "." and "," as separators,
 // records every dialog, and checks that each test returned all scratchpads.

@@ -14,32 +14,6 @@
 namespace bigfloat_test {
 namespace {
 
-class RandomNumbers {
- public:
-  explicit RandomNumbers(uint64_t seed) : rng_(seed) {}
-
-  int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-
-  // A mantissa of up to maxDigits significant digits, sometimes with
-  // trailing zeros, sometimes zero, either sign.
-  void Fill(TBigFloat& x, int maxDigits, int maxExponent, bool allowZero = true) {
-    std::string digits;
-    if (allowZero && Int(0, 19) == 0) {
-      digits = "0";
-    } else {
-      digits.resize(static_cast<std::size_t>(Int(1, maxDigits)));
-      for (char& c : digits) c = static_cast<char>('0' + Int(0, 9));
-      digits[0] = static_cast<char>('1' + Int(0, 8));
-      if (Int(0, 3) == 0) digits.append(static_cast<std::size_t>(Int(1, 9)), '0');
-      if (Int(0, 1) == 0) digits.insert(digits.begin(), '-');
-    }
-    SetParts(x, digits, Int(-maxExponent, maxExponent), Int(1, 40));
-  }
-
- private:
-  std::mt19937_64 rng_;
-};
-
 mpz_class Floor(const mpq_class& q) {
   mpz_class r;
   mpz_fdiv_q(r.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -15,14 +16,23 @@
 void WindowTest::SetUp() {
   numericDialogs = std::make_unique<platform::ScopedDialogs>(dialogs);
   format = std::make_unique<platform::ScopedFormatSettings>('.', ',');
+  // Problem names sort by the locale's collation; pin it.
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  problemFolder = std::make_unique<library_test::TempFolder>();
+  library_test::WriteFile(*problemFolder / "Quorix.ini",
+                          library_test::ReadFile(QUORIX_STARTER_LIBRARY));
   form = std::make_unique<TForm1>(dialogs);
+  advanced =
+      &ui::InstallAdvancedPage(*form, {problemFolder->Folder(), [this] { return screenSize; }});
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   QCoreApplication::processEvents();
 }
 
 void WindowTest::TearDown() {
+  advanced = nullptr;
   form.reset();
+  problemFolder.reset();
   format.reset();
   numericDialogs.reset();
 }

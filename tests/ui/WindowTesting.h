@@ -1,18 +1,23 @@
-// A main window on show with recording dialogs, and the user's gestures on
-// it: tab clicks, sample clicks, typing into grid cells and edit boxes,
-// checking conditions, pressing Solve. Every gesture goes through Qt events.
+// A main window on show with recording dialogs and the advanced page on a
+// problem folder of its own that holds the starter library, and the user's
+// gestures on it: tab clicks, sample clicks, typing into grid cells and edit
+// boxes, checking conditions, pressing Solve. Every gesture goes through Qt
+// events.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QSize>
 #include <QString>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "library/TempFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/RecordingDialogs.h"
+#include "ui/AdvancedPage.h"
 #include "ui/U_Quorix2.h"
 
 class QLineEdit;
@@ -50,5 +55,9 @@ class WindowTest : public ::testing::Test {
   platform::RecordingDialogs dialogs;
   std::unique_ptr<platform::ScopedDialogs> numericDialogs;
   std::unique_ptr<platform::ScopedFormatSettings> format;
+  // The problem file's folder and the screen size the advanced page sees.
+  std::unique_ptr<library_test::TempFolder> problemFolder;
+  QSize screenSize{1024, 768};
   std::unique_ptr<TForm1> form;
+  ui::TAdvancedPage* advanced = nullptr;
 };

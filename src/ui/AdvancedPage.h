@@ -1,0 +1,166 @@
+// The Advanced Problems page: a library of named problems, each with a
+// description, a probability expression and the rationale behind it, and the
+// evaluation of the expression as the single-trial probability that the
+// repeated-trials panel works with.
+//
+// TAdvancedPage builds the page's controls on the window's AdvancedSheet and
+// is the page the problem library (library::TProblemLibrary) works on. It
+// owns the expression parser and the library object, and is owned by the
+// sheet, so it goes with the window. InstallAdvancedPage plugs its actions
+// into the window's action points.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "library/ProblemPage.h"
+#include "platform/Extended.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPainter;
+class QPlainTextEdit;
+class QPushButton;
+class QRect;
+class TExParser;
+class TForm1;
+
+namespace library {
+class TProblemLibrary;
+}
+
+namespace ui {
+
+class TClickLabel;
+class TListBox;
+
+struct TAdvancedPageOptions {
+  // The folder that holds the problem file and its backups, ending in "/";
+  // empty for the program's own folder.
+  std::string ProblemFolder;
+  // The screen's size in pixels; the primary screen's when unset.
+  std::function<QSize()> ScreenSize;
+};
+
+class TAdvancedPage : public QObject, public library::IProblemPage {
+ public:
+  TAdvancedPage(TForm1& form, TAdvancedPageOptions options);
+  ~TAdvancedPage() override;
+  TAdvancedPage(const TAdvancedPage&) = delete;
+  TAdvancedPage& operator=(const TAdvancedPage&) = delete;
+
+  // ---- Fields ----
+  // Created by the page's start-up action.
+  std::unique_ptr<TExParser> Parser;
+  // The single-trial probability of the problem on show; 0 while none has
+  // been computed since the expression last changed.
+  Extended AdvancedTrialProb = 0;
+  // The problem file and the list operations, created by the problem
+  // library's start-up action, once the program's folder is known.
+  std::unique_ptr<library::TProblemLibrary> Problems;
+
+  // ---- Controls ----
+  QPlainTextEdit* Memo1;
+  TListBox* Problemlist;
+  QGroupBox* GroupBox1;
+  QLabel* Label8;
+  QLineEdit* DescEdt;
+  TClickLabel* Label6;
+  QLineEdit* ExpressionEdt;
+  QLabel* Label7;
+  QPlainTextEdit* RationaleMemo;
+  QPushButton* Solve1Btn;
+  QLabel* Label10;
+  QPushButton* SaveBBtn;
+  QPushButton* OptionBtn;
+  QMenu* PopupMenu1;
+  QAction* PopupDelete;
+  QAction* PopupSave;
+  QAction* PopupRename;
+  QAction* PopupInsert;
+
+  // ---- Handlers ----
+  // "Solve for one trial": evaluates the expression on show, blanks removed.
+  // A faulty expression raises the parser's error and changes nothing.
+  void Solve1BtnClick() override;
+  // The change rule of DescEdt, ExpressionEdt and RationaleMemo.
+  void ProblemChanged(library::TEditor Sender);
+  // A click on "Probability=".
+  void EquationChanged();
+  // "More options...": pops up the menu near the middle of the screen.
+  void OptionBtnClick();
+  // Draws one item of PopupMenu1.
+  void PopupDrawItem(QAction* Sender, QPainter& ACanvas, const QRect& ARect, bool Selected);
+  // Where OptionBtnClick pops up the menu: ((screen width - 50) div 2,
+  // (screen height - 50) div 2).
+  QPoint OptionMenuPoint() const;
+
+  // ---- Actions at the window's action points ----
+  void StartupAction();
+  void LibraryStartupAction();
+  void EntryAction();
+  void SolveAction();
+  bool CloseQuestion();
+  void CloseAction();
+
+  // ---- The page as the problem library sees it ----
+  int ProblemlistCount() const override;
+  std::string ProblemlistItem(int index) const override;
+  void ProblemlistAdd(const std::string& text) override;
+  void ProblemlistDelete(int index) override;
+  void ProblemlistReplace(int index, const std::string& text) override;
+  void ProblemlistClear() override;
+  int ProblemlistItemIndex() const override;
+  void SetProblemlistItemIndex(int index) override;
+  void ProblemlistRepaint() override;
+  std::string DescEdtText() const override;
+  void SetDescEdtText(const std::string& text) override;
+  std::string ExpressionEdtText() const override;
+  void SetExpressionEdtText(const std::string& text) override;
+  std::vector<std::string> RationaleMemoLines() const override;
+  void RationaleMemoClear() override;
+  void RationaleMemoAddLine(const std::string& line) override;
+  void MemoToStart() override;
+  void SetGroupBox1Caption(const std::string& caption) override;
+  void SetTottrialsUDPosition(int position) override;
+  void SetSuccessCountUDPosition(int position) override;
+  void ExpressionChanged() override;
+
+ private:
+  void BuildControls();
+  void Connect();
+  // Runs a handler; an error it does not catch goes to the application's
+  // error display.
+  template <class Handler>
+  void Guarded(Handler&& handler);
+  void SetLabel10(const std::string& caption);
+  void CheckIndex(int index) const;
+
+  TForm1& form_;
+  TAdvancedPageOptions options_;
+  // Lines added to RationaleMemo since it was last emptied: the first one
+  // goes into the empty first line, each later one opens a line of its own.
+  int addedLines_ = 0;
+};
+
+// Builds the page on the window and registers its actions: the start-up
+// actions (the parser, then the problem library), the page's entry and Solve
+// actions, the close question and the close action. Call it before the
+// window is first shown.
+TAdvancedPage& InstallAdvancedPage(TForm1& form, TAdvancedPageOptions options = {});
+
+// The page installed on `form`, or nullptr.
+TAdvancedPage* AdvancedPageOf(const TForm1& form);
+
+// The explanatory text of Memo1.
+QString AdvancedText();
+
+}  // namespace ui
