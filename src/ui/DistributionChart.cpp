@@ -21,10 +21,6 @@ constexpr int LabelPixels = 11;
 // Below the bars: the marker of k and the axis numbers.
 constexpr int MarkerHeight = 4;
 
-QFont LabelFont() {
-  return DesignFont(TDesignFamily::Arial, LabelPixels);
-}
-
 }  // namespace
 
 TChartModel ChartModelOf(const engine::TDistribution& distribution) {
@@ -56,7 +52,10 @@ QColor BarColour(engine::TTermClass termClass, bool checked) {
                 (strong.blue() + 3 * 255) / 4);
 }
 
-TDistributionChart::TDistributionChart(QWidget* parent) : QWidget(parent) {
+TDistributionChart::TDistributionChart(QWidget* parent)
+    : QWidget(parent),
+      labelFont_(DesignFont(TDesignFamily::Arial, LabelPixels)),
+      labelHeight_(QFontMetrics(labelFont_).height()) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setAccessibleName("Distribution chart");
@@ -89,8 +88,7 @@ QSize TDistributionChart::minimumSizeHint() const {
 }
 
 QRect TDistributionChart::PlotRect() const {
-  const int labels = QFontMetrics(LabelFont()).height();
-  return rect().adjusted(Margin, Margin, -Margin, -(Margin + MarkerHeight + labels));
+  return rect().adjusted(Margin, Margin, -Margin, -(Margin + MarkerHeight + labelHeight_));
 }
 
 QRect TDistributionChart::ColumnRect(int index) const {
@@ -156,7 +154,7 @@ void TDistributionChart::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), colours.color(QPalette::Base));
   painter.setPen(colours.color(QPalette::Mid));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  painter.setFont(LabelFont());
+  painter.setFont(labelFont_);
   const QRect plot = PlotRect();
   if (model_.Empty()) {
     painter.setPen(colours.color(QPalette::PlaceholderText));
@@ -213,7 +211,7 @@ void TDistributionChart::paintEvent(QPaintEvent*) {
     painter.drawText(place, Qt::AlignCenter, text);
     taken.push_back(place);
   };
-  const QFont plain = LabelFont();
+  const QFont& plain = labelFont_;
   if (markedHasBar) {
     QFont bold = plain;
     bold.setBold(true);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QWidget>
 #include <vector>
 
@@ -63,6 +64,10 @@ class TDistributionChart : public QWidget {
   QRect PlotRect() const;
   QRect ColumnRect(int index) const;
 
+  // The numbers under the axis and their height, measured once: the
+  // geometry asks for it for every bar.
+  QFont labelFont_;
+  int labelHeight_;
   TChartModel model_;
   // The largest finite term: the height of the tallest bar.
   Extended highest_ = 0;
