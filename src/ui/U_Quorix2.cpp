@@ -144,10 +144,34 @@ void SetAccessibleNames(std::initializer_list<std::pair<QWidget*, const char*>> 
   for (const auto& [widget, name] : names) widget->setAccessibleName(name);
 }
 
+// The controls of the advanced page, which the page adds through the action
+// points, named by the label the design puts beside them or by what they
+// hold. (Without, a screen reader would give its three editors the frame's
+// caption, "Problem name here", all alike.)
+struct TAdvancedName {
+  const char* control;
+  const char* label;  // the label whose text names the control, or nullptr
+  const char* name;   // the name where there is no label
+};
+constexpr TAdvancedName AdvancedNames[] = {
+    {"Memo1", nullptr, "About advanced problems"},
+    {"Problemlist", nullptr, "Problems"},
+    {"DescEdt", "Label8", nullptr},
+    {"ExpressionEdt", "Label6", nullptr},
+    {"RationaleMemo", "Label7", nullptr},
+};
+
 // Controls that take the focus but have neither a name of their own nor a
-// text or a label that a screen reader could read out (the pages added
-// through the action points among them) are named after the control.
+// text or a label that a screen reader could read out are named after the
+// control.
 void NameTheUnnamed(QWidget* root) {
+  for (const TAdvancedName& advanced : AdvancedNames) {
+    auto* control = root->findChild<QWidget*>(advanced.control);
+    if (!control || !control->accessibleName().isEmpty()) continue;
+    const auto* label = advanced.label ? root->findChild<QLabel*>(advanced.label) : nullptr;
+    if (advanced.label && !label) continue;
+    control->setAccessibleName(label ? label->text().trimmed() : QString(advanced.name));
+  }
   for (QWidget* widget : root->findChildren<QWidget*>()) {
     if (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty() ||
         widget->objectName().startsWith("qt_")) {
@@ -438,8 +462,9 @@ void TForm1::SetKeyboardAccess() {
   help->setContext(Qt::ApplicationShortcut);
   connect(help, &QShortcut::activated, this, [this] { Guarded([this] { StaticText1Click(); }); });
 
+  // The page buttons read out the page on show, as a tab bar does.
   SetAccessibleNames({{PageControl1, "Pages"},
-                      {Memo3, "Introduction"},
+                      {Memo3, "The terms explained"},
                       {Memo2, "About Bernoulli trials"},
                       {Samplegrp, "Bernoulli samples"},
                       {StringGrid2, "Outcome table"},
@@ -459,6 +484,27 @@ void TForm1::SetKeyboardAccess() {
                       {DetailLbl, "Solution in detail"},
                       {TableBtn, "Table of the distribution"},
                       {StaticText1, "User guide"}});
+}
+
+void TForm1::PutPagesInTabOrder() {
+  // The pages' controls follow the page buttons, page by page, before the
+  // panel: a page that builds its controls after the window (through the
+  // action points) would otherwise be reached only after the panel and the
+  // link line.
+  std::vector<QWidget*> chain;
+  for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) chain.push_back(w);
+  QWidget* previous = PageControl1->tabBar();
+  for (int page = 0; page < ui::PageCount; ++page) {
+    const QWidget* sheet = Sheet(static_cast<TPage>(page));
+    for (QWidget* widget : chain) {
+      if (!sheet->isAncestorOf(widget) || widget->focusPolicy() == Qt::NoFocus) continue;
+      setTabOrder(previous, widget);
+      previous = widget;
+    }
+  }
+  // An editor that takes Tab for a tab character would keep the focus for
+  // good; in this window Tab always moves on.
+  for (QPlainTextEdit* editor : findChildren<QPlainTextEdit*>()) editor->setTabChangesFocus(true);
 }
 
 TPage TForm1::ActivePage() const {
@@ -508,6 +554,7 @@ void TForm1::FormActivate() {
   ProgramFolder = platform::ExtractFilePath(platform::ProgramFilePath());
   actions_.RunStartup();
   NameTheUnnamed(this);
+  PutPagesInTabOrder();
   PageControl1->SelectPage(static_cast<int>(TPage::Intro));
 }
 

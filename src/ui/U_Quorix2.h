@@ -163,6 +163,7 @@ class TForm1 : public QWidget {
   // The repeated trials with p as an exact fraction where the caller has one.
   void SolveRepeatedTrials(Extended p, const std::optional<engine::TFraction>& exactP);
   void SetKeyboardAccess();
+  void PutPagesInTabOrder();
 
   platform::IDialogs& dialogs_;
   ui::TActionPoints actions_;

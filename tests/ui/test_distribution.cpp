@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,10 +22,12 @@
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest/QTest>
+#include <map>
 
 #include "WindowTesting.h"
 #include "engine/DistributionText.h"
 #include "platform/Errors.h"
+#include "ui/AdvancedControls.h"
 #include "ui/DistributionChart.h"
 #include "ui/DistributionTable.h"
 #include "ui/QtPlatform.h"
@@ -457,10 +460,16 @@ TEST_P(TabOrderTest, ReachesEveryControlOfThePageAndPanelInReadingOrder) {
   ClickSolve();
   using Widgets = std::vector<QWidget*>;
   std::vector<QWidget*> expected = {form->PageControl1->tabBar()};
-  const Widgets page =
-      c.page == TPage::Bernoulli
-          ? Widgets{form->Memo2, form->Samplegrp->Button(0), form->StringGrid2}
-          : Widgets{form->RadioGroup1->Button(0), form->UpDown1, form->UpDown2, form->Memo4};
+  Widgets page;
+  if (c.page == TPage::Bernoulli) {
+    page = {form->Memo2, form->Samplegrp->Button(0), form->StringGrid2};
+  } else if (c.page == TPage::Hypergeometric) {
+    page = {form->RadioGroup1->Button(0), form->UpDown1, form->UpDown2, form->Memo4};
+  } else {
+    const ui::TAdvancedPage& a = *advanced;
+    page = {a.Memo1,         a.Problemlist, a.DescEdt,  a.ExpressionEdt,
+            a.RationaleMemo, a.Solve1Btn,   a.SaveBBtn, a.OptionBtn};
+  }
   const Widgets panel = {form->ConditionBox, form->SuccessCountUD, form->TottrialsUD,
                          form->SolveBtn,     form->SolutionLbl,    form->DetailLbl,
                          form->TableBtn,     form->StaticText1};
@@ -487,21 +496,30 @@ TEST_P(TabOrderTest, ReachesEveryControlOfThePageAndPanelInReadingOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, TabOrderTest,
                          ::testing::Values(TabCase{"Bernoulli", TPage::Bernoulli},
-                                           TabCase{"Hypergeometric", TPage::Hypergeometric}),
+                                           TabCase{"Hypergeometric", TPage::Hypergeometric},
+                                           TabCase{"Advanced", TPage::Advanced}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DistributionTest, EveryControlHasANameForScreenReaders) {
+TEST_F(DistributionTest, EveryControlHasANameForScreenReadersOfItsOwn) {
   std::vector<std::string> unnamed;
+  std::map<std::string, std::string> named;  // name -> the control that has it
   for (QWidget* widget : form->findChildren<QWidget*>()) {
-    if (!(widget->focusPolicy() & Qt::TabFocus) && widget != form->DistributionChart) continue;
+    // A control whose focus goes to another (an up-down's edit box) is that one.
+    const bool control = (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy();
+    if (!control && widget != form->DistributionChart) continue;
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     ASSERT_NE(face, nullptr);
-    if (face->text(QAccessible::Name).trimmed().isEmpty()) {
-      unnamed.push_back(widget->objectName().toStdString() + ":" +
-                        widget->metaObject()->className());
+    const std::string name = face->text(QAccessible::Name).trimmed().toStdString();
+    const std::string who =
+        widget->objectName().toStdString() + ":" + widget->metaObject()->className();
+    if (name.empty()) {
+      unnamed.push_back(who);
+    } else if (!named.emplace(name, who).second) {
+      ADD_FAILURE() << who << " and " << named[name] << " are both read out as " << name;
     }
   }
   EXPECT_EQ(unnamed, std::vector<std::string>{});
+  EXPECT_EQ(named["Description"], "DescEdt:QLineEdit");
 }
 
 TEST(ScreenReaderNames, ControlsAddedAtStartUpAreNamedAfterThemselves) {

@@ -66,7 +66,7 @@ TEST_F(GuidePictures, EveryPageWithAQuestionSolved) {
       {"introduction", TPage::Intro, -1, 0, 0, false, false, false},
       {"bernoulli", TPage::Bernoulli, 4, 2, 12, true, true, false},
       {"hypergeometric", TPage::Hypergeometric, 0, 9, 22, false, true, true},
-      {"advanced", TPage::Advanced, -1, 1, 10, false, true, false},
+      {"advanced", TPage::Advanced, -1, 5, 10, false, true, true},
   };
   for (const Shot& shot : shots) {
     ClickTab(shot.page);
@@ -77,14 +77,14 @@ TEST_F(GuidePictures, EveryPageWithAQuestionSolved) {
       }
       SetPanel(shot.k, shot.n);
       SetConditions(shot.lessThan, shot.exactly, shot.moreThan);
-      // The advanced page answers once it has a problem; without one the
-      // picture shows the page as it stands.
+      // The advanced page answers for the first problem of the library,
+      // which showing the page has evaluated.
       ClickSolve();
     }
     QTest::mouseMove(form->StaticText1);  // no hover highlight on a tab
     const QImage picture = form->grab().toImage();
     EXPECT_EQ(picture.size(), QSize(975, 719) * form->devicePixelRatio()) << shot.name;
-    if (shot.page == TPage::Bernoulli || shot.page == TPage::Hypergeometric) {
+    if (shot.page != TPage::Intro) {
       const QRect chart(form->DistributionChart->mapTo(form.get(), QPoint(0, 0)),
                         form->DistributionChart->size());
       EXPECT_GT(StrongBarPixels(picture, chart), 100) << shot.name;
