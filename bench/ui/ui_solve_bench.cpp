@@ -9,13 +9,9 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QSpinBox>
-#include <clocale>
-#include <cstdlib>
 
-#include "bignum/uBigIntsV3.h"
-#include "bignum/ubigFloatV3.h"
+#include "WindowBenchMain.h"
 #include "platform/RecordingDialogs.h"
-#include "ui/QtPlatform.h"
 #include "ui/U_Quorix2.h"
 
 namespace {
@@ -63,14 +59,5 @@ BENCHMARK_CAPTURE(Solve, BernoulliWithDistribution, ui::TPage::Bernoulli, true)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  StartupBigInts();
-  StartupBigFloats();
-  ui::TApplication application(argc, argv);
-  std::setlocale(LC_NUMERIC, "C");
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return ui_bench::RunWindowBenchmarks(argc, argv);
 }
