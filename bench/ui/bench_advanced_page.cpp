@@ -6,19 +6,15 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <clocale>
-#include <cstdlib>
 #include <string>
 
-#include "bignum/uBigIntsV3.h"
-#include "bignum/ubigFloatV3.h"
+#include "WindowBenchMain.h"
 #include "library/LibraryFolder.h"
 #include "library/ProblemLibrary.h"
 #include "platform/Dialogs.h"
 #include "platform/RecordingDialogs.h"
 #include "ui/AdvancedControls.h"
 #include "ui/AdvancedPage.h"
-#include "ui/QtPlatform.h"
 #include "ui/U_Quorix2.h"
 
 namespace {
@@ -85,15 +81,5 @@ BENCHMARK(BM_SaveProblem)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  // No display is needed: the widgets are drawn offscreen.
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  StartupBigInts();
-  StartupBigFloats();
-  ui::TApplication application(argc, argv);
-  std::setlocale(LC_NUMERIC, "C");
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return ui_bench::RunWindowBenchmarks(argc, argv);
 }

@@ -86,7 +86,21 @@ int TRadioGroup::Count() const {
 TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
   setAlignment(Qt::AlignCenter);
   setCursor(Qt::PointingHandCursor);
-  setStyleSheet("QLabel { color: #0000ff; text-decoration: underline; }");
+  // Reached with Tab like a button, and shown highlighted while it has the focus.
+  setFocusPolicy(Qt::TabFocus);
+  setStyleSheet(
+      "QLabel { color: #0000ff; text-decoration: underline; }"
+      " QLabel:focus { background: palette(highlight); color: palette(highlighted-text); }");
+}
+
+void TLinkLabel::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+      event->modifiers() == Qt::NoModifier) {
+    if (OnClick) OnClick();
+    return;
+  }
+  QLabel::keyPressEvent(event);
 }
 
 void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -50,7 +50,7 @@ class TRadioGroup : public QGroupBox {
 };
 
 // A one-line label that acts as a link: underlined, blue, hand cursor; a
-// left click on it runs OnClick.
+// left click on it, or Enter or Space while it has the focus, runs OnClick.
 class TLinkLabel : public QLabel {
  public:
   explicit TLinkLabel(const QString& text, QWidget* parent = nullptr);
@@ -58,6 +58,7 @@ class TLinkLabel : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // An edit box with an up-down: the spin box is the up-down (its value is the

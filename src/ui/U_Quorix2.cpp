@@ -1,18 +1,23 @@
 // TForm1: building the window from its layout, and its handlers.
 #include "ui/U_Quorix2.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTimer>
@@ -20,7 +25,10 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "engine/DistributionText.h"
 #include "platform/System.h"
+#include "ui/DistributionChart.h"
+#include "ui/DistributionTable.h"
 #include "ui/PageTexts.h"
 #include "ui/QtPlatform.h"
 
@@ -34,6 +42,7 @@ constexpr int DesignWidth = 975;
 constexpr int DesignHeight = 719;
 constexpr int PanelHeight = 123;
 constexpr int LinkHeight = 24;
+constexpr int DetailPixels = 15;
 const QColor MemoColor(255, 255, 221);
 
 // The outcome grid.
@@ -131,6 +140,59 @@ QStringList ItemTexts(const auto& samples) {
   return items;
 }
 
+void SetAccessibleNames(std::initializer_list<std::pair<QWidget*, const char*>> names) {
+  for (const auto& [widget, name] : names) widget->setAccessibleName(name);
+}
+
+// The controls of the advanced page, which the page adds through the action
+// points, named by the label the design puts beside them or by what they
+// hold. (Without, a screen reader would give its three editors the frame's
+// caption, "Problem name here", all alike.)
+struct TAdvancedName {
+  const char* control;
+  const char* label;  // the label whose text names the control, or nullptr
+  const char* name;   // the name where there is no label
+};
+constexpr TAdvancedName AdvancedNames[] = {
+    {"Memo1", nullptr, "About advanced problems"},
+    {"Problemlist", nullptr, "Problems"},
+    {"DescEdt", "Label8", nullptr},
+    {"ExpressionEdt", "Label6", nullptr},
+    {"RationaleMemo", "Label7", nullptr},
+};
+
+// Controls that take the focus but have neither a name of their own nor a
+// text or a label that a screen reader could read out are named after the
+// control.
+void NameTheUnnamed(QWidget* root) {
+  for (const TAdvancedName& advanced : AdvancedNames) {
+    auto* control = root->findChild<QWidget*>(advanced.control);
+    if (!control || !control->accessibleName().isEmpty()) continue;
+    const auto* label = advanced.label ? root->findChild<QLabel*>(advanced.label) : nullptr;
+    if (advanced.label && !label) continue;
+    control->setAccessibleName(label ? label->text().trimmed() : QString(advanced.name));
+  }
+  for (QWidget* widget : root->findChildren<QWidget*>()) {
+    if (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty() ||
+        widget->objectName().startsWith("qt_")) {
+      continue;
+    }
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    if (face && face->text(QAccessible::Name).isEmpty()) {
+      widget->setAccessibleName(widget->objectName());
+    }
+  }
+}
+
+// The checked conditions as the check list names them, for the table's heading.
+QString ConditionsText(const engine::TConditionSet& conditions) {
+  QStringList names;
+  if (conditions.LessThan) names << "less than";
+  if (conditions.Exactly) names << "exactly";
+  if (conditions.MoreThan) names << "more than";
+  return names.isEmpty() ? QString("nothing checked") : names.join(" + ");
+}
+
 }  // namespace
 
 template <class Handler>
@@ -180,6 +242,7 @@ TForm1::TForm1(platform::IDialogs& dialogs, QWidget* parent) : QWidget(parent), 
 
   PageControl1->OnChange = [this] { Guarded([this] { PageControl1Change(); }); };
   connect(SolveBtn, &QPushButton::clicked, this, [this] { Guarded([this] { SolveBtnClick(); }); });
+  connect(TableBtn, &QPushButton::clicked, this, [this] { Guarded([this] { TableBtnClick(); }); });
   StaticText1->OnClick = [this] { Guarded([this] { StaticText1Click(); }); };
   Samplegrp->OnClick = [this] { Guarded([this] { SamplegrpClick(); }); };
   RadioGroup1->OnClick = [this] { Guarded([this] { RadioGroup1Click(); }); };
@@ -188,6 +251,8 @@ TForm1::TForm1(platform::IDialogs& dialogs, QWidget* parent) : QWidget(parent), 
   };
   StringGrid2->OnKeyPress = [this](QString& key) { StringGridKeyPress(key); };
   StringGrid2->OnMouseMove = [this](int x, int y) { StringGridMouseMove(x, y); };
+
+  SetKeyboardAccess();
 
   // The window's own actions; the advanced page and the problem library add theirs.
   actions_.AddStartup([this] { SamplegrpClick(); });
@@ -324,6 +389,25 @@ void TForm1::BuildPanel() {
   SolveBtn = Named(new QPushButton("Solve", Panel1), "SolveBtn");
   SolveBtn->setFixedWidth(120);
   SolutionLbl = Named(new QLabel("Solution here", Panel1), "SolutionLbl");
+  DetailLbl = Named(new QLabel(Panel1), "DetailLbl");
+  DetailLbl->setFont(ui::DesignFont(TDesignFamily::Arial, DetailPixels));
+  // A long line (an exact fraction of 30 digits over 30) is cut at the
+  // panel's edge rather than widening the window; its tip shows it whole.
+  DetailLbl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  DetailLbl->setMinimumHeight(QFontMetrics(DetailLbl->font()).height());
+  for (QLabel* answer : {SolutionLbl, DetailLbl}) {
+    answer->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selectable text alone takes the focus on a click only; Tab reaches it too.
+    answer->setFocusPolicy(Qt::StrongFocus);
+    // The focus shows as a dotted frame; the frame is there, unseen, all the time.
+    answer->setStyleSheet(
+        "QLabel { border: 1px solid transparent; }"
+        " QLabel:focus { border: 1px dotted palette(highlight); }");
+    answer->installEventFilter(this);
+  }
+  TableBtn = Named(new QPushButton("Table...", Panel1), "TableBtn");
+  TableBtn->setToolTip("The whole distribution as a table, to copy or save");
+  DistributionChart = Named(new ui::TDistributionChart(Panel1), "DistributionChart");
 
   auto* question = new QHBoxLayout;
   question->setSpacing(10);
@@ -343,9 +427,84 @@ void TForm1::BuildPanel() {
   layout->addWidget(ConditionBox, 0, 1, 2, 1, Qt::AlignTop);
   layout->addLayout(question, 0, 2);
   layout->addWidget(SolveBtn, 1, 0, Qt::AlignLeft | Qt::AlignBottom);
-  layout->addWidget(SolutionLbl, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
-  layout->setColumnStretch(2, 1);
+  auto* answer = new QHBoxLayout;
+  answer->setSpacing(10);
+  answer->addWidget(SolutionLbl, 0, Qt::AlignLeft | Qt::AlignBottom);
+  answer->addStretch(1);
+  answer->addWidget(TableBtn, 0, Qt::AlignBottom);
+  layout->addLayout(answer, 1, 2);
+  // The detail line runs under the whole question, the chart beside it all;
+  // the chart takes what the window gives beyond the design width.
+  layout->addWidget(DetailLbl, 2, 0, 1, 3);
+  layout->addWidget(DistributionChart, 0, 3, 3, 1);
+  layout->setColumnStretch(3, 1);
   Panel1->hide();
+}
+
+void TForm1::SetKeyboardAccess() {
+  // Tab goes through the page on show, then the panel in reading order,
+  // then the link line.
+  QWidget* panelOrder[] = {ConditionBox, SuccessCountUD, TottrialsUD, SolveBtn,
+                           SolutionLbl,  DetailLbl,      TableBtn,    StaticText1};
+  for (std::size_t i = 0; i + 1 < std::size(panelOrder); ++i) {
+    setTabOrder(panelOrder[i], panelOrder[i + 1]);
+  }
+  setTabOrder(RadioGroup1->Button(RadioGroup1->Count() - 1), UpDown1);
+  setTabOrder(UpDown1, UpDown2);
+  setTabOrder(UpDown2, Memo4);
+
+  // Enter in the panel's numbers and in N and K asks the question at once.
+  for (QLineEdit* edit : {Edit2, Edit3, Edit4, Edit1}) {
+    connect(edit, &QLineEdit::returnPressed, this,
+            [this] { Guarded([this] { SolveBtnClick(); }); });
+  }
+  auto* help = new QShortcut(QKeySequence::HelpContents, this);
+  help->setContext(Qt::ApplicationShortcut);
+  connect(help, &QShortcut::activated, this, [this] { Guarded([this] { StaticText1Click(); }); });
+
+  // The page buttons read out the page on show, as a tab bar does.
+  SetAccessibleNames({{PageControl1, "Pages"},
+                      {Memo3, "The terms explained"},
+                      {Memo2, "About Bernoulli trials"},
+                      {Samplegrp, "Bernoulli samples"},
+                      {StringGrid2, "Outcome table"},
+                      {RadioGroup1, "Hypergeometric samples"},
+                      {Memo4, "About hypergeometric trials"},
+                      {UpDown1, "Total items"},
+                      {Edit4, "Total items"},
+                      {UpDown2, "Ways to pick success"},
+                      {Edit1, "Ways to pick success"},
+                      {ConditionBox, "Calculate probability of"},
+                      {SuccessCountUD, "successes"},
+                      {Edit2, "successes"},
+                      {TottrialsUD, "trials"},
+                      {Edit3, "trials"},
+                      {SolveBtn, "Solve"},
+                      {SolutionLbl, "Solution"},
+                      {DetailLbl, "Solution in detail"},
+                      {TableBtn, "Table of the distribution"},
+                      {StaticText1, "User guide"}});
+}
+
+void TForm1::PutPagesInTabOrder() {
+  // The pages' controls follow the page buttons, page by page, before the
+  // panel: a page that builds its controls after the window (through the
+  // action points) would otherwise be reached only after the panel and the
+  // link line.
+  std::vector<QWidget*> chain;
+  for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) chain.push_back(w);
+  QWidget* previous = PageControl1->tabBar();
+  for (int page = 0; page < ui::PageCount; ++page) {
+    const QWidget* sheet = Sheet(static_cast<TPage>(page));
+    for (QWidget* widget : chain) {
+      if (!sheet->isAncestorOf(widget) || widget->focusPolicy() == Qt::NoFocus) continue;
+      setTabOrder(previous, widget);
+      previous = widget;
+    }
+  }
+  // An editor that takes Tab for a tab character would keep the focus for
+  // good; in this window Tab always moves on.
+  for (QPlainTextEdit* editor : findChildren<QPlainTextEdit*>()) editor->setTabChangesFocus(true);
 }
 
 TPage TForm1::ActivePage() const {
@@ -380,6 +539,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   Guarded([this] { FormClose(); });
+  // The table is a window of its own; it goes with the window it belongs to.
+  if (tableDlg_) tableDlg_->close();
   event->accept();
 }
 
@@ -392,6 +553,8 @@ void TForm1::FormActivate() {
   ConditionBox->item(1)->setCheckState(Qt::Checked);
   ProgramFolder = platform::ExtractFilePath(platform::ProgramFilePath());
   actions_.RunStartup();
+  NameTheUnnamed(this);
+  PutPagesInTabOrder();
   PageControl1->SelectPage(static_cast<int>(TPage::Intro));
 }
 
@@ -402,7 +565,35 @@ void TForm1::PageControl1Change() {
 }
 
 void TForm1::SolveBtnClick() {
+  // A Solve that stops on an error, or with an error that escapes it,
+  // leaves no distribution of an earlier question beside the answer; one
+  // that answers has put its own there. (Clearing only then spares the
+  // labels a second layout on every Solve.)
+  struct TClearUnlessAnswered {
+    TForm1& form;
+    unsigned shownBefore;
+    ~TClearUnlessAnswered() {
+      if (form.distributionsShown_ == shownBefore) form.ClearDistribution();
+    }
+  } clearUnlessAnswered{*this, distributionsShown_};
   actions_.RunSolve(ActivePage());
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  const bool answer = watched == SolutionLbl || watched == DetailLbl;
+  const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+  if (answer && key && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
+      !static_cast<QLabel*>(watched)->hasSelectedText()) {
+    // Ctrl+C on the answer with nothing selected copies the detail line,
+    // which says all the report does and more.
+    if (event->type() == QEvent::KeyPress) {
+      const QString text = DetailLbl->text().isEmpty() ? SolutionLbl->text() : DetailLbl->text();
+      QApplication::clipboard()->setText(text);
+    }
+    event->accept();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 QString TForm1::UserGuidePath() const {
@@ -507,18 +698,73 @@ void TForm1::ShowReport(const engine::TClassValues& classes,
 }
 
 void TForm1::SolveBernoulliTrials() {
-  const engine::TOutcomeResult result =
-      engine::EvaluateOutcomeTable(ReadOutcomeTable(), OutcomeState, dialogs_);
-  if (result.Valid) SolveRepeatedTrials(result.SuccessProb);
+  const engine::TOutcomeTable table = ReadOutcomeTable();
+  const engine::TOutcomeResult result = engine::EvaluateOutcomeTable(table, OutcomeState, dialogs_);
+  if (!result.Valid) return;
+  SolveRepeatedTrials(result.SuccessProb, distributionShown_
+                                              ? engine::ExactSuccessProbability(table)
+                                              : std::optional<engine::TFraction>());
 }
 
 void TForm1::SolveRepeatedTrials(Extended p) {
+  SolveRepeatedTrials(p, std::nullopt);
+}
+
+void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFraction>& exactP) {
   // The question is read when Solve is pressed: the answer matches it even
   // if the panel changes while the terms are computed.
   const int n = TottrialsUD->value();
   const int k = SuccessCountUD->value();
   const engine::TConditionSet conditions = ReadConditions();
-  ShowReport(engine::RepeatedTrialClasses(n, k, p, dialogs_), conditions);
+  if (!distributionShown_) {
+    ShowReport(engine::RepeatedTrialClasses(n, k, p, dialogs_), conditions);
+    return;
+  }
+  const QString question = QString("%1 trials, p = %2, k = %3: %4")
+                               .arg(n)
+                               .arg(ui::ToQt(engine::FormatSignificant(p, 10)))
+                               .arg(k)
+                               .arg(ConditionsText(conditions));
+  ShowDistribution(engine::RepeatedTrialDistribution(n, k, p, conditions, dialogs_, exactP),
+                   question);
+}
+
+void TForm1::ShowDistribution(engine::TDistribution distribution, const QString& question) {
+  SolutionLbl->setText(ui::ToQt(engine::Report(distribution.Answer)));
+  const QString detail = ui::ToQt(engine::DetailLine(distribution));
+  DetailLbl->setText(detail);
+  DetailLbl->setToolTip(detail);
+  DistributionChart->SetModel(ui::ChartModelOf(distribution));
+  distribution_ = std::move(distribution);
+  question_ = question;
+  ++distributionsShown_;
+  if (tableDlg_) tableDlg_->SetDistribution(distribution_, question_);
+}
+
+void TForm1::ClearDistribution() {
+  DetailLbl->clear();
+  DetailLbl->setToolTip({});
+  DistributionChart->Clear();
+  distribution_.reset();
+  question_.clear();
+  if (tableDlg_) tableDlg_->SetDistribution(std::nullopt, {});
+}
+
+void TForm1::SetDistributionShown(bool shown) {
+  distributionShown_ = shown;
+  if (!shown) ClearDistribution();
+  for (QWidget* extra : {static_cast<QWidget*>(DetailLbl), static_cast<QWidget*>(TableBtn),
+                         static_cast<QWidget*>(DistributionChart)}) {
+    extra->setVisible(shown);
+  }
+}
+
+void TForm1::TableBtnClick() {
+  if (!tableDlg_) tableDlg_ = new ui::TDistributionTableDlg(dialogs_, this);
+  tableDlg_->SetDistribution(distribution_, question_);
+  tableDlg_->show();
+  tableDlg_->raise();
+  tableDlg_->activateWindow();
 }
 
 // ---- Hypergeometric trials page ---------------------------------------------------
@@ -542,5 +788,15 @@ void TForm1::SolveHypergeometric(int N, int K) {
   const int n = TottrialsUD->value();
   const int k = SuccessCountUD->value();
   const engine::TConditionSet conditions = ReadConditions();
-  ShowReport(engine::HypergeometricClasses(N, K, n, k, dialogs_), conditions);
+  if (!distributionShown_) {
+    ShowReport(engine::HypergeometricClasses(N, K, n, k, dialogs_), conditions);
+    return;
+  }
+  const QString question = QString("%1 items, %2 of them successes, %3 drawn, k = %4: %5")
+                               .arg(N)
+                               .arg(K)
+                               .arg(n)
+                               .arg(k)
+                               .arg(ConditionsText(conditions));
+  ShowDistribution(engine::HypergeometricDistribution(N, K, n, k, conditions, dialogs_), question);
 }

@@ -7,11 +7,18 @@
 // Controls carry the names they are known by, as C++ members and as Qt
 // object names. An edit box with an up-down is a QSpinBox (the up-down: its
 // value is the position) and the spin box's line edit (the edit box).
+//
+// Beside the answer the panel shows the whole distribution of the last
+// Solve: a chart of its terms, a detail line under SolutionLbl and, on
+// demand, a table. All three come from the one computation whose answer
+// SolutionLbl reports, and a Solve that stops on an error clears them.
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <string>
 
+#include "engine/Distribution.h"
 #include "engine/Probability.h"
 #include "platform/Dialogs.h"
 #include "platform/Extended.h"
@@ -24,6 +31,11 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+
+namespace ui {
+class TDistributionChart;
+class TDistributionTableDlg;
+}  // namespace ui
 
 class TForm1 : public QWidget {
  public:
@@ -64,6 +76,10 @@ class TForm1 : public QWidget {
   QLabel* Label4;
   QPushButton* SolveBtn;
   QLabel* SolutionLbl;
+  // The answer to 10 significant digits, the odds, the exact fraction and the moments.
+  QLabel* DetailLbl;
+  QPushButton* TableBtn;
+  ui::TDistributionChart* DistributionChart;
   ui::TLinkLabel* StaticText1;
 
   // ---- Bernoulli trials page ----
@@ -96,6 +112,8 @@ class TForm1 : public QWidget {
   void StringGridKeyPress(QString& Key);
   void StringGridMouseMove(int X, int Y);
   void RadioGroup1Click();
+  // Opens the distribution table (or brings it to the front).
+  void TableBtnClick();
 
   // ---- Solve actions ----
   // Bernoulli page: the outcome table, then the repeated trials for its p.
@@ -110,11 +128,23 @@ class TForm1 : public QWidget {
   // The outcome grid's texts, column 0 included.
   engine::TOutcomeTable ReadOutcomeTable() const;
 
-  // Where the link line leads: the bundled user guide.
+  // Where the link line and F1 lead: the bundled user guide.
   QString UserGuidePath() const;
+
+  // ---- The distribution beside the answer ----
+  // The distribution of the last Solve that reached an answer, unless a
+  // Solve has failed since.
+  const std::optional<engine::TDistribution>& Distribution() const { return distribution_; }
+  // The table dialog; nullptr until the user first opens it.
+  ui::TDistributionTableDlg* TableDlg() const { return tableDlg_; }
+  // With the distribution hidden, Solve computes and shows the report only,
+  // and the chart, the detail line and the table button are out of sight.
+  void SetDistributionShown(bool shown);
+  bool DistributionShown() const { return distributionShown_; }
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -126,8 +156,23 @@ class TForm1 : public QWidget {
   template <class Handler>
   void Guarded(Handler&& handler);
   void ShowReport(const engine::TClassValues& classes, const engine::TConditionSet& conditions);
+  // The answer of a whole distribution, in SolutionLbl, with its chart,
+  // detail line and table; ClearDistribution takes the last three away.
+  void ShowDistribution(engine::TDistribution distribution, const QString& question);
+  void ClearDistribution();
+  // The repeated trials with p as an exact fraction where the caller has one.
+  void SolveRepeatedTrials(Extended p, const std::optional<engine::TFraction>& exactP);
+  void SetKeyboardAccess();
+  void PutPagesInTabOrder();
 
   platform::IDialogs& dialogs_;
   ui::TActionPoints actions_;
   bool activated_ = false;
+  bool distributionShown_ = true;
+  // Counts the distributions shown, so that Solve can tell whether it answered.
+  unsigned distributionsShown_ = 0;
+  std::optional<engine::TDistribution> distribution_;
+  // The question distribution_ answers, in words, for the table's heading.
+  QString question_;
+  ui::TDistributionTableDlg* tableDlg_ = nullptr;
 };

@@ -542,6 +542,24 @@ TEST_F(WindowTest, LinkLineOpensTheBundledUserGuide) {
   EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(WindowTest, F1AndTheFocusedLinkLineOpenTheUserGuide) {
+  LinkRecorder recorder;
+  QDesktopServices::setUrlHandler("file", &recorder, "Open");
+  ClickTab(TPage::Bernoulli);
+  ClickCell(1, 1);
+  Key(Qt::Key_F1);  // from the grid, which takes most keys for itself
+  QTest::keyClick(form->Edit3, Qt::Key_F1);
+  form->StaticText1->setFocus(Qt::TabFocusReason);
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Space);
+  Key(Qt::Key_A);  // other keys do nothing
+  QDesktopServices::unsetUrlHandler("file");
+  const QUrl guide = QUrl::fromLocalFile(form->UserGuidePath());
+  EXPECT_EQ(recorder.opened, QList<QUrl>(4, guide));
+  EXPECT_EQ(form->StringGrid2->Cells(1, 1), "0.50") << "F1 is not typed into the grid";
+  EXPECT_TRUE(Messages().empty());
+}
+
 // ---- Pictures -------------------------------------------------------------------------
 
 TEST_F(WindowTest, RendersEveryPageToAPicture) {

@@ -1,0 +1,63 @@
+// Solve in the window, from the press of the button to the repainted panel,
+// with the distribution beside the answer (chart, detail line, exact
+// fraction) and without it, at the largest inputs of the panel: the urn
+// page with N = 100, K = 50, n = 50 and the Bernoulli page with the die
+// sample and n = 50, k = 25, all three classes checked. The solve with the
+// distribution must stay under twice the one without.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QSpinBox>
+
+#include "WindowBenchMain.h"
+#include "platform/RecordingDialogs.h"
+#include "ui/U_Quorix2.h"
+
+namespace {
+
+void Solve(benchmark::State& state, ui::TPage page, bool distribution) {
+  platform::RecordingDialogs dialogs;
+  platform::ScopedDialogs numericDialogs(dialogs);
+  TForm1 form(dialogs);
+  form.show();
+  // The first activation's start-up settings, and the first paint.
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  form.SetDistributionShown(distribution);
+  form.PageControl1->SelectPage(static_cast<int>(page));
+  form.Panel1->show();
+  if (page == ui::TPage::Bernoulli) {
+    form.Samplegrp->SetItemIndex(4);
+    form.SamplegrpClick();
+  } else {
+    form.UpDown1->setValue(100);
+    form.UpDown2->setValue(50);
+  }
+  form.TottrialsUD->setValue(50);
+  form.SuccessCountUD->setValue(25);
+  for (int i = 0; i < 3; ++i) form.ConditionBox->item(i)->setCheckState(Qt::Checked);
+  QCoreApplication::processEvents();
+
+  for (auto _ : state) {
+    form.SolveBtnClick();
+    QCoreApplication::processEvents();
+  }
+  if (!dialogs.All().empty()) state.SkipWithError("the solve showed a message");
+  if (distribution != form.Distribution().has_value()) {
+    state.SkipWithError("the distribution is not as asked");
+  }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(Solve, UrnPlain, ui::TPage::Hypergeometric, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Solve, UrnWithDistribution, ui::TPage::Hypergeometric, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Solve, BernoulliPlain, ui::TPage::Bernoulli, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Solve, BernoulliWithDistribution, ui::TPage::Bernoulli, true)
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  return ui_bench::RunWindowBenchmarks(argc, argv);
+}

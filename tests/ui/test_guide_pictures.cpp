@@ -1,0 +1,141 @@
+// The pictures of the user guide: every page with a question solved, and the
+// distribution table, written as PNG files to screenshots/guide/ in the test
+// build folder. The target refresh_guide_images runs these tests and copies
+// the pictures to docs/images/. Each picture is checked for what the guide
+// says it shows: the window at its design size and, on the working pages,
+// the chart's bars in the colours of the checked classes. Beside them, the
+// guide itself: every function of the expression language is in it, and
+// every picture it shows is there, in the sources and beside the program.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest/QTest>
+
+#include "WindowTesting.h"
+#include "ui/DistributionChart.h"
+#include "ui/DistributionTable.h"
+
+using engine::TTermClass;
+using ui::TPage;
+
+namespace {
+
+QString GuideFolder() {
+  return QString(QUORIX_TEST_BINARY_DIR) + "/screenshots/guide";
+}
+
+// Pixels of the picture inside `area` painted in a strong bar colour.
+int StrongBarPixels(const QImage& picture, const QRect& area) {
+  const QColor strong[] = {ui::BarColour(TTermClass::LessThan, true),
+                           ui::BarColour(TTermClass::Exactly, true),
+                           ui::BarColour(TTermClass::MoreThan, true)};
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor pixel = picture.pixelColor(x, y);
+      for (const QColor& colour : strong) count += pixel == colour ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+class GuidePictures : public WindowTest {
+ protected:
+  void Save(const QImage& picture, const char* name) {
+    ASSERT_TRUE(QDir().mkpath(GuideFolder()));
+    const QString file = GuideFolder() + "/" + name + ".png";
+    ASSERT_TRUE(picture.save(file)) << file.toStdString();
+    EXPECT_GT(QFileInfo(file).size(), 10000) << name;
+  }
+};
+
+TEST_F(GuidePictures, EveryPageWithAQuestionSolved) {
+  struct Shot {
+    const char* name;
+    TPage page;
+    int sample;  // -1: none to click
+    int k, n;
+    bool lessThan, exactly, moreThan;
+  };
+  const Shot shots[] = {
+      {"introduction", TPage::Intro, -1, 0, 0, false, false, false},
+      {"bernoulli", TPage::Bernoulli, 4, 2, 12, true, true, false},
+      {"hypergeometric", TPage::Hypergeometric, 0, 9, 22, false, true, true},
+      {"advanced", TPage::Advanced, -1, 5, 10, false, true, true},
+  };
+  for (const Shot& shot : shots) {
+    ClickTab(shot.page);
+    if (shot.page != TPage::Intro) {
+      if (shot.sample >= 0) {
+        ClickSample(shot.page == TPage::Bernoulli ? form->Samplegrp : form->RadioGroup1,
+                    shot.sample);
+      }
+      SetPanel(shot.k, shot.n);
+      SetConditions(shot.lessThan, shot.exactly, shot.moreThan);
+      // The advanced page answers for the first problem of the library,
+      // which showing the page has evaluated.
+      ClickSolve();
+    }
+    QTest::mouseMove(form->StaticText1);  // no hover highlight on a tab
+    const QImage picture = form->grab().toImage();
+    EXPECT_EQ(picture.size(), QSize(975, 719) * form->devicePixelRatio()) << shot.name;
+    if (shot.page != TPage::Intro) {
+      const QRect chart(form->DistributionChart->mapTo(form.get(), QPoint(0, 0)),
+                        form->DistributionChart->size());
+      EXPECT_GT(StrongBarPixels(picture, chart), 100) << shot.name;
+      EXPECT_FALSE(form->DetailLbl->text().isEmpty()) << shot.name;
+    }
+    Save(picture, shot.name);
+  }
+}
+
+TEST_F(GuidePictures, TheDistributionTable) {
+  ClickTab(TPage::Hypergeometric);
+  ClickSample(form->RadioGroup1, 2);
+  SetPanel(1, 5);
+  SetConditions(false, true, true);
+  ClickSolve();
+  QTest::mouseClick(form->TableBtn, Qt::LeftButton);
+  ui::TDistributionTableDlg* table = form->TableDlg();
+  ASSERT_NE(table, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
+  table->resize(560, 330);
+  QCoreApplication::processEvents();
+  Save(table->grab().toImage(), "table");
+}
+
+TEST(UserGuide, DescribesEveryFunctionAndShowsOnlyPicturesThatExist) {
+  QFile source(QUORIX_DOCS_DIR "/index.html");
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  const QString guide = QString::fromUtf8(source.readAll());
+  const char* functions[] = {"TAN",    "SIN",  "COS",   "SINH",  "COSH",     "ARCTAN", "ARCSIN",
+                             "ARCCOS", "FACT", "COTAN", "ARG",   "EXP",      "LN",     "LOG10",
+                             "LOG2",   "SQR",  "SQRT",  "ABS",   "TRUNC",    "INT",    "CEIL",
+                             "FLOOR",  "HEAV", "SIGN",  "ZERO",  "PH",       "RND",    "RANDOM",
+                             "MAX",    "MIN",  "COMBO", "POWER", "INTPOWER", "LOGN"};
+  EXPECT_EQ(std::size(functions), 34u);
+  for (const char* name : functions) {
+    EXPECT_TRUE(guide.contains(QString("<code>%1(").arg(name))) << name;
+  }
+  for (const char* file : {"Quorix.ini", "Quorixbackup01.ini", "Quorixbackup10.ini"}) {
+    EXPECT_TRUE(guide.contains(file)) << file;
+  }
+
+  QStringList pictures;
+  const QRegularExpression picture("<img src=\"([^\"]+)\"");
+  for (const QRegularExpressionMatch& match : picture.globalMatch(guide)) {
+    pictures << match.captured(1);
+  }
+  EXPECT_GE(pictures.size(), 5);
+  for (const QString& folder : {QString(QUORIX_DOCS_DIR), QString(QUORIX_BUNDLED_DOCS_DIR)}) {
+    EXPECT_TRUE(QFileInfo::exists(folder + "/index.html")) << folder.toStdString();
+    for (const QString& name : pictures) {
+      EXPECT_TRUE(QFileInfo::exists(folder + "/" + name)) << (folder + "/" + name).toStdString();
+    }
+  }
+}
