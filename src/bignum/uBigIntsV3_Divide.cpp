@@ -18,9 +18,8 @@ namespace {
 // below b stays below b³ ≤ 10^18. Each product is split on its own; only the
 // small carry of adding neighbouring parts runs from pair to pair.
 template <class B>
-void MultiplyCellsInto(TDigits& target, const TDigits& source, int64_t factor, B b) {
+void MultiplyCellsInto(TDigits& target, const int64_t* source, size_t n, int64_t factor, B b) {
   const int64_t bb = b * b;
-  const size_t n = source.size();
   target.resize(n + 1);
   int64_t high = 0;   // upper part of the previous product, below b
   int64_t carry = 0;  // 0 or 1
@@ -143,6 +142,9 @@ bool SubtractAtCell(TDigits& u, size_t j, const TDigits& vPairs, size_t n, int64
   int64_t borrow = 0;
   int64_t* window = u.data() + j;
   size_t i = 0;
+  // Unrolled: the loop's own counting is a good part of a pass this short,
+  // so it runs up to four pairs to a pass.
+#pragma GCC unroll 4
   for (size_t k = 0; i + 1 <= n; ++k, i += 2) {
     const int64_t p = vPairs[k] * q;
     const int64_t ph = DivCell(p, bb);
@@ -174,17 +176,26 @@ bool SubtractAtCell(TDigits& u, size_t j, const TDigits& vPairs, size_t n, int64
 
 void TInteger::LongDivide(const TInteger& u, const TInteger& v, TInteger& quotient,
                           TInteger& remainder, bool unnormalise) {
-  const size_t m = u.cells.size();
-  const size_t n = v.cells.size();
-  const int64_t f = u.base / (v.cells[n - 1] + 1);
+  // When only the quotient is wanted, the divisor's zero low cells go, and
+  // as many low cells of the dividend: for v = v'·b^z, u div v equals
+  // (u div b^z) div v'. Quotients of factorials, whose divisors end in
+  // zero cells, then run on shorter windows. The remainder, which would
+  // need the dropped cells back, keeps them all.
+  size_t z = 0;
+  if (!unnormalise) {
+    while (z + 2 < v.cells.size() && v.cells[z] == 0) ++z;
+  }
+  const size_t m = u.cells.size() - z;
+  const size_t n = v.cells.size() - z;
+  const int64_t f = u.base / (v.cells[z + n - 1] + 1);
   TInteger& vn = GetScratchpad();
   TInteger& vnPairs = GetScratchpad();
   WithBase(u.base, [&](auto b) {
     // Normalise: u × f into the remainder (m + 1 cells), v × f (n + 1 cells,
     // top cell 0, cell n−1 at least b/2).
     TDigits& un = remainder.cells;
-    MultiplyCellsInto(un, u.cells, f, b);
-    MultiplyCellsInto(vn.cells, v.cells, f, b);
+    MultiplyCellsInto(un, u.cells.data() + z, m, f, b);
+    MultiplyCellsInto(vn.cells, v.cells.data() + z, n, f, b);
     quotient.cells.assign(m - n + 1, 0);
     PairCells(vnPairs.cells, vn.cells, n + 1, b);
     const int64_t topOfV = vn.cells[n - 1] * b + vn.cells[n - 2];

@@ -231,6 +231,33 @@ TEST_P(Differential, Divide) {
   EXPECT_GT(corrections, Cases(50)) << "too few quotient cells needed the correction";
 }
 
+// Divisors ending in zero cells, as quotients of factorials have: Divide
+// drops those cells and as many of the dividend's, DivMod keeps them for the
+// remainder. Up to all but the top cell zero, dividends also just below a
+// multiple of the divisor, so the shortened division meets its corrections.
+TEST_P(Differential, DivideByTrailingZeroCells) {
+  TFloatInt a, b, r;
+  mpz_class power;
+  for (int i = 0; i < Cases(2000); ++i) {
+    const int top = static_cast<int>(Uniform(1, 12));
+    const int zeros = static_cast<int>(Uniform(1, 12));
+    mpz_pow_ui(power.get_mpz_t(), mpz_class(b_).get_mpz_t(), static_cast<unsigned long>(zeros));
+    const mpz_class y = RandomOfCells(top) * power;
+    mpz_class x = abs(RandomOfCells(static_cast<int>(Uniform(top + zeros, 60))));
+    if (Uniform(0, 1)) x = abs(RandomOfCells(static_cast<int>(Uniform(1, 20)))) * abs(y) - x % power;
+    if (Uniform(0, 1)) x = -x;
+    const std::string what = Text(x) + " / " + Text(y);
+    SetFromMpz(a, x);
+    SetFromMpz(b, y);
+    a.Divide(b);
+    ExpectValue(a, x / y, "divide " + what);
+    SetFromMpz(a, x);
+    a.DivMod(b, r);
+    ExpectValue(a, x / y, "quotient " + what);
+    ExpectValue(r, x % y, "remainder " + what);
+  }
+}
+
 TEST_P(Differential, Factorial) {
   TInteger x;
   for (int n = 0; n <= 300; ++n) {
