@@ -108,8 +108,9 @@ class TInteger {
  private:
   void AddMagnitudes(const TInteger& x);
   void SubtractMagnitudes(const TInteger& x);
-  // DivMod; Divide passes remainderWanted = false, which leaves the
-  // remainder normalised (scaled) instead of dividing it back.
+  // DivMod; Divide passes remainderWanted = false: the quotient alone is
+  // exact, and the remainder holds scratch (the scaled remainder of a
+  // division shortened by the divisor's zero low cells).
   void DivideWithRemainder(const TInteger& divisor, TInteger& remainder, bool remainderWanted);
   // The normalised long division of magnitudes, u of m cells by v of n
   // cells, 2 ≤ n ≤ m; signs are neither read nor set. quotient may be u
