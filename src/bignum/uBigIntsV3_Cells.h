@@ -68,7 +68,7 @@ inline int CellDigitCount(int64_t cell) {
                                         100000000000000000,
                                         1000000000000000000};
   if (cell < 10) return 1;
-  const int bits = std::bit_width(static_cast<uint64_t>(cell));
+  const int bits = static_cast<int>(std::bit_width(static_cast<uint64_t>(cell)));
   const int t = (bits * 1233) >> 12;
   return t + (cell >= kPowers[t] ? 1 : 0);
 }

@@ -166,8 +166,8 @@ void TDistributionChart::paintEvent(QPaintEvent*) {
   for (int i = 0; i < count; ++i) {
     const QRect bar = BarRect(i);
     if (bar.isEmpty()) continue;
-    const TChartBar& data = model_.Bars[static_cast<std::size_t>(i)];
-    painter.fillRect(bar, BarColour(data.Class, data.Checked));
+    const TChartBar& shown = model_.Bars[static_cast<std::size_t>(i)];
+    painter.fillRect(bar, BarColour(shown.Class, shown.Checked));
   }
   painter.setPen(colours.color(QPalette::WindowText));
   painter.drawLine(plot.left(), plot.bottom() + 1, plot.right(), plot.bottom() + 1);

@@ -100,7 +100,7 @@ const SetterCase kSetterCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Setters, SetterTest, ::testing::ValuesIn(kSetterCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST_F(BigFloatTest, SetOneLeavesASingleCell) {
   TBigFloat x;
@@ -221,9 +221,9 @@ std::vector<TextParam> TextParams() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, AssignTextTest, ::testing::ValuesIn(TextParams()),
-                         [](const auto& info) {
-                           return std::string(info.param.row.name) +
-                                  (info.param.decimal == '.' ? "_Point" : "_Comma");
+                         [](const auto& rowInfo) {
+                           return std::string(rowInfo.param.row.name) +
+                                  (rowInfo.param.decimal == '.' ? "_Point" : "_Comma");
                          });
 
 // The exponent goes through the platform's 32-bit conversion, whose error
@@ -295,9 +295,9 @@ const ExtendedCase kExtendedCases[] = {
 INSTANTIATE_TEST_SUITE_P(Values, AssignExtendedTest,
                          ::testing::Combine(::testing::ValuesIn(kExtendedCases),
                                             ::testing::Values('.', ',')),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) == '.' ? "_Point" : "_Comma");
+                         [](const auto& rowInfo) {
+                           return std::string(std::get<0>(rowInfo.param).name) +
+                                  (std::get<1>(rowInfo.param) == '.' ? "_Point" : "_Comma");
                          });
 
 TEST_F(BigFloatTest, AssignExtendedRejectsInfinityAndNaN) {
@@ -405,7 +405,7 @@ const ToExtendedCase kToExtendedCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, ConvertToExtendedTest, ::testing::ValuesIn(kToExtendedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 // Long mantissas: only the top cells are read, and the result lies within a
 // few units in the last place of the exact value.

@@ -304,7 +304,7 @@ TEST_P(BadTextTest, LeavesAWellFormedNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, BadTextTest, ::testing::ValuesIn(BadTexts()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST_F(BigFloatTest, LongDigitTextsKeepEveryDigit) {
   const std::string digits = CyclingDigits(10000);

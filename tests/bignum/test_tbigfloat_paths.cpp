@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionSetting{"RoundingUpward", '.', FE_UPWARD},
                       ConversionSetting{"RoundingDownward", ',', FE_DOWNWARD},
                       ConversionSetting{"RoundingTowardZero", '.', FE_TOWARDZERO}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 // ---------------------------------------------------------------------------
 // ConvertToExtended: the powers of ten kept at hand against calling pow.
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, ConvertToExtendedPathTest,
                          ::testing::Values(ConversionSetting{"ToNearest", '.', FE_TONEAREST},
                                            ConversionSetting{"Upward", '.', FE_UPWARD},
                                            ConversionSetting{"TowardZero", '.', FE_TOWARDZERO}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 // ---------------------------------------------------------------------------
 // Products by integers, divisions, reciprocal and power.
@@ -430,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
                    PlainPower(r, static_cast<int32_t>(v % 61), p);
                  },
                  false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 }  // namespace
 }  // namespace bigfloat_test

@@ -298,7 +298,7 @@ TEST_P(TextInBase, RoundTripsAndCountsDigits) {
 
 INSTANTIATE_TEST_SUITE_P(Bases, TextInBase,
                          ::testing::Values(10, 100, 1000, 10000, 100000, 1000000),
-                         [](const auto& info) { return "Base" + std::to_string(info.param); });
+                         [](const auto& rowInfo) { return "Base" + std::to_string(rowInfo.param); });
 
 }  // namespace
 }  // namespace tinteger_test

@@ -456,7 +456,7 @@ TEST_P(ShiftInBase, DecimalShiftsMatchPowersOfTen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bases, ShiftInBase, ::testing::Values(1000, 1000000),
-                         [](const auto& info) { return "Base" + std::to_string(info.param); });
+                         [](const auto& rowInfo) { return "Base" + std::to_string(rowInfo.param); });
 
 }  // namespace
 }  // namespace tinteger_test

@@ -88,7 +88,7 @@ class Differential : public BigIntTest, public ::testing::WithParamInterface<Dif
   }
 
   void ExpectValue(const TInteger& x, const mpz_class& expected, const std::string& what) {
-    ASSERT_EQ(ShapeOf(x), ShapeOfMpz(expected, b_)) << what;
+    ASSERT_EQ(ShapeOf(x), ShapeOfMpz(expected, static_cast<int32_t>(b_))) << what;
     ASSERT_EQ(ScratchpadsInUse(), 0) << what;
   }
 
@@ -99,8 +99,8 @@ class Differential : public BigIntTest, public ::testing::WithParamInterface<Dif
   // estimate off by more would make a single correction insufficient.
   int CountCorrections(const mpz_class& u, const mpz_class& v) {
     const mpz_class B = b_;
-    const int m = static_cast<int>(ShapeOfMpz(u, b_).cells.size());
-    const Shape vs = ShapeOfMpz(v, b_);
+    const int m = static_cast<int>(ShapeOfMpz(u, static_cast<int32_t>(b_)).cells.size());
+    const Shape vs = ShapeOfMpz(v, static_cast<int32_t>(b_));
     const int n = static_cast<int>(vs.cells.size());
     const mpz_class f = b_ / (vs.cells.back() + 1);
     mpz_class un = abs(u) * f;
@@ -293,7 +293,7 @@ TEST_P(Differential, DecimalText) {
 INSTANTIATE_TEST_SUITE_P(Bases, Differential,
                          ::testing::Values(DiffParam{1000000, 10}, DiffParam{100000, 2},
                                            DiffParam{10, 1}),
-                         [](const auto& info) { return "Base" + std::to_string(info.param.base); });
+                         [](const auto& rowInfo) { return "Base" + std::to_string(rowInfo.param.base); });
 
 }  // namespace
 }  // namespace tinteger_test

@@ -76,7 +76,7 @@ const BadTextRow kBadTexts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, AssignTextBadInput, ::testing::ValuesIn(kBadTexts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 }  // namespace
 }  // namespace tinteger_test

@@ -102,7 +102,7 @@ const SameTermsCase kSameTerms[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Cases, SameTermsTest, testing::ValuesIn(kSameTerms),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 // ---- rows --------------------------------------------------------------------
 
@@ -123,10 +123,10 @@ TEST(DistributionRows, ClassCheckedAndCumulativeSums) {
     below += row.Probability;
     EXPECT_EQ(row.AtMost, below) << "i = " << i;
     // Up to i and from i on overlap in the term for i.
-    EXPECT_NEAR(row.AtMost + row.AtLeast - row.Probability, 1.0L, 1e-12L) << "i = " << i;
+    EXPECT_NEAR(static_cast<double>(row.AtMost + row.AtLeast - row.Probability), 1.0, 1e-12) << "i = " << i;
   }
   EXPECT_EQ(d.Rows.back().AtLeast, d.Rows.back().Probability);
-  EXPECT_NEAR(d.Rows.front().AtLeast, 1.0L, 1e-12L);
+  EXPECT_NEAR(static_cast<double>(d.Rows.front().AtLeast), 1.0, 1e-12);
 }
 
 // ---- moments -----------------------------------------------------------------
@@ -178,7 +178,7 @@ const MomentsCase kMoments[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Cases, MomentsTest, testing::ValuesIn(kMoments),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 // ---- exact answers against GMP -----------------------------------------------
 
@@ -337,6 +337,6 @@ const TableCase kTables[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExactSuccessTest, testing::ValuesIn(kTables),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 }  // namespace

@@ -61,7 +61,7 @@ const BigCountCase kBigCounts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BigCombinationsTest, testing::ValuesIn(kBigCounts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 struct HyperCase {
   const char* name;
@@ -123,7 +123,7 @@ TEST(Hypergeometric, UndividedProductWhenBothCountsExceedThePopulation) {
   EXPECT_EQ(recorder.dialogs.Messages(), std::vector<std::string>(26, kDivideByZero));
   EXPECT_EQ(classes.LessThan, 0);
   EXPECT_EQ(classes.MoreThan, 0);
-  EXPECT_NEAR(classes.Exactly / 1082149890756251300568.0L, 1.0L, 1e-15L);
+  EXPECT_NEAR(static_cast<double>(classes.Exactly / 1082149890756251300568.0L), 1.0, 1e-15);
 }
 
 // Each term against Boost's hypergeometric distribution where no message box
@@ -147,7 +147,7 @@ TEST(HypergeometricProbability, AgreesWithBoost) {
         continue;
       }
       const Extended theirs = boost::math::pdf(reference, static_cast<unsigned>(i));
-      EXPECT_NEAR(ours / theirs, 1.0L, 1e-10L) << s.N << " " << s.K << " " << s.n << " i = " << i;
+      EXPECT_NEAR(static_cast<double>(ours / theirs), 1.0, 1e-10) << s.N << " " << s.K << " " << s.n << " i = " << i;
     }
   }
   EXPECT_TRUE(recorder.dialogs.All().empty());
@@ -175,7 +175,7 @@ TEST(Hypergeometric, EveryInputOnACoarseGridGivesAnAnswerOrMessages) {
               << where;
           ASSERT_TRUE(std::isfinite(c.LessThan + c.Exactly + c.MoreThan)) << where;
           if (n <= N && K <= N) {
-            ASSERT_NEAR(c.LessThan + c.Exactly + c.MoreThan, 1.0L, 1e-9L) << where;
+            ASSERT_NEAR(static_cast<double>(c.LessThan + c.Exactly + c.MoreThan), 1.0, 1e-9) << where;
           }
         }
       }

@@ -60,7 +60,7 @@ const CountCase kCounts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CombinationsTest, testing::ValuesIn(kCounts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 struct TrialsCase {
   const char* name;
@@ -130,7 +130,7 @@ TEST(BinomialProbability, AgreesWithBoostForEveryTermOnThePanel) {
       for (std::int32_t i = 0; i <= n; ++i) {
         const Extended ours = engine::BinomialProbability(n, i, p, recorder.dialogs);
         const Extended theirs = boost::math::pdf(reference, static_cast<long double>(i));
-        EXPECT_NEAR(ours / theirs, 1.0L, 1e-10L)
+        EXPECT_NEAR(static_cast<double>(ours / theirs), 1.0, 1e-10)
             << "p = " << static_cast<double>(p) << ", n = " << n << ", i = " << i;
       }
     }

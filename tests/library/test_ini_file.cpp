@@ -81,7 +81,7 @@ TEST_P(IniRead, ReadsTheValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, IniRead, ::testing::ValuesIn(kReadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST(IniSections, ListedInFileOrderOnceEach) {
   TempFolder folder;
@@ -220,7 +220,7 @@ TEST_P(IniWrite, WritesTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, IniWrite, ::testing::ValuesIn(kWriteCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST(IniWrite, EraseOfMissingSectionLeavesFileAlone) {
   TempFolder folder;

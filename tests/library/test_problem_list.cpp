@@ -333,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadName{"CloseBracket", "x]"}, BadName{"LineBreak", "two\nlines"},
                       BadName{"CarriageReturn", "two\rlines"}, BadName{"Tab", "a\tb"},
                       BadName{"ControlCharacter", "bell\x07"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 // Fails every write at once, as a full disk does.
 class NoSpaceWriter : public library::TFileWriter {
@@ -421,6 +421,6 @@ TEST_P(JunkFile, LoadsWithoutChangingTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, JunkFile, ::testing::ValuesIn(kJunk),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 }  // namespace

@@ -48,7 +48,7 @@ const FormatCase kFormatCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormatFloatTest, testing::ValuesIn(kFormatCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST(FormatFloat, RejectsFormatsWithoutOneFloatConversion) {
   EXPECT_THROW(platform::FormatFloat("no conversion", 1.0L), std::invalid_argument);

@@ -264,7 +264,7 @@ TEST_F(AdvancedPageTest, EntryLoadsTheLibraryAndShowsAndEvaluatesItsFirstProblem
   EXPECT_EQ(Page().RationaleMemo->textCursor().position(), 0);
   EXPECT_FALSE(Page().RationaleMemo->textCursor().hasSelection());
   EXPECT_EQ(Label10(), "Probability for single trial = 0.6181");
-  EXPECT_NEAR(Page().AdvancedTrialProb, 0.6180555555555556L, 1e-15L);
+  EXPECT_NEAR(static_cast<double>(Page().AdvancedTrialProb), 0.6180555555555556, 1e-15);
   EXPECT_EQ(form->TottrialsUD->value(), 1);
   EXPECT_EQ(form->SuccessCountUD->value(), 1);
   EXPECT_FALSE(Problems().ProblemModified);
@@ -293,7 +293,7 @@ TEST_F(AdvancedPageTest, EveryStarterProblemEvaluatesToItsProbability) {
     const auto expected = StarterValues.find(name);
     ASSERT_NE(expected, StarterValues.end()) << name;
     const Extended p = Page().AdvancedTrialProb;
-    EXPECT_NEAR(p, expected->second, expected->second * 1e-10L) << name;
+    EXPECT_NEAR(static_cast<double>(p), static_cast<double>(expected->second), static_cast<double>(expected->second * 1e-10L)) << name;
     EXPECT_GE(p, 0) << name;
     EXPECT_LE(p, 1) << name;
     EXPECT_EQ(Label10(), platform::FormatFloat("Probability for single trial = %6.4f", p)) << name;
@@ -338,7 +338,7 @@ TEST_P(OneTrialTest, ShowsTheValueInTheResultFormat) {
   EXPECT_EQ(Label10(), ExpressionChanged);
   Click(Page().Solve1Btn);
   EXPECT_EQ(Label10(), c.label);
-  EXPECT_NEAR(Page().AdvancedTrialProb, c.probability, 1e-15L);
+  EXPECT_NEAR(static_cast<double>(Page().AdvancedTrialProb), static_cast<double>(c.probability), 1e-15);
   EXPECT_TRUE(dialogs.All().empty());
 }
 
@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneTrialCase{"LowerCaseFunctions", "combo(4, 2) / fact(4)", '.',
                      "Probability for single trial = 0.2500", 0.25L},
         OneTrialCase{"EmptyGivesZero", "\b", '.', "Probability for single trial = 0.0000", 0.0L}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST_F(AdvancedPageTest, TypingInTheExpressionClearsTheProbabilityUntilSolvedAgain) {
   ShowPage();
@@ -433,7 +433,7 @@ INSTANTIATE_TEST_SUITE_P(Expressions, FaultyExpressionTest,
                                            FaultCase{"TrailingOperator", "1+"},
                                            FaultCase{"UnknownName", "Q*2"},
                                            FaultCase{"DivisionByZero", "1/0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST_F(AdvancedPageTest, MissingBracketIsReportedInTheParsersWords) {
   ShowPage();
@@ -486,7 +486,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, MenuPlaceTest,
                                            MenuPlaceCase{
                                                "OddSizeTruncates", {1025, 769}, {487, 359}},
                                            MenuPlaceCase{"Vga", {640, 480}, {295, 215}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST_F(AdvancedPageTest, RightClickOnTheListPopsUpTheMenuUnderThePointer) {
   ShowPage();

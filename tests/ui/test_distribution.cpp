@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChartCase{"CoinAskedPastTheTrials", Bernoulli, 0, 7, 5, {false, false, true}, 5, "0.03125"},
         ChartCase{"BallsOneRed", Urn, 1, 1, 3, {false, true, false}, 1, "0.45"},
         ChartCase{"CoinsMoreThanNine", Urn, 0, 9, 22, {false, false, true}, 9, "0.1908852648"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST(BarColourTest, TellsTheClassesAndCheckedFromPaleApart) {
   const TTermClass classes[] = {TTermClass::LessThan, TTermClass::Exactly, TTermClass::MoreThan};
@@ -242,13 +242,13 @@ TEST_P(FailingSolveTest, ClearsTheChartDetailAndTable) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, FailingSolveTest,
     ::testing::Values(FailingSolveCase{"InvalidProbability",
-                                       [](DistributionTest& t, TForm1&) {
-                                         static_cast<FailingSolveTest&>(t).TypeIntoCell(1, 1, "1/");
+                                       [](DistributionTest& test, TForm1&) {
+                                         static_cast<FailingSolveTest&>(test).TypeIntoCell(1, 1, "1/");
                                        },
                                        2},
                       FailingSolveCase{"SumTooSmall",
-                                       [](DistributionTest& t, TForm1&) {
-                                         static_cast<FailingSolveTest&>(t).TypeIntoCell(2, 0, "\b");
+                                       [](DistributionTest& test, TForm1&) {
+                                         static_cast<FailingSolveTest&>(test).TypeIntoCell(2, 0, "\b");
                                        },
                                        1},
                       FailingSolveCase{"ErrorEscapingTheAction",
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          });
                                        },
                                        1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 // ---- The detail line ---------------------------------------------------------------
 
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  2,
                                  {false, true, false},
                                  "P = 0.495 = 99/200; mean 1.1, sd 0.7036"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 // ---- The table -----------------------------------------------------------------------
 
@@ -414,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EnterCase{"TwoSuccessItems", Urn, 1, "Edit1", "2", " 0.600", 0},
                       // One "Can't divide by 0" per term, not two: Enter runs one Solve.
                       EnterCase{"DrawingMoreThanThereAre", Urn, 1, "Edit3", "10", " 0.000", 11}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 struct CopyCase {
   const char* name;
@@ -445,7 +445,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, CopyTest,
                                            CopyCase{"FromTheDetailLine", "DetailLbl", false, ""},
                                            CopyCase{"ASelectionStaysASelection", "DetailLbl", true,
                                                     "P"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 struct TabCase {
   const char* name;
@@ -498,7 +498,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, TabOrderTest,
                          ::testing::Values(TabCase{"Bernoulli", TPage::Bernoulli},
                                            TabCase{"Hypergeometric", TPage::Hypergeometric},
                                            TabCase{"Advanced", TPage::Advanced}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST_F(DistributionTest, EveryControlHasANameForScreenReadersOfItsOwn) {
   std::vector<std::string> unnamed;

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConfirmCase{"Escape", [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); },
                     platform::TModalResult::Cancel},
         ConfirmCase{"Closed", [](QMessageBox* b) { b->close(); }, platform::TModalResult::Cancel}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST(QtDialogs, InputBoxReturnsTheTextOrTheDefaultWhenCancelled) {
   ui::TQtDialogs dialogs;
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"French", QLocale::French, QLocale::France, ',', '\0'},
                       // An Arabic decimal separator: the point stays.
                       LocaleCase{"Arabic", QLocale::Arabic, QLocale::Egypt, '.', '\0'}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST(DesignFonts, MapToInstalledSansSerifsAtTheirPixelHeight) {
   const struct {

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"CoinsAtMostNineHeads", Hypergeometric, 0, {9, 22, true, true, false}, " 0.535"},
         SolveCase{"CoinsAllClasses", Hypergeometric, 0, {9, 22, true, true, true}, " 1.000"},
         SolveCase{"NoDraws", Hypergeometric, 1, {0, 0, false, true, false}, " 1.000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST_F(WindowTest, HypergeometricSolveReadsTheTypedPopulation) {
   ClickTab(TPage::Hypergeometric);
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TableInputCase{"UnicodeIdentifier", 1, 0, "\xe2\x9a\x80", true},
                       TableInputCase{"NoMarkLeft", 1, 2, " ", false},
                       TableInputCase{"ErasedIdentifier", 1, 0, "\b", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST_F(WindowTest, TenThousandCharacterCellsArePastedAndRead) {
   ClickTab(TPage::Bernoulli);

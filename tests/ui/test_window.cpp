@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                            {"4", "1/6", "X"},
                            {"5", "1/6", ""},
                            {"6", "1/6", "X"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 struct PopulationSampleCase {
   const char* name;
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, PopulationSampleTest,
                          ::testing::Values(PopulationSampleCase{"Coins", 0, 99, 42, 22},
                                            PopulationSampleCase{"Balls", 1, 6, 3, 3},
                                            PopulationSampleCase{"Cards", 2, 52, 12, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST_F(WindowTest, HypergeometricPageReappliesItsSampleOnEveryVisit) {
   ClickTab(TPage::Hypergeometric);
@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MarkKeyTest,
                                            MarkKeyCase{"Enter", Qt::Key_Return, "", "X"},
                                            MarkKeyCase{"Escape", Qt::Key_Escape, "", "X"},
                                            MarkKeyCase{"Blank", 0, " ", " "}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST_F(WindowTest, MarkCellTypedIntoWhileEditingStaysX) {
   ClickTab(TPage::Bernoulli);
@@ -438,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedNumberCase{"SuccessesTooLong", "Edit2", "1000", 100},
                       TypedNumberCase{"SuccessesEmptied", "Edit2", "\b", 1},
                       TypedNumberCase{"SuccessesUnicode", "Edit2", "\xd9\xa3", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST_F(WindowTest, UpDownArrowsStopAtTheRange) {
   ClickTab(TPage::Bernoulli);
