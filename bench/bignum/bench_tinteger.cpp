@@ -28,8 +28,12 @@ std::atomic<int64_t> allocations{0};
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+  std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
@@ -45,12 +49,11 @@ void UseUsualBase() {
 // Reports the allocations made inside the timed loop, per iteration.
 class AllocationCounter {
  public:
-  explicit AllocationCounter(benchmark::State& state)
-      : state_(state), start_(allocations.load()) {}
+  explicit AllocationCounter(benchmark::State& state) : state_(state), start_(allocations.load()) {}
   ~AllocationCounter() {
-    state_.counters["allocs"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - start_) /
-        static_cast<double>(state_.iterations() ? state_.iterations() : 1));
+    state_.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - start_) /
+                           static_cast<double>(state_.iterations() ? state_.iterations() : 1));
   }
 
  private:
@@ -204,7 +207,9 @@ void BM_Small(benchmark::State& state, void (*op)(TInteger& x, const TInteger& b
   TimeInPlace(state, a, b, op);
 }
 
-void SmallAdd(TInteger& x, const TInteger& b) { x.Add(b); }
+void SmallAdd(TInteger& x, const TInteger& b) {
+  x.Add(b);
+}
 void SmallSubtract(TInteger& x, const TInteger& b) {
   x.MultiplyInt64(-1);
   x.Add(b);
@@ -217,11 +222,15 @@ void SmallSquare(TInteger& x, const TInteger& b) {
   x.Assign(b);
   x.Square();
 }
-void SmallMultiplyInt64SinglePass(TInteger& x, const TInteger&) { x.MultiplyInt64(2147483647); }
+void SmallMultiplyInt64SinglePass(TInteger& x, const TInteger&) {
+  x.MultiplyInt64(2147483647);
+}
 void SmallMultiplyInt64Full(TInteger& x, const TInteger&) {
   x.MultiplyInt64(INT64_C(9223372036854775807));
 }
-void SmallDivideLong(TInteger& x, const TInteger& b) { x.Divide(b); }
+void SmallDivideLong(TInteger& x, const TInteger& b) {
+  x.Divide(b);
+}
 void SmallDivModLong(TInteger& x, const TInteger& b) {
   TInteger& r = GetScratchpad();
   x.DivMod(b, r);
@@ -241,7 +250,9 @@ void SmallCompareInt64(TInteger& x, const TInteger&) {
   benchmark::DoNotOptimize(x.CompareInt64(INT64_C(-12345678901234)));
 }
 const std::string kSmallText = RandomDigits(160, 5);
-void SmallAssignText(TInteger& x, const TInteger&) { x.AssignText(kSmallText); }
+void SmallAssignText(TInteger& x, const TInteger&) {
+  x.AssignText(kSmallText);
+}
 void SmallFactorial100(TInteger& x, const TInteger&) {
   x.AssignInt64(100);
   x.Factorial();

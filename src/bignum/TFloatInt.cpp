@@ -9,8 +9,7 @@
 using namespace bigints_detail;
 
 namespace {
-constexpr int64_t kPowersOfTen[] = {1,      10,      100,      1000,     10000,
-                                    100000, 1000000, 10000000, 100000000};
+constexpr int64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
 int64_t PowerOfTen(int32_t r) {
   if (r < static_cast<int32_t>(std::size(kPowersOfTen))) return kPowersOfTen[r];

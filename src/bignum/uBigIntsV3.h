@@ -124,8 +124,8 @@ class TInteger {
 // Sets the base value of every number created from now on and rebuilds the
 // pool with 20 idle entries. The request is held to 10 … 1000000 and settled
 // on a power of ten by dividing it by 10 while it exceeds 10: a power of ten
-// stays itself, 15 and 109 give 100, 110 gives 1000. Shows a warning when scratchpads are still lent; they are
-// then no longer the pool's and must be neither used nor returned.
+// stays itself, 15 and 109 give 100, 110 gives 1000. Shows a warning when scratchpads are still
+// lent; they are then no longer the pool's and must be neither used nor returned.
 void SetBase(int32_t requested);
 int32_t CurrentBase();
 int32_t CurrentDigitsPerCell();

@@ -68,8 +68,12 @@ void SetBase(int32_t requested) {
   RebuildPool();
 }
 
-int32_t CurrentBase() { return currentBase; }
-int32_t CurrentDigitsPerCell() { return currentDigitsPerCell; }
+int32_t CurrentBase() {
+  return currentBase;
+}
+int32_t CurrentDigitsPerCell() {
+  return currentDigitsPerCell;
+}
 
 TInteger& GetScratchpad() {
   TInteger& s = NextScratchpad();
@@ -113,9 +117,15 @@ void StartupBigInts() {
   RebuildPool();
 }
 
-void ResetScratchpadPool() { RebuildPool(); }
-int32_t ScratchpadPoolSize() { return static_cast<int32_t>(pool.size()); }
-int32_t ScratchpadsInUse() { return inUse; }
+void ResetScratchpadPool() {
+  RebuildPool();
+}
+int32_t ScratchpadPoolSize() {
+  return static_cast<int32_t>(pool.size());
+}
+int32_t ScratchpadsInUse() {
+  return inUse;
+}
 
 // --- TInteger representation ---
 
@@ -147,7 +157,9 @@ void TInteger::Trim() {
   if (top == 0 && cells[0] == 0) sign = 0;
 }
 
-void TInteger::SetCellCount(int32_t count) { cells.resize(static_cast<size_t>(std::max(count, 0))); }
+void TInteger::SetCellCount(int32_t count) {
+  cells.resize(static_cast<size_t>(std::max(count, 0)));
+}
 
 int32_t TInteger::DigitsPerCell() const {
   if (base == currentBase) return currentDigitsPerCell;
@@ -169,7 +181,8 @@ void TInteger::Assign(const TInteger& source) {
 
 void TInteger::AssignInt64(int64_t value) {
   // The magnitude is taken unsigned, so -2^63 has one as well.
-  uint64_t m = value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  uint64_t m =
+      value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
   const uint64_t b = static_cast<uint64_t>(base);
   const int32_t valueSign = value < 0 ? -1 : (value > 0 ? 1 : 0);
   if (m < b) {

@@ -95,7 +95,9 @@ class ScratchFloat {
 
 }  // namespace
 
-int TBigFloat::TopCellDigits() const { return DigitsOfCell(Mantissa.cells.back()); }
+int TBigFloat::TopCellDigits() const {
+  return DigitsOfCell(Mantissa.cells.back());
+}
 
 void TBigFloat::ScaleMantissaUp(int h) {
   static constexpr int64_t kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
@@ -151,7 +153,9 @@ void TBigFloat::Subtract(TBigFloat& other) {
   other.Negate();
 }
 
-void TBigFloat::Negate() { Mantissa.sign = -Mantissa.sign; }
+void TBigFloat::Negate() {
+  Mantissa.sign = -Mantissa.sign;
+}
 
 int64_t TBigFloat::MultiplyMantissas(const TBigFloat& other) {
   // Read everything of `other` first: it may be this number.
@@ -255,8 +259,7 @@ void TBigFloat::RoundToDigits(int32_t p) {
   p = std::max(p, 1);
   RaisePrecision(Precision, p);
   const int cd = CellDigits();
-  const int64_t digits =
-      static_cast<int64_t>(Mantissa.cells.size() - 1) * cd + TopCellDigits();
+  const int64_t digits = static_cast<int64_t>(Mantissa.cells.size() - 1) * cd + TopCellDigits();
   if (digits <= p) return;
   const int64_t drop = digits - p;
   int64_t cellsToDrop = drop / cd;
@@ -272,7 +275,9 @@ void TBigFloat::RoundToDigits(int32_t p) {
   if (roundUp) IncrementLastDigit();
 }
 
-void TBigFloat::RoundToPrecision() { RoundToDigits(Precision); }
+void TBigFloat::RoundToPrecision() {
+  RoundToDigits(Precision);
+}
 
 void TBigFloat::IncrementLastDigit() {
   auto& cells = Mantissa.cells;

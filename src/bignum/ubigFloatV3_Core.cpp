@@ -26,7 +26,8 @@ void StartupBigFloats() {
 
 TBigFloat::TBigFloat() : Precision(16), Exponent(0) {}
 
-TBigFloat::TBigFloat(int32_t precision) : Precision(static_cast<uint16_t>(precision)), Exponent(0) {}
+TBigFloat::TBigFloat(int32_t precision)
+    : Precision(static_cast<uint16_t>(precision)), Exponent(0) {}
 
 TBigFloat::~TBigFloat() = default;
 
@@ -36,7 +37,9 @@ int32_t TBigFloat::OffsetExponent(int64_t exponent, int64_t delta) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
-void TBigFloat::SetPrecision(int32_t p) { Precision = static_cast<uint16_t>(p); }
+void TBigFloat::SetPrecision(int32_t p) {
+  Precision = static_cast<uint16_t>(p);
+}
 
 void TBigFloat::Assign(const TBigFloat& other) {
   Mantissa.Assign(other.Mantissa);

@@ -37,15 +37,21 @@ const char* AnswerName(TModalResult answer) {
 
 }  // namespace
 
-IDialogs& Dialogs() { return currentDialogs ? *currentDialogs : silentDialogs; }
+IDialogs& Dialogs() {
+  return currentDialogs ? *currentDialogs : silentDialogs;
+}
 
-void SetDialogs(IDialogs* dialogs) { currentDialogs = dialogs; }
+void SetDialogs(IDialogs* dialogs) {
+  currentDialogs = dialogs;
+}
 
 ScopedDialogs::ScopedDialogs(IDialogs& dialogs) : saved_(currentDialogs) {
   currentDialogs = &dialogs;
 }
 
-ScopedDialogs::~ScopedDialogs() { currentDialogs = saved_; }
+ScopedDialogs::~ScopedDialogs() {
+  currentDialogs = saved_;
+}
 
 void RecordingDialogs::ShowMessage(const std::string& text) {
   shown_.push_back({Kind::Message, text, "", "", "OK"});

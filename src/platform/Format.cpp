@@ -18,7 +18,9 @@ ScopedFormatSettings::ScopedFormatSettings(char decimal, char thousands)
   FormatSettings().ThousandSeparator = thousands;
 }
 
-ScopedFormatSettings::~ScopedFormatSettings() { FormatSettings() = saved_; }
+ScopedFormatSettings::~ScopedFormatSettings() {
+  FormatSettings() = saved_;
+}
 
 std::string FormatFloat(const std::string& format, Extended value) {
   std::string out;

@@ -12,9 +12,13 @@ namespace {
 constexpr int kReported = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
 }
 
-void ClearFpFaults() noexcept { std::feclearexcept(kReported); }
+void ClearFpFaults() noexcept {
+  std::feclearexcept(kReported);
+}
 
-bool HasFpFaults() noexcept { return std::fetestexcept(kReported) != 0; }
+bool HasFpFaults() noexcept {
+  return std::fetestexcept(kReported) != 0;
+}
 
 void CheckFpFaults() {
   const int raised = std::fetestexcept(kReported);

@@ -17,10 +17,10 @@ class RecordingDialogs : public IDialogs {
   enum class Kind { Message, Confirm, Input };
   struct Shown {
     Kind kind;
-    std::string text;  // message or question; the prompt of an input box
-    std::string caption;       // input boxes only
-    std::string defaultText;   // input boxes only
-    std::string answer;        // what the fake answered ("Yes", "No", "Cancel", or the text)
+    std::string text;         // message or question; the prompt of an input box
+    std::string caption;      // input boxes only
+    std::string defaultText;  // input boxes only
+    std::string answer;       // what the fake answered ("Yes", "No", "Cancel", or the text)
   };
 
   void ShowMessage(const std::string& text) override;
@@ -32,7 +32,9 @@ class RecordingDialogs : public IDialogs {
   void AnswerConfirm(TModalResult answer) { confirmAnswers_.push_back(answer); }
   // A text to type and confirm, or std::nullopt to cancel (the box then
   // returns its default text).
-  void AnswerInput(std::optional<std::string> answer) { inputAnswers_.push_back(std::move(answer)); }
+  void AnswerInput(std::optional<std::string> answer) {
+    inputAnswers_.push_back(std::move(answer));
+  }
 
   const std::vector<Shown>& All() const { return shown_; }
   // The texts of the message boxes only, in order.

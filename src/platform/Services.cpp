@@ -1,8 +1,9 @@
 // Event pump, random generator, text helpers and program path.
+#include <unistd.h>
+
 #include <chrono>
 #include <climits>
 #include <random>
-#include <unistd.h>
 
 #include "platform/EventPump.h"
 #include "platform/Random.h"
@@ -22,7 +23,9 @@ std::mt19937_64& Generator() {
 }
 }  // namespace
 
-void SetEventPump(std::function<void()> pump) { PumpHook() = std::move(pump); }
+void SetEventPump(std::function<void()> pump) {
+  PumpHook() = std::move(pump);
+}
 
 void ProcessMessages() {
   // Copied, so that a pump which replaces the hook does not destroy itself.
@@ -35,7 +38,9 @@ void Randomize() {
   Generator().seed(static_cast<std::uint64_t>(ticks));
 }
 
-void RandSeed(std::uint64_t seed) { Generator().seed(seed); }
+void RandSeed(std::uint64_t seed) {
+  Generator().seed(seed);
+}
 
 Extended Random() {
   // 64 random bits scaled by 2^-64: every value is below 1, and the 64-bit

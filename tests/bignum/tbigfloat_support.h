@@ -3,8 +3,8 @@
 // exact decimal values through GMP, and random numbers of every shape.
 #pragma once
 
-#include <gmpxx.h>
 #include <gmock/gmock.h>
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -91,8 +91,8 @@ inline ::testing::AssertionResult IsNormal(const TBigFloat& x) {
     return ::testing::AssertionFailure() << "zero top cell of " << m.cells.size();
   const bool zero = m.cells.size() == 1 && m.cells[0] == 0;
   if (zero != (m.sign == 0))
-    return ::testing::AssertionFailure() << "sign " << m.sign << " for cells of "
-                                         << (zero ? "zero" : "a nonzero value");
+    return ::testing::AssertionFailure()
+           << "sign " << m.sign << " for cells of " << (zero ? "zero" : "a nonzero value");
   if (m.sign < -1 || m.sign > 1) return ::testing::AssertionFailure() << "sign " << m.sign;
   return ::testing::AssertionSuccess();
 }

@@ -45,11 +45,14 @@ const std::string k45Digits = "123456789012345678901234567890123456789012345";
 
 const SetterCase kSetterCases[] = {
     {"Create", [](TBigFloat&) {}, {"0", 0, 16}},
-    {"CreateWithPrecision", [](TBigFloat& x) { TBigFloat y(40); x.Assign(y); }, {"0", 0, 40}},
+    {"CreateWithPrecision",
+     [](TBigFloat& x) {
+       TBigFloat y(40);
+       x.Assign(y);
+     },
+     {"0", 0, 40}},
     {"PrecisionKeepsLow16Bits", [](TBigFloat& x) { x.SetPrecision(65536 + 7); }, {"0", 0, 7}},
-    {"AssignIntegerOneDigit",
-     [](TBigFloat& x) { AssignIntegerText(x, "7"); },
-     {"7", 1, 1}},
+    {"AssignIntegerOneDigit", [](TBigFloat& x) { AssignIntegerText(x, "7"); }, {"7", 1, 1}},
     {"AssignIntegerReplacesPrecision",
      [](TBigFloat& x) { AssignIntegerText(x, "-" + k45Digits); },
      {"-" + k45Digits, 45, 45}},
@@ -301,9 +304,9 @@ INSTANTIATE_TEST_SUITE_P(Values, AssignExtendedTest,
                          });
 
 TEST_F(BigFloatTest, AssignExtendedRejectsInfinityAndNaN) {
-  for (Extended v : {std::numeric_limits<Extended>::infinity(),
-                     -std::numeric_limits<Extended>::infinity(),
-                     std::numeric_limits<Extended>::quiet_NaN()}) {
+  for (Extended v :
+       {std::numeric_limits<Extended>::infinity(), -std::numeric_limits<Extended>::infinity(),
+        std::numeric_limits<Extended>::quiet_NaN()}) {
     TBigFloat x;
     SetParts(x, "5", 1);
     x.AssignExtended(v);
@@ -422,8 +425,7 @@ TEST_F(BigFloatTest, ConvertToExtendedIsCloseForLongMantissas) {
     ASSERT_TRUE(x.ConvertToExtended(value));
     const mpq_class exact = ValueOf(x);
     const mpq_class error = abs(ExactOf(value) - exact) / abs(exact);
-    ASSERT_LE(error, mpq_class(1, 1) / mpq_class(mpz_class(1) << 60))
-        << digits << "e" << exponent;
+    ASSERT_LE(error, mpq_class(1, 1) / mpq_class(mpz_class(1) << 60)) << digits << "e" << exponent;
   }
 }
 

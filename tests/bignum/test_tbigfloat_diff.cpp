@@ -265,10 +265,20 @@ std::vector<BadText> BadTexts() {
       {"Tab", "1\t2", Outcome::Rejected},
       {"CarriageReturn", "1\r", Outcome::Rejected},
       {"Delete", "\x7f", Outcome::Rejected},
-      {"EmbeddedNul", std::string("1\0" "2", 3), Outcome::Rejected},
-      {"InvalidUtf8", "\xff\xfe" "12", Outcome::Rejected},
+      {"EmbeddedNul",
+       std::string("1\0"
+                   "2",
+                   3),
+       Outcome::Rejected},
+      {"InvalidUtf8",
+       "\xff\xfe"
+       "12",
+       Outcome::Rejected},
       {"TruncatedUtf8", "12\xc3", Outcome::Rejected},
-      {"NonBreakingSpace", "1\xc2\xa0" "000", Outcome::Rejected},
+      {"NonBreakingSpace",
+       "1\xc2\xa0"
+       "000",
+       Outcome::Rejected},
       {"OnlySeparators", ".,.,", Outcome::Accepted},
       {"OnlyExponentLetter", "E", Outcome::Accepted},
       {"ExponentWithoutDigits", "e5", Outcome::Accepted},

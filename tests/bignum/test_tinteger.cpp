@@ -17,8 +17,8 @@ using Representation = BigIntTest;
 TEST_F(Representation, SetBaseSettlesOnAPowerOfTen) {
   struct Row {
     int32_t requested, base, digits;
-  } rows[] = {{100000, 100000, 5}, {5, 10, 1},       {2000000, 1000000, 6}, {15, 100, 2},
-              {109, 100, 2},       {110, 1000, 3},   {1000000, 1000000, 6}, {10, 10, 1},
+  } rows[] = {{100000, 100000, 5}, {5, 10, 1},          {2000000, 1000000, 6}, {15, 100, 2},
+              {109, 100, 2},       {110, 1000, 3},      {1000000, 1000000, 6}, {10, 10, 1},
               {-7, 10, 1},         {999999, 1000000, 6}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.requested);
@@ -192,9 +192,9 @@ TEST_F(ScratchPool, ReturnWithNothingLentIsAnAssertionFailure) {
 TEST_F(ScratchPool, SetBaseWithLentEntriesWarnsAndDetachesThem) {
   TInteger& held = GetScratchpadInt64(77);
   SetBase(1000000);
-  EXPECT_EQ(TakeMessages(), std::vector<std::string>{
-                                "Warning - Base value changed,\rall scratchpad variables have "
-                                "been released"});
+  EXPECT_EQ(TakeMessages(),
+            std::vector<std::string>{"Warning - Base value changed,\rall scratchpad variables have "
+                                     "been released"});
   EXPECT_EQ(ScratchpadsInUse(), 0);
   EXPECT_EQ(ScratchpadPoolSize(), 20);
   // The detached number stays valid memory, but is no longer the pool's.
@@ -282,8 +282,12 @@ class TextInBase : public BigIntTest, public ::testing::WithParamInterface<int32
 
 TEST_P(TextInBase, RoundTripsAndCountsDigits) {
   SetBase(GetParam());
-  const std::string texts[] = {"0",    "7",     "-10",         "100000",
-                               "-99999999999999999999999",     "1000000000000000000000000000001",
+  const std::string texts[] = {"0",
+                               "7",
+                               "-10",
+                               "100000",
+                               "-99999999999999999999999",
+                               "1000000000000000000000000000001",
                                "123456789012345678901234567890"};
   for (const std::string& t : texts) {
     SCOPED_TRACE(t);
@@ -298,7 +302,9 @@ TEST_P(TextInBase, RoundTripsAndCountsDigits) {
 
 INSTANTIATE_TEST_SUITE_P(Bases, TextInBase,
                          ::testing::Values(10, 100, 1000, 10000, 100000, 1000000),
-                         [](const auto& rowInfo) { return "Base" + std::to_string(rowInfo.param); });
+                         [](const auto& rowInfo) {
+                           return "Base" + std::to_string(rowInfo.param);
+                         });
 
 }  // namespace
 }  // namespace tinteger_test

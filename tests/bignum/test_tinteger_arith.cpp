@@ -114,8 +114,7 @@ TEST_F(Arithmetic, MultiplyAndSquare) {
       {"both negative", "-2", "-3", "6"},
       {"times zero", "-123456789012", "0", "0"},
       {"zero times", "0", "-5", "0"},
-      {"many cells",
-       "999999999999999999999999999999999999", "999999999999999999999999999999999999",
+      {"many cells", "999999999999999999999999999999999999", "999999999999999999999999999999999999",
        "999999999999999999999999999999999998000000000000000000000000000000000001"},
   };
   CheckRows(rows, [](TInteger& a, const TInteger& b) { a.Multiply(b); });
@@ -270,8 +269,8 @@ TEST_F(Arithmetic, Divide) {
 TEST_F(Arithmetic, QuotientCellsThatNeedTheCorrection) {
   const BinaryRow rows[] = {
       {"999999 × divisor − 1", "500000499998999999000000", "500000999999999999", "999998"},
-      {"two quotient cells", "500000999999499998999999000000000000",
-       "500000999999999999999999", "999999999998"},
+      {"two quotient cells", "500000999999499998999999000000000000", "500000999999999999999999",
+       "999999999998"},
       {"divisor with zero cells", "1000000000000000001999997", "500000000000000000999999", "1"},
       {"already normalised by 2", "500000999999999999499999", "1000000999999", "500000499999"},
   };
@@ -369,8 +368,12 @@ TEST_F(Arithmetic, Halve) {
   struct Row {
     const char* a;
     const char* half;
-  } rows[] = {{"1", "0"}, {"-1", "0"}, {"-3", "-1"}, {"1000001", "500000"},
-              {"1000000000001", "500000000000"}, {"-999999999999999", "-499999999999999"}};
+  } rows[] = {{"1", "0"},
+              {"-1", "0"},
+              {"-3", "-1"},
+              {"1000001", "500000"},
+              {"1000000000001", "500000000000"},
+              {"-999999999999999", "-499999999999999"}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.a);
     TInteger a;
@@ -456,7 +459,9 @@ TEST_P(ShiftInBase, DecimalShiftsMatchPowersOfTen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bases, ShiftInBase, ::testing::Values(1000, 1000000),
-                         [](const auto& rowInfo) { return "Base" + std::to_string(rowInfo.param); });
+                         [](const auto& rowInfo) {
+                           return "Base" + std::to_string(rowInfo.param);
+                         });
 
 }  // namespace
 }  // namespace tinteger_test

@@ -20,7 +20,9 @@ struct DiffParam {
   int32_t base;
   int scale;  // cases of each operation = scale × the base count
 };
-void PrintTo(const DiffParam& p, std::ostream* os) { *os << "base " << p.base; }
+void PrintTo(const DiffParam& p, std::ostream* os) {
+  *os << "base " << p.base;
+}
 
 class Differential : public BigIntTest, public ::testing::WithParamInterface<DiffParam> {
  protected:
@@ -185,8 +187,8 @@ TEST_P(Differential, Divide) {
     const int n = oneCell ? 1 : static_cast<int>(Uniform(2, 30));
     mpz_class y = RandomOfCells(n);
     if (oneCell && Uniform(0, 7) == 0) y = Uniform(-2, 2);
-    mpz_class x = Uniform(0, 15) == 0 ? RandomOperand(n)
-                                      : RandomOfCells(static_cast<int>(Uniform(n, 60)));
+    mpz_class x =
+        Uniform(0, 15) == 0 ? RandomOperand(n) : RandomOfCells(static_cast<int>(Uniform(n, 60)));
     if (n >= 2 && Uniform(0, 2) == 0) {
       // Just below a multiple of the divisor: the top cells then promise one
       // more than the divisor's lower cells allow, and the estimated quotient
@@ -244,7 +246,8 @@ TEST_P(Differential, DivideByTrailingZeroCells) {
     mpz_pow_ui(power.get_mpz_t(), mpz_class(b_).get_mpz_t(), static_cast<unsigned long>(zeros));
     const mpz_class y = RandomOfCells(top) * power;
     mpz_class x = abs(RandomOfCells(static_cast<int>(Uniform(top + zeros, 60))));
-    if (Uniform(0, 1)) x = abs(RandomOfCells(static_cast<int>(Uniform(1, 20)))) * abs(y) - x % power;
+    if (Uniform(0, 1))
+      x = abs(RandomOfCells(static_cast<int>(Uniform(1, 20)))) * abs(y) - x % power;
     if (Uniform(0, 1)) x = -x;
     const std::string what = Text(x) + " / " + Text(y);
     SetFromMpz(a, x);
@@ -293,7 +296,9 @@ TEST_P(Differential, DecimalText) {
 INSTANTIATE_TEST_SUITE_P(Bases, Differential,
                          ::testing::Values(DiffParam{1000000, 10}, DiffParam{100000, 2},
                                            DiffParam{10, 1}),
-                         [](const auto& rowInfo) { return "Base" + std::to_string(rowInfo.param.base); });
+                         [](const auto& rowInfo) {
+                           return "Base" + std::to_string(rowInfo.param.base);
+                         });
 
 }  // namespace
 }  // namespace tinteger_test

@@ -99,7 +99,9 @@ TEST_P(GcdDifferential, WithItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bases, GcdDifferential, ::testing::Values(1000000, 10),
-                         [](const auto& rowInfo) { return "Base" + std::to_string(rowInfo.param); });
+                         [](const auto& rowInfo) {
+                           return "Base" + std::to_string(rowInfo.param);
+                         });
 
 }  // namespace
 }  // namespace tinteger_test

@@ -56,13 +56,33 @@ const BadTextRow kBadTexts[] = {
     {"OnlyMinus", "-", "0"},
     {"ManyMinus", "--5--", "-5"},
     {"OnlyBlanks", "   \t  ", "0"},
-    {"ControlCharacters", "\x01\x02" "12\r\n3\x1b[0m4\x7f", "12304"},
-    {"EmbeddedNul", "12\0" "34"s, "1234"},
+    {"ControlCharacters",
+     "\x01\x02"
+     "12\r\n3\x1b[0m4\x7f",
+     "12304"},
+    {"EmbeddedNul",
+     "12\0"
+     "34"s,
+     "1234"},
     {"OnlyNul", "\0\0\0"s, "0"},
-    {"InvalidUtf8", "\xff\xfe" "7\xc3\x28" "8\xa0\xa1\xe2\x82" "9", "789"},
-    {"OverlongUtf8Digit", "\xc0\xb1" "5", "5"},
-    {"ArabicIndicDigits", "\xd9\xa3\xd9\xa4" "2", "2"},
-    {"FullwidthDigits", "\xef\xbc\x91" "3", "3"},
+    {"InvalidUtf8",
+     "\xff\xfe"
+     "7\xc3\x28"
+     "8\xa0\xa1\xe2\x82"
+     "9",
+     "789"},
+    {"OverlongUtf8Digit",
+     "\xc0\xb1"
+     "5",
+     "5"},
+    {"ArabicIndicDigits",
+     "\xd9\xa3\xd9\xa4"
+     "2",
+     "2"},
+    {"FullwidthDigits",
+     "\xef\xbc\x91"
+     "3",
+     "3"},
     {"EveryOtherByte", EveryByteExceptDigits(), "0"},
     {"EveryByteAroundDigits", EveryByteExceptDigits() + "-42" + EveryByteExceptDigits(), "-42"},
     {"ExponentNotation", "1.5e3", "153"},

@@ -27,8 +27,7 @@ class BigIntTest : public ::testing::Test {
   }
   void TearDown() override {
     EXPECT_EQ(ScratchpadsInUse(), 0) << "a scratchpad was not returned";
-    EXPECT_TRUE(dialogs.Messages().empty())
-        << "unexpected message: " << dialogs.Messages().front();
+    EXPECT_TRUE(dialogs.Messages().empty()) << "unexpected message: " << dialogs.Messages().front();
     SetBase(1000000);
   }
   // The messages shown so far; forgets them, so that TearDown only sees new ones.
@@ -53,7 +52,9 @@ inline std::ostream& operator<<(std::ostream& os, const Shape& s) {
   for (size_t i = 0; i < s.cells.size(); ++i) os << (i ? ", " : "") << s.cells[i];
   return os << "]}";
 }
-inline Shape ShapeOf(const TInteger& x) { return {x.Sign(), x.Cells()}; }
+inline Shape ShapeOf(const TInteger& x) {
+  return {x.Sign(), x.Cells()};
+}
 
 // The value held by the cells and sign, whatever the base.
 inline mpz_class ToMpz(const TInteger& x) {
@@ -82,6 +83,8 @@ inline void SetFromMpz(TFloatInt& x, const mpz_class& v) {
   x.sign = s.sign;
 }
 
-inline mpz_class Mpz(const std::string& decimal) { return mpz_class(decimal, 10); }
+inline mpz_class Mpz(const std::string& decimal) {
+  return mpz_class(decimal, 10);
+}
 
 }  // namespace tinteger_test

@@ -123,7 +123,8 @@ TEST(DistributionRows, ClassCheckedAndCumulativeSums) {
     below += row.Probability;
     EXPECT_EQ(row.AtMost, below) << "i = " << i;
     // Up to i and from i on overlap in the term for i.
-    EXPECT_NEAR(static_cast<double>(row.AtMost + row.AtLeast - row.Probability), 1.0, 1e-12) << "i = " << i;
+    EXPECT_NEAR(static_cast<double>(row.AtMost + row.AtLeast - row.Probability), 1.0, 1e-12)
+        << "i = " << i;
   }
   EXPECT_EQ(d.Rows.back().AtLeast, d.Rows.back().Probability);
   EXPECT_NEAR(static_cast<double>(d.Rows.front().AtLeast), 1.0, 1e-12);

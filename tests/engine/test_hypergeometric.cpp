@@ -147,7 +147,8 @@ TEST(HypergeometricProbability, AgreesWithBoost) {
         continue;
       }
       const Extended theirs = boost::math::pdf(reference, static_cast<unsigned>(i));
-      EXPECT_NEAR(static_cast<double>(ours / theirs), 1.0, 1e-10) << s.N << " " << s.K << " " << s.n << " i = " << i;
+      EXPECT_NEAR(static_cast<double>(ours / theirs), 1.0, 1e-10)
+          << s.N << " " << s.K << " " << s.n << " i = " << i;
     }
   }
   EXPECT_TRUE(recorder.dialogs.All().empty());
@@ -175,7 +176,8 @@ TEST(Hypergeometric, EveryInputOnACoarseGridGivesAnAnswerOrMessages) {
               << where;
           ASSERT_TRUE(std::isfinite(c.LessThan + c.Exactly + c.MoreThan)) << where;
           if (n <= N && K <= N) {
-            ASSERT_NEAR(static_cast<double>(c.LessThan + c.Exactly + c.MoreThan), 1.0, 1e-9) << where;
+            ASSERT_NEAR(static_cast<double>(c.LessThan + c.Exactly + c.MoreThan), 1.0, 1e-9)
+                << where;
           }
         }
       }

@@ -293,7 +293,9 @@ TEST_F(AdvancedPageTest, EveryStarterProblemEvaluatesToItsProbability) {
     const auto expected = StarterValues.find(name);
     ASSERT_NE(expected, StarterValues.end()) << name;
     const Extended p = Page().AdvancedTrialProb;
-    EXPECT_NEAR(static_cast<double>(p), static_cast<double>(expected->second), static_cast<double>(expected->second * 1e-10L)) << name;
+    EXPECT_NEAR(static_cast<double>(p), static_cast<double>(expected->second),
+                static_cast<double>(expected->second * 1e-10L))
+        << name;
     EXPECT_GE(p, 0) << name;
     EXPECT_LE(p, 1) << name;
     EXPECT_EQ(Label10(), platform::FormatFloat("Probability for single trial = %6.4f", p)) << name;
@@ -338,7 +340,8 @@ TEST_P(OneTrialTest, ShowsTheValueInTheResultFormat) {
   EXPECT_EQ(Label10(), ExpressionChanged);
   Click(Page().Solve1Btn);
   EXPECT_EQ(Label10(), c.label);
-  EXPECT_NEAR(static_cast<double>(Page().AdvancedTrialProb), static_cast<double>(c.probability), 1e-15);
+  EXPECT_NEAR(static_cast<double>(Page().AdvancedTrialProb), static_cast<double>(c.probability),
+              1e-15);
   EXPECT_TRUE(dialogs.All().empty());
 }
 

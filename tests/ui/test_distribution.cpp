@@ -243,12 +243,14 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, FailingSolveTest,
     ::testing::Values(FailingSolveCase{"InvalidProbability",
                                        [](DistributionTest& test, TForm1&) {
-                                         static_cast<FailingSolveTest&>(test).TypeIntoCell(1, 1, "1/");
+                                         static_cast<FailingSolveTest&>(test).TypeIntoCell(1, 1,
+                                                                                           "1/");
                                        },
                                        2},
                       FailingSolveCase{"SumTooSmall",
                                        [](DistributionTest& test, TForm1&) {
-                                         static_cast<FailingSolveTest&>(test).TypeIntoCell(2, 0, "\b");
+                                         static_cast<FailingSolveTest&>(test).TypeIntoCell(2, 0,
+                                                                                           "\b");
                                        },
                                        1},
                       FailingSolveCase{"ErrorEscapingTheAction",
