@@ -144,34 +144,10 @@ void SetAccessibleNames(std::initializer_list<std::pair<QWidget*, const char*>> 
   for (const auto& [widget, name] : names) widget->setAccessibleName(name);
 }
 
-// The controls of the advanced page, which the page adds through the action
-// points, named by the label the design puts beside them or by what they
-// hold. (Without, a screen reader would give its three editors the frame's
-// caption, "Problem name here", all alike.)
-struct TAdvancedName {
-  const char* control;
-  const char* label;  // the label whose text names the control, or nullptr
-  const char* name;   // the name where there is no label
-};
-constexpr TAdvancedName AdvancedNames[] = {
-    {"Memo1", nullptr, "About advanced problems"},
-    {"Problemlist", nullptr, "Problems"},
-    {"DescEdt", "Label8", nullptr},
-    {"ExpressionEdt", "Label6", nullptr},
-    {"RationaleMemo", "Label7", nullptr},
-};
-
 // Controls that take the focus but have neither a name of their own nor a
 // text or a label that a screen reader could read out are named after the
 // control.
 void NameTheUnnamed(QWidget* root) {
-  for (const TAdvancedName& advanced : AdvancedNames) {
-    auto* control = root->findChild<QWidget*>(advanced.control);
-    if (!control || !control->accessibleName().isEmpty()) continue;
-    const auto* label = advanced.label ? root->findChild<QLabel*>(advanced.label) : nullptr;
-    if (advanced.label && !label) continue;
-    control->setAccessibleName(label ? label->text().trimmed() : QString(advanced.name));
-  }
   for (QWidget* widget : root->findChildren<QWidget*>()) {
     if (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty() ||
         widget->objectName().startsWith("qt_")) {
@@ -708,6 +684,18 @@ void TForm1::SolveBernoulliTrials() {
 
 void TForm1::SolveRepeatedTrials(Extended p) {
   SolveRepeatedTrials(p, std::nullopt);
+}
+
+void TForm1::SetTrialCount(int n) {
+  TottrialsUD->setValue(n);
+}
+
+void TForm1::SetSuccessCount(int k) {
+  SuccessCountUD->setValue(k);
+}
+
+void TForm1::SolveForProbability(Extended p) {
+  SolveRepeatedTrials(p);
 }
 
 void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFraction>& exactP) {
