@@ -23,12 +23,12 @@
 #include "ui/Panel.h"
 #include "ui/QtPlatform.h"
 #include "ui/U_Quorix2.h"
+#include "ui/WindowDesign.h"
 
 namespace ui {
 
 namespace {
 
-const QColor MemoColor(255, 255, 221);
 constexpr int Memo1Height = 145;
 constexpr int ProblemlistRowHeight = 19;
 constexpr int ProblemlistHeight = 99;
@@ -40,12 +40,6 @@ constexpr char ResultFormat[] = "Probability for single trial = %6.4f";
 constexpr char ZeroProbabilityWarning[] =
     "Probability of a single trial is zero,\rbe sure to click the appropriate \"Solve Single "
     "Trial\" button above first.";
-
-template <class Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(name);
-  return widget;
-}
 
 // A label at its design place, as wide as its text.
 template <class Label>
@@ -109,10 +103,7 @@ void TAdvancedPage::BuildControls(QWidget* sheet) {
   Memo1->setReadOnly(true);
   Memo1->setFont(arial17);
   Memo1->setFixedHeight(Memo1Height);
-  QPalette memoPalette = Memo1->palette();
-  memoPalette.setColor(QPalette::Base, MemoColor);
-  memoPalette.setColor(QPalette::Text, Qt::black);
-  Memo1->setPalette(memoPalette);
+  SetMemoColors(Memo1);
 
   Problemlist = Named(new TListBox(ProblemlistRowHeight, sheet), "Problemlist");
   Problemlist->setFont(arial17);

@@ -159,6 +159,8 @@ class TForm1 : public QWidget, public ui::IPanel {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The controls of the window, its pages and panel, at their design places.
+  void BuildWindow();
   void BuildPanel();
   void BuildIntroPage();
   void BuildBernoulliPage();
@@ -173,8 +175,14 @@ class TForm1 : public QWidget, public ui::IPanel {
   void ClearDistribution();
   // The repeated trials with p as an exact fraction where the caller has one.
   void SolveRepeatedTrials(Extended p, const std::optional<engine::TFraction>& exactP);
+  // The tab order of the panel and the hypergeometric page, and the names
+  // a screen reader reads out for the window's controls.
   void SetKeyboardAccess();
   void PutPagesInTabOrder();
+  // Controls that take the focus but have neither a name of their own nor a
+  // text or a label that a screen reader could read out are named after the
+  // control.
+  void NameTheUnnamed();
 
   platform::IDialogs& dialogs_;
   ui::TActionPoints actions_;
