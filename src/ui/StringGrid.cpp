@@ -120,16 +120,11 @@ class TGridDelegate : public QStyledItemDelegate {
   }
 
  protected:
+  // The key rule runs before the editing keys (Enter, Escape) close the editor.
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      std::unique_ptr<QKeyEvent> replacement;
-      QKeyEvent* deliver = grid_->FilterKey(static_cast<QKeyEvent*>(event), replacement);
-      if (!deliver) return true;
-      if (deliver != event) {
-        // Straight to the editor: its filters (this one) have seen the key.
-        watched->event(deliver);
-        return true;
-      }
+    if (event->type() == QEvent::KeyPress &&
+        grid_->RouteKey(watched, static_cast<QKeyEvent*>(event))) {
+      return true;
     }
     return QStyledItemDelegate::eventFilter(watched, event);
   }
@@ -206,6 +201,9 @@ TStringGrid::TStringGrid(int rowCount, int defaultColWidth, int defaultRowHeight
   viewport()->setMouseTracking(true);
   captions_->viewport()->setMouseTracking(true);
   captions_->viewport()->installEventFilter(this);
+  // Keys typed into the grid meet the key rule here, those typed into its
+  // editor in the delegate: both in RouteKey.
+  installEventFilter(this);
   SetGridWidth(gridWidth_);
   setCurrentIndex(model_->index(0, 0));
   connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
@@ -320,32 +318,33 @@ int KeyCodeFor(const QString& key) {
 
 }  // namespace
 
-QKeyEvent* TStringGrid::FilterKey(QKeyEvent* event, std::unique_ptr<QKeyEvent>& replacement) {
-  if (inKeyPress_ || !OnKeyPress || !TypesCharacter(*event)) return event;
+bool TStringGrid::RouteKey(QObject* receiver, QKeyEvent* event) {
+  if (inKeyPress_ || !OnKeyPress || !TypesCharacter(*event)) return false;
   QString key = event->text();
   OnKeyPress(key);
-  if (key == event->text()) return event;
-  if (key.isEmpty()) return nullptr;
-  replacement = std::make_unique<QKeyEvent>(QEvent::KeyPress, KeyCodeFor(key), Qt::NoModifier, key);
-  return replacement.get();
+  if (key == event->text()) return false;
+  if (key.isEmpty()) return true;
+  QKeyEvent replacement(QEvent::KeyPress, KeyCodeFor(key), Qt::NoModifier, key);
+  // Straight to the receiver: its event filters have seen the key.
+  receiver->event(&replacement);
+  event->setAccepted(replacement.isAccepted());
+  return true;
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
-  std::unique_ptr<QKeyEvent> replacement;
-  QKeyEvent* deliver = FilterKey(event, replacement);
-  if (!deliver) return;
+  // The key rule has run (eventFilter); a key the grid hands on to the
+  // editor it opens is not ruled on twice.
   inKeyPress_ = true;
-  if (deliver->key() == Qt::Key_Backspace && state() != QAbstractItemView::EditingState &&
-      deliver->modifiers() == Qt::NoModifier) {
+  if (event->key() == Qt::Key_Backspace && state() != QAbstractItemView::EditingState &&
+      event->modifiers() == Qt::NoModifier) {
     // Backspace opens the editor as a typed character does, and erases the text.
-    if (!edit(currentIndex(), QAbstractItemView::AnyKeyPressed, deliver)) {
-      QTableView::keyPressEvent(deliver);
+    if (!edit(currentIndex(), QAbstractItemView::AnyKeyPressed, event)) {
+      QTableView::keyPressEvent(event);
     }
   } else {
-    QTableView::keyPressEvent(deliver);
+    QTableView::keyPressEvent(event);
   }
   inKeyPress_ = false;
-  event->setAccepted(deliver->isAccepted());
 }
 
 void TStringGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect) {
@@ -379,6 +378,10 @@ bool TStringGrid::viewportEvent(QEvent* event) {
 }
 
 bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == this && event->type() == QEvent::KeyPress &&
+      RouteKey(this, static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
   if (watched == captions_->viewport() && HandlePointerEvent(captions_->viewport(), event)) {
     return true;
   }

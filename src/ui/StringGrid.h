@@ -4,7 +4,6 @@
 
 #include <QTableView>
 #include <functional>
-#include <memory>
 
 class QKeyEvent;
 
@@ -62,10 +61,11 @@ class TStringGrid : public QTableView {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
-  // Used by the grid's parts: the key rule for a key typed into the grid or
-  // its editor; returns the key to deliver (the same event when unchanged),
-  // or nullptr to drop it. `replacement` holds a substitute event.
-  QKeyEvent* FilterKey(QKeyEvent* event, std::unique_ptr<QKeyEvent>& replacement);
+  // Used by the grid's parts. RouteKey is the one way a key reaches the grid
+  // or its editor: it applies OnKeyPress to a typed character and, where the
+  // key changes, delivers the new key to `receiver` itself; it returns
+  // whether it has dealt with the event (delivered or dropped it).
+  bool RouteKey(QObject* receiver, QKeyEvent* event);
   void DrawCell(QPainter& painter, int col, int row, const QRect& rect);
   bool HandlePointerEvent(QWidget* source, QEvent* event);
 
