@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGraphicsEffect>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,8 +19,10 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 #include <array>
+#include <cstdio>
 
 #include "engine/DistributionText.h"
 #include "platform/System.h"
@@ -42,6 +45,12 @@ const std::array<const char*, GridRows> RowHints = {
     "Enter probability of above outcome",
     "Enter'X' if above outcome is a success",
 };
+
+constexpr char StaleTip[] = "Press Solve for the new question";
+constexpr char NoAnswer[] = "Solution here";
+
+// How strongly a stale answer's texts are drawn over the panel.
+constexpr qreal StaleOpacity = 0.4;
 
 // The checked conditions as the check list names them, for the table's heading.
 QString ConditionsText(const engine::TConditionSet& conditions) {
@@ -84,6 +93,22 @@ TForm1::TForm1(platform::IDialogs& dialogs, QWidget* parent) : QWidget(parent), 
     connect(edit, &QLineEdit::returnPressed, this,
             [this] { Guarded([this] { SolveBtnClick(); }); });
   }
+  // Any change of the inputs may turn the answer on show into a stale one.
+  // The edit box tells of what is typed; the up-down of what the arrows and
+  // the program set (it writes its box with the box's signals blocked).
+  for (QLineEdit* edit : {Edit2, Edit3, Edit4, Edit1}) {
+    connect(edit, &QLineEdit::textChanged, this, [this] { RefreshStale(); });
+  }
+  for (QSpinBox* upDown : {SuccessCountUD, TottrialsUD, UpDown1, UpDown2}) {
+    connect(upDown, &QSpinBox::valueChanged, this, [this] { RefreshStale(); });
+  }
+  connect(ConditionBox, &QListWidget::itemChanged, this, [this] { RefreshStale(); });
+  QAbstractItemModel* cells = StringGrid2->model();
+  connect(cells, &QAbstractItemModel::dataChanged, this, [this] { RefreshStale(); });
+  connect(cells, &QAbstractItemModel::columnsInserted, this, [this] { RefreshStale(); });
+  connect(cells, &QAbstractItemModel::columnsRemoved, this, [this] { RefreshStale(); });
+  DistributionChart->installEventFilter(this);
+
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
   help->setContext(Qt::ApplicationShortcut);
   connect(help, &QShortcut::activated, this, [this] { Guarded([this] { StaticText1Click(); }); });
@@ -155,25 +180,97 @@ void TForm1::FormActivate() {
 void TForm1::PageControl1Change() {
   Panel1->show();
   if (ActivePage() == TPage::Intro) Panel1->hide();
+  // The page's own answer comes back with it, before its entry action
+  // changes any input (which then shows it as stale).
+  ShowPageAnswer();
   actions_.RunEntry(ActivePage());
 }
 
 void TForm1::SolveBtnClick() {
+  const TPage page = ActivePage();
+  if (!TypedNumbersInRange(page)) {
+    ClearAnswer(page);
+    return;
+  }
   // A Solve that stops on an error, or with an error that escapes it,
-  // leaves no distribution of an earlier question beside the answer; one
-  // that answers has put its own there. (Clearing only then spares the
-  // labels a second layout on every Solve.)
-  struct TClearUnlessAnswered {
+  // leaves no earlier answer of the page on show; one that answers has put
+  // its own there. A Solve pressed while another one runs (the big numbers
+  // let events through) answers its own question and then hands the outer
+  // one back its own.
+  struct TSolveScope {
     TForm1& form;
-    unsigned shownBefore;
-    ~TClearUnlessAnswered() {
-      if (form.distributionsShown_ == shownBefore) form.ClearDistribution();
+    TPage page;
+    unsigned givenBefore;
+    ~TSolveScope() {
+      form.solving_.pop_back();
+      if (form.answersGiven_ == givenBefore) form.ClearAnswer(page);
     }
-  } clearUnlessAnswered{*this, distributionsShown_};
-  actions_.RunSolve(ActivePage());
+  };
+  solving_.push_back({page, CurrentQuestion(page)});
+  const TSolveScope scope{*this, page, answersGiven_};
+  actions_.RunSolve(page);
+}
+
+bool TForm1::TypedNumbersInRange(TPage page) {
+  struct TBox {
+    QSpinBox* upDown;
+    const char* name;
+  };
+  std::vector<TBox> boxes;
+  if (page == TPage::Intro) return true;
+  if (page == TPage::Hypergeometric) {
+    boxes.push_back({UpDown1, "The number of items"});
+    boxes.push_back({UpDown2, "The number of successes among the items"});
+  }
+  boxes.push_back({SuccessCountUD, "The number of successes"});
+  boxes.push_back({TottrialsUD, "The number of trials"});
+  for (const TBox& box : boxes) {
+    if (ui::TypedPosition(*box.upDown)) continue;
+    // The range is the up-down's own, so it follows any change of it.
+    dialogs_.ShowMessage(std::string(box.name) + " must be between " +
+                         std::to_string(box.upDown->minimum()) + " and " +
+                         std::to_string(box.upDown->maximum()));
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::string> TForm1::CurrentQuestion(TPage page) const {
+  const engine::TConditionSet conditions = ReadConditions();
+  std::vector<std::string> question = {
+      ui::FromQt(Edit2->text()), ui::FromQt(Edit3->text()),
+      std::string{conditions.LessThan ? 'L' : '-', conditions.Exactly ? 'E' : '-',
+                  conditions.MoreThan ? 'M' : '-'}};
+  switch (page) {
+    case TPage::Bernoulli:
+      for (const auto& column : ReadOutcomeTable()) {
+        question.insert(question.end(), column.begin(), column.end());
+      }
+      break;
+    case TPage::Hypergeometric:
+      question.push_back(ui::FromQt(Edit4->text()));
+      question.push_back(ui::FromQt(Edit1->text()));
+      break;
+    case TPage::Advanced: {
+      // Every bit of the probability: an answer for a neighbouring value is
+      // another answer.
+      char bits[64];
+      std::snprintf(bits, sizeof bits, "%La", singleTrial_);
+      question.emplace_back(bits);
+      break;
+    }
+    case TPage::Intro:
+      break;
+  }
+  return question;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == DistributionChart && stale_ && event->type() == QEvent::ToolTip) {
+    // The bars' own tips would read as current.
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), StaleTip, DistributionChart);
+    return true;
+  }
   const bool answer = watched == SolutionLbl || watched == DetailLbl;
   const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
   if (answer && key && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
@@ -215,7 +312,14 @@ void TForm1::FormClose() {
 // ---- Bernoulli trials page ------------------------------------------------------
 
 void TForm1::SamplegrpClick() {
+  // Columns past the new count keep their texts in the grid and would show
+  // them again when typing adds columns; a sample starts on a clean table.
+  // Only a sample shrinks the grid, so no text is stored beyond its count.
+  const int oldColCount = StringGrid2->ColCount();
   StringGrid2->SetColCount(3);
+  for (int col = 1; col < oldColCount; ++col) {
+    for (int row = 0; row < GridRows; ++row) StringGrid2->SetCells(col, row, QString());
+  }
   StringGrid2->SetColWidths(0, 100);
   StringGrid2->SetCells(0, 0, "Outcome");
   StringGrid2->SetCells(0, 1, "Probability");
@@ -235,7 +339,8 @@ void TForm1::SamplegrpClick() {
   int col = 1;
   for (const auto& outcome : sample.outcomes) {
     for (int row = 0; row < GridRows; ++row) {
-      StringGrid2->SetCells(col, row, outcome[static_cast<std::size_t>(row)]);
+      StringGrid2->SetCells(col, row,
+                            ui::ToQt(ui::RegionalCellText(outcome[static_cast<std::size_t>(row)])));
     }
     ++col;
   }
@@ -288,7 +393,9 @@ engine::TConditionSet TForm1::ReadConditions() const {
 
 void TForm1::ShowReport(const engine::TClassValues& classes,
                         const engine::TConditionSet& conditions) {
-  SolutionLbl->setText(ui::ToQt(engine::Report(engine::Answer(classes, conditions))));
+  TPageAnswer answer;
+  answer.Report = ui::ToQt(engine::Report(engine::Answer(classes, conditions)));
+  GiveAnswer(std::move(answer));
 }
 
 void TForm1::SolveBernoulliTrials() {
@@ -316,6 +423,11 @@ void TForm1::SolveForProbability(Extended p) {
   SolveRepeatedTrials(p);
 }
 
+void TForm1::SingleTrialChanged(Extended p) {
+  singleTrial_ = p;
+  RefreshStale();
+}
+
 void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFraction>& exactP) {
   // The question is read when Solve is pressed: the answer matches it even
   // if the panel changes while the terms are computed.
@@ -336,29 +448,92 @@ void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFracti
 }
 
 void TForm1::ShowDistribution(engine::TDistribution distribution, const QString& question) {
-  SolutionLbl->setText(ui::ToQt(engine::Report(distribution.Answer)));
-  const QString detail = ui::ToQt(engine::DetailLine(distribution));
-  DetailLbl->setText(detail);
-  DetailLbl->setToolTip(detail);
-  DistributionChart->SetModel(ui::ChartModelOf(distribution));
-  distribution_ = std::move(distribution);
-  question_ = question;
-  ++distributionsShown_;
-  if (tableDlg_) tableDlg_->SetDistribution(distribution_, question_);
+  TPageAnswer answer;
+  answer.Report = ui::ToQt(engine::Report(distribution.Answer));
+  answer.Distribution = std::move(distribution);
+  answer.Heading = question;
+  GiveAnswer(std::move(answer));
 }
 
-void TForm1::ClearDistribution() {
-  DetailLbl->clear();
-  DetailLbl->setToolTip({});
-  DistributionChart->Clear();
-  distribution_.reset();
-  question_.clear();
-  if (tableDlg_) tableDlg_->SetDistribution(std::nullopt, {});
+void TForm1::GiveAnswer(TPageAnswer answer) {
+  // Outside a Solve (a page calling the panel on its own) the answer is the
+  // page on show's, for the inputs on show.
+  const TPage page = solving_.empty() ? ActivePage() : solving_.back().Page;
+  answer.Given = true;
+  answer.Question = solving_.empty() ? CurrentQuestion(page) : solving_.back().Question;
+  answers_[static_cast<std::size_t>(page)] = std::move(answer);
+  ++answersGiven_;
+  if (page == ActivePage()) ShowPageAnswer();
+}
+
+void TForm1::ClearAnswer(TPage page) {
+  answers_[static_cast<std::size_t>(page)] = TPageAnswer();
+  if (page == ActivePage()) ShowPageAnswer();
+}
+
+const std::optional<engine::TDistribution>& TForm1::Distribution() const {
+  return answers_[static_cast<std::size_t>(ActivePage())].Distribution;
+}
+
+void TForm1::ShowPageAnswer() {
+  const TPageAnswer& answer = answers_[static_cast<std::size_t>(ActivePage())];
+  SolutionLbl->setText(answer.Given ? answer.Report : QString(NoAnswer));
+  if (answer.Distribution) {
+    DetailLbl->setText(ui::ToQt(engine::DetailLine(*answer.Distribution)));
+    DistributionChart->SetModel(ui::ChartModelOf(*answer.Distribution));
+  } else {
+    DetailLbl->clear();
+    DistributionChart->Clear();
+  }
+  if (tableDlg_) tableDlg_->SetDistribution(answer.Distribution, answer.Heading);
+  RefreshStale();
+  SetAnswerTips();
+}
+
+void TForm1::SetAnswerTips() {
+  // The detail line may be cut at the panel's edge; its tip shows it whole.
+  SolutionLbl->setToolTip(stale_ ? QString(StaleTip) : QString());
+  DetailLbl->setToolTip(stale_ ? QString(StaleTip) : DetailLbl->text());
+}
+
+void TForm1::RefreshStale() {
+  const TPageAnswer& answer = answers_[static_cast<std::size_t>(ActivePage())];
+  SetStale(answer.Given && answer.Question != CurrentQuestion(ActivePage()));
+}
+
+void TForm1::SetStale(bool stale) {
+  if (stale == stale_) return;
+  stale_ = stale;
+  // Effects, not styles: they grey the texts and the bars alike and leave
+  // the widgets' fonts and styles alone. Setting none removes the old one.
+  for (QLabel* label : {SolutionLbl, DetailLbl}) {
+    QGraphicsOpacityEffect* faint = nullptr;
+    if (stale) {
+      faint = new QGraphicsOpacityEffect;
+      faint->setOpacity(StaleOpacity);
+    }
+    label->setGraphicsEffect(faint);
+  }
+  SetAnswerTips();
+  QGraphicsColorizeEffect* grey = nullptr;
+  if (stale) {
+    grey = new QGraphicsColorizeEffect;
+    grey->setColor(Qt::gray);
+    grey->setStrength(1);
+  }
+  DistributionChart->setGraphicsEffect(grey);
 }
 
 void TForm1::SetDistributionShown(bool shown) {
   distributionShown_ = shown;
-  if (!shown) ClearDistribution();
+  if (!shown) {
+    // The reports stay; what was beside them goes.
+    for (TPageAnswer& answer : answers_) {
+      answer.Distribution.reset();
+      answer.Heading.clear();
+    }
+    ShowPageAnswer();
+  }
   for (QWidget* extra : {static_cast<QWidget*>(DetailLbl), static_cast<QWidget*>(TableBtn),
                          static_cast<QWidget*>(DistributionChart)}) {
     extra->setVisible(shown);
@@ -367,7 +542,8 @@ void TForm1::SetDistributionShown(bool shown) {
 
 void TForm1::TableBtnClick() {
   if (!tableDlg_) tableDlg_ = new ui::TDistributionTableDlg(dialogs_, this);
-  tableDlg_->SetDistribution(distribution_, question_);
+  const TPageAnswer& answer = answers_[static_cast<std::size_t>(ActivePage())];
+  tableDlg_->SetDistribution(answer.Distribution, answer.Heading);
   tableDlg_->show();
   tableDlg_->raise();
   tableDlg_->activateWindow();

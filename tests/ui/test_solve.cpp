@@ -89,16 +89,16 @@ TEST_F(WindowTest, DrawingMoreThanThePopulationShowsOneBoxPerTerm) {
   EXPECT_EQ(Solution(), " 0.000");
 }
 
-TEST_F(WindowTest, LeftoverDieColumnsMakeTheSumTooLarge) {
+TEST_F(WindowTest, NoLeftoverDieColumnsMakeTheSumTooLarge) {
   ClickTab(TPage::Bernoulli);
   ClickSample(form->Samplegrp, 5);
   ClickSample(form->Samplegrp, 0);
   ClickCell(2, 2);
   Type(" ");
   ClickSolve();
-  EXPECT_EQ(Messages(),
-            std::vector<std::string>{"Sum of outcome probabilities is  1.1667\rShould = 1"});
-  EXPECT_EQ(Solution(), "Solution here");
+  // The column typed into being is empty, not the die's "3" and "1/6".
+  EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+  EXPECT_EQ(Solution(), " 0.500");
 }
 
 // ---- Input no table should crash on ---------------------------------------------------
