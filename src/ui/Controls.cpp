@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ui {
 
@@ -136,6 +137,26 @@ QValidator::State TUpDown::validate(QString& input, int&) const {
   const qlonglong value = input.toLongLong(&ok);
   return ok && value >= minimum() && value <= maximum() ? QValidator::Acceptable
                                                         : QValidator::Intermediate;
+}
+
+void TUpDown::stepBy(int steps) {
+  bool ok = false;
+  const qlonglong typed = text().toLongLong(&ok);
+  // The spin box would step from its last position within the range, far
+  // from what the box shows.
+  if (ok && !TypedPosition(*this)) {
+    setValue(static_cast<int>(std::clamp<qlonglong>(typed, minimum(), maximum())));
+  }
+  QSpinBox::stepBy(steps);
+}
+
+QAbstractSpinBox::StepEnabled TUpDown::stepEnabled() const {
+  bool ok = false;
+  text().toLongLong(&ok);
+  // Either arrow brings a number typed beyond the range back into it,
+  // whatever the position is.
+  if (ok && !TypedPosition(*this)) return StepUpEnabled | StepDownEnabled;
+  return QSpinBox::stepEnabled();
 }
 
 void TUpDown::focusOutEvent(QFocusEvent* event) {

@@ -68,14 +68,17 @@ class TLinkLabel : public QLabel {
 // not, also when it loses the focus or Enter is pressed; the position follows
 // the box while it holds a number within the range and keeps its last such
 // value otherwise. Only characters that cannot belong to a whole number (a
-// letter, a second minus) are refused as they are typed. The arrows step from
-// the position and keep it within the range.
+// letter, a second minus) are refused as they are typed. The arrows keep the
+// position within the range; from a number typed beyond it they start at its
+// nearer end.
 class TUpDown : public QSpinBox {
  public:
   explicit TUpDown(QWidget* parent = nullptr) : QSpinBox(parent) {}
   QValidator::State validate(QString& input, int& pos) const override;
+  void stepBy(int steps) override;
 
  protected:
+  StepEnabled stepEnabled() const override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 };

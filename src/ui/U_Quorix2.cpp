@@ -482,8 +482,10 @@ void TForm1::ShowPageAnswer() {
     DetailLbl->setText(ui::ToQt(engine::DetailLine(*answer.Distribution)));
     DistributionChart->SetModel(ui::ChartModelOf(*answer.Distribution));
   } else {
-    DetailLbl->clear();
-    DistributionChart->Clear();
+    // Only where there is something to take away: a label's text and the
+    // chart's model each ask for the panel to be laid out again.
+    if (!DetailLbl->text().isEmpty()) DetailLbl->setText(QString());
+    if (!DistributionChart->Model().Empty()) DistributionChart->Clear();
   }
   if (tableDlg_) tableDlg_->SetDistribution(answer.Distribution, answer.Heading);
   RefreshStale();
@@ -492,8 +494,12 @@ void TForm1::ShowPageAnswer() {
 
 void TForm1::SetAnswerTips() {
   // The detail line may be cut at the panel's edge; its tip shows it whole.
-  SolutionLbl->setToolTip(stale_ ? QString(StaleTip) : QString());
-  DetailLbl->setToolTip(stale_ ? QString(StaleTip) : DetailLbl->text());
+  const std::pair<QLabel*, QString> tips[] = {
+      {SolutionLbl, stale_ ? QString(StaleTip) : QString()},
+      {DetailLbl, stale_ ? QString(StaleTip) : DetailLbl->text()}};
+  for (const auto& [label, tip] : tips) {
+    if (label->toolTip() != tip) label->setToolTip(tip);
+  }
 }
 
 void TForm1::RefreshStale() {

@@ -338,6 +338,21 @@ TEST_F(AnswerTest, TheRangeInTheMessageIsTheUpDownsOwn) {
             std::vector<std::string>{"The number of trials must be between 0 and 1000"});
 }
 
+TEST_F(AnswerTest, ArrowsFromANumberOutOfTheRangeStartAtItsNearerEnd) {
+  ClickTab(TPage::Bernoulli);
+  const struct {
+    const char* typed;
+    Qt::Key arrow;
+    int position;
+  } steps[] = {{"100", Qt::Key_Down, 49}, {"100", Qt::Key_Up, 50}, {"-7", Qt::Key_Up, 1}};
+  for (const auto& step : steps) {
+    TypeNumber(form->Edit3, step.typed);
+    Key(step.arrow);
+    EXPECT_EQ(form->TottrialsUD->value(), step.position) << step.typed;
+    EXPECT_EQ(form->Edit3->text(), QString::number(step.position)) << step.typed;
+  }
+}
+
 // ---- The advanced page's probabilities ------------------------------------------------------
 
 struct OneTrialRangeCase {

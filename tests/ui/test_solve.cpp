@@ -244,6 +244,7 @@ TEST_F(WindowTest, SolvePressedDuringASolveRunsToItsEndInside) {
 
   EXPECT_GE(pumped, 2);
   EXPECT_EQ(Solution(), " 0.191") << "the outer solve answers the question asked first";
+  EXPECT_TRUE(form->AnswerStale()) << "k is 8 now: the answer for 9 is not current";
   EXPECT_EQ(ScratchpadsInUse(), 0);
   EXPECT_TRUE(Messages().empty());
   ClickSolve();
