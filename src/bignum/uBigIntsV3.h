@@ -138,6 +138,37 @@ TInteger& GetScratchpadInt64(int64_t value);
 TInteger& GetScratchpadCopy(const TInteger& source);
 void ReleaseScratchpad(TInteger& scratchpad);
 
+// A scratchpad lent for the length of a scope: the destructor returns it with
+// ReleaseScratchpad, so loans held this way come back in reverse order of
+// lending, also when an exception leaves the scope. A return out of order
+// (a loan of GetScratchpad still out across the scope's end) raises the same
+// assertion failure, which is why the destructor may throw.
+class ScratchInteger {
+ public:
+  // Set to 0.
+  ScratchInteger() : pad_(&GetScratchpad()) {}
+  // Set to value.
+  explicit ScratchInteger(int64_t value) : pad_(&GetScratchpadInt64(value)) {}
+  // A copy of source.
+  explicit ScratchInteger(const TInteger& source) : pad_(&GetScratchpadCopy(source)) {}
+  // A copy of source when wanted; otherwise nothing is lent and the loan
+  // tests false.
+  ScratchInteger(const TInteger& source, bool wanted)
+      : pad_(wanted ? &GetScratchpadCopy(source) : nullptr) {}
+  ~ScratchInteger() noexcept(false) {
+    if (pad_ != nullptr) ReleaseScratchpad(*pad_);
+  }
+  ScratchInteger(const ScratchInteger&) = delete;
+  ScratchInteger& operator=(const ScratchInteger&) = delete;
+
+  explicit operator bool() const { return pad_ != nullptr; }
+  TInteger& operator*() const { return *pad_; }
+  TInteger* operator->() const { return pad_; }
+
+ private:
+  TInteger* pad_;
+};
+
 // Start-up of the unit, once: base value 100000, the pseudo-random generator
 // seeded from the clock, 20 idle pool entries.
 void StartupBigInts();
