@@ -174,5 +174,7 @@ class ScratchInteger {
 void StartupBigInts();
 // For tests: 20 idle entries in the current base value, none lent.
 void ResetScratchpadPool();
+// The big floats keep a second pool, of TBigFloat temporaries; its counts
+// are ScratchFloatPoolSize and ScratchFloatsInUse (ubigFloatV3.h).
 int32_t ScratchpadPoolSize();
 int32_t ScratchpadsInUse();

@@ -72,6 +72,9 @@ class ScratchFloat {
   TBigFloat& operator*() const { return *number_; }
   TBigFloat* operator->() const { return number_; }
 
+  static std::size_t InUse() { return lent_; }
+  static std::size_t PoolSize() { return Pool().size(); }
+
  private:
   static constexpr std::size_t kIdleCells = 4096;
   static std::vector<std::unique_ptr<TBigFloat>>& Pool() {
@@ -83,6 +86,13 @@ class ScratchFloat {
 };
 
 }  // namespace
+
+int32_t ScratchFloatsInUse() {
+  return static_cast<int32_t>(ScratchFloat::InUse());
+}
+int32_t ScratchFloatPoolSize() {
+  return static_cast<int32_t>(ScratchFloat::PoolSize());
+}
 
 int TBigFloat::TopCellDigits() const {
   return bigints_detail::CellDigitCount(Mantissa.cells.back());
