@@ -13,6 +13,7 @@
 //   uBigIntsV3_AddMul.cpp   addition, comparison, multiplication, factorial
 //   uBigIntsV3_Convert.cpp  decimal text and digit counts
 //   uBigIntsV3_Divide.cpp   division
+//   uBigIntsV3_Gcd.cpp      greatest common divisor
 //   TFloatInt.cpp           the cell and decimal shifts of TFloatInt
 //
 // Everything runs on the user-interface thread; the base value and the pool
