@@ -102,9 +102,9 @@ class TInteger {
   void Gcd(const TInteger& other);
 
  protected:
-  int32_t sign;   // +1, −1, or 0 for zero
-  TDigits cells;  // least significant first; never empty in normal form
-  int32_t base;   // a power of ten, 10 … 1000000, fixed at creation
+  int32_t sign = 0;  // +1, −1, or 0 for zero
+  TDigits cells;     // least significant first; never empty in normal form
+  int32_t base;      // a power of ten, 10 … 1000000, fixed at creation
 
  private:
   void AddMagnitudes(const TInteger& x);
