@@ -275,7 +275,9 @@ bool TBigFloat::AssignText(const std::string& text) {
       else if (i == 0 && c == '-')
         negative = true;
       else if (c == '-')
-        exponentText = "-";
+        // Not `= "-"`: GCC 12 at -O3 inlines that copy of a literal and
+        // warns of overlapping memory it cannot have (-Wrestrict).
+        exponentText.assign(1, '-');
     } else if (c >= '0' && c <= '9') {
       if (exponentSeen) {
         exponentText += c;
