@@ -17,11 +17,16 @@ scripts/deps.sh test
 jobs="$(nproc)"
 failed=()
 
+# stage <name>: announces a stage with the minutes and seconds since the start.
+stage() {
+  printf '== %s (at %d:%02d)\n' "$1" $((SECONDS / 60)) $((SECONDS % 60))
+}
+
 # check <name> <command...>: runs one check, remembering a failure.
 check() {
   local name="$1"
   shift
-  echo "== $name"
+  stage "$name"
   if ! "$@"; then
     failed+=("$name")
   fi
@@ -29,6 +34,7 @@ check() {
 
 check "format" scripts/format.sh
 
+stage "dev build"
 cmake --preset dev
 cmake --build --preset dev -j "$jobs"
 check "clang-tidy" scripts/tidy.sh
@@ -36,12 +42,13 @@ check "dev tests" ctest --preset dev -j "$jobs"
 check "install and package" scripts/install-check.sh
 check "fuzz" scripts/fuzz.sh
 
+stage "asan build"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 if [ ${#failed[@]} -gt 0 ]; then
   echo "== FAILED above: ${failed[*]} (the sanitizer tests follow; the command fails at the end)"
 fi
-echo "== sanitizer tests"
+stage "sanitizer tests"
 status=0
 ctest --preset asan -j "$jobs" || status=$?
 if [ ${#failed[@]} -gt 0 ] && [ $status -eq 0 ]; then
