@@ -9,6 +9,7 @@
 #   scripts/deps-size.sh run|test [package...]
 #
 # Extra package names replace the list of deps.sh (to measure another list).
+# Needs python3 and apt-get; it reads this machine's package lists as they are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
