@@ -18,7 +18,6 @@ namespace {
 
 void Solve(benchmark::State& state, ui::TPage page, bool distribution) {
   platform::RecordingDialogs dialogs;
-  platform::ScopedDialogs numericDialogs(dialogs);
   TForm1 form(dialogs);
   form.show();
   // The first activation's start-up settings, and the first paint.

@@ -36,7 +36,9 @@ void BigCombinations(std::int32_t k, std::int32_t n, TInteger& result) {
   }
 }
 
-Extended HypergeometricProbability(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t i) {
+Extended HypergeometricProbability(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t i,
+                                   platform::IDialogs& dialogs) {
+  const platform::ScopedDialogs channel(dialogs);
   // All three counts are formed afresh for every term.
   TInteger successWays;
   TInteger failureWays;
@@ -55,12 +57,12 @@ Extended HypergeometricProbability(std::int32_t N, std::int32_t K, std::int32_t 
   return t;
 }
 
-// The engine adds no messages of its own here: every box comes from the big
-// numbers, which report through the process-wide dialogs.
 std::vector<Extended> HypergeometricTerms(std::int32_t N, std::int32_t K, std::int32_t n,
-                                          platform::IDialogs& /*dialogs*/) {
+                                          platform::IDialogs& dialogs) {
   std::vector<Extended> terms;
-  for (std::int32_t i = 0; i <= n; ++i) terms.push_back(HypergeometricProbability(N, K, n, i));
+  for (std::int32_t i = 0; i <= n; ++i) {
+    terms.push_back(HypergeometricProbability(N, K, n, i, dialogs));
+  }
   return terms;
 }
 

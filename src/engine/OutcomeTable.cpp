@@ -23,6 +23,7 @@ constexpr Extended kHighestSum = 1.01L;
 
 TOutcomeResult EvaluateOutcomeTable(const TOutcomeTable& table, TOutcomeState& state,
                                     platform::IDialogs& dialogs) {
+  const platform::ScopedDialogs channel(dialogs);
   TOutcomeResult result;
   Extended sum = 0;
   const std::size_t columns = table.size();

@@ -2,7 +2,11 @@
 // Bernoulli trials and the hypergeometric distribution, with the condition
 // set and the report they share. Written against plain data: the window
 // reads its controls into these types, calls the functions below and writes
-// the report. Messages go through the dialogs handed in.
+// the report. Every function that can show a message takes the dialogs to
+// show it with and installs them as the process-wide dialogs (where the big
+// numbers report) for the length of the call, so a computation has one
+// channel: its own boxes and the big numbers' land in the same place, in
+// order. The dialogs installed before are back when the call returns.
 #pragma once
 
 #include <array>
@@ -105,7 +109,8 @@ void BigCombinations(std::int32_t k, std::int32_t n, TInteger& result);
 // digits. A zero C(N, n) shows "Can't divide by 0" and the term is the
 // undivided product; a term beyond Extended is reported by the conversion
 // and gives 0.
-Extended HypergeometricProbability(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t i);
+Extended HypergeometricProbability(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t i,
+                                   platform::IDialogs& dialogs);
 
 // HypergeometricProbability(N, K, n, i) for i = 0 to n, in that order. A zero
 // C(N, n) shows "Can't divide by 0" once per term. Empty for n < 0.
@@ -114,8 +119,6 @@ std::vector<Extended> HypergeometricTerms(std::int32_t N, std::int32_t K, std::i
 
 // Every term C(K, i) C(N - K, n - i) / C(N, n) for i = 0 to n, sorted into the
 // classes by i against k. A zero C(N, n) shows "Can't divide by 0" once per term.
-// Every box of this computation comes from the big numbers, which report
-// through platform::Dialogs(); `dialogs` is kept for the engine's own.
 TClassValues HypergeometricClasses(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t k,
                                    platform::IDialogs& dialogs);
 

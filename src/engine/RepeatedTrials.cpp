@@ -24,6 +24,7 @@ constexpr Extended kInt64Limit = 9223372036854775808.0L;
 
 std::int64_t Combinations(std::int64_t n, std::int64_t k, platform::IDialogs& dialogs) {
   if (k >= n) return 1;
+  const platform::ScopedDialogs channel(dialogs);
   TBigFloat count(kBinomialDigits);
   count.AssignInt64(1);
   if (2 * k > n) k = n - k;
@@ -51,6 +52,7 @@ std::int64_t Combinations(std::int64_t n, std::int64_t k, platform::IDialogs& di
 
 Extended BinomialProbability(std::int32_t n, std::int32_t k, Extended p,
                              platform::IDialogs& dialogs) {
+  const platform::ScopedDialogs channel(dialogs);
   const Extended q = 1 - p;
   const std::int64_t c = Combinations(n, k, dialogs);
   TBigFloat a;
@@ -70,6 +72,7 @@ Extended BinomialProbability(std::int32_t n, std::int32_t k, Extended p,
 }
 
 std::vector<Extended> RepeatedTrialTerms(std::int32_t n, Extended p, platform::IDialogs& dialogs) {
+  const platform::ScopedDialogs channel(dialogs);
   std::vector<Extended> terms;
   for (std::int32_t i = 0; i <= n; ++i) terms.push_back(BinomialProbability(n, i, p, dialogs));
   return terms;

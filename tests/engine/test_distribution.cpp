@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "EngineTesting.h"
 #include "engine/Distribution.h"
 #include "engine/Probability.h"
+#include "platform/RecordingDialogs.h"
 
 namespace {
 
@@ -57,29 +57,29 @@ class SameTermsTest : public testing::TestWithParam<SameTermsCase> {};
 TEST_P(SameTermsTest, RowsAndAnswerAreTheReportsTerms) {
   const SameTermsCase& c = GetParam();
   for (const TConditionSet& conditions : {kExactly, kAll, TConditionSet{true, false, true}}) {
-    enginetest::RecordingBoth plain;
+    platform::RecordingDialogs plain;
     const engine::TClassValues classes =
-        c.urn ? engine::HypergeometricClasses(c.N, c.K, c.n, c.k, plain.dialogs)
-              : engine::RepeatedTrialClasses(c.n, c.k, c.p, plain.dialogs);
-    const std::vector<std::string> plainMessages = plain.dialogs.Messages();
+        c.urn ? engine::HypergeometricClasses(c.N, c.K, c.n, c.k, plain)
+              : engine::RepeatedTrialClasses(c.n, c.k, c.p, plain);
+    const std::vector<std::string> plainMessages = plain.Messages();
     ASSERT_EQ(plainMessages.size(), c.messages);
 
-    enginetest::RecordingBoth full;
+    platform::RecordingDialogs full;
     const TDistribution d =
-        c.urn ? engine::HypergeometricDistribution(c.N, c.K, c.n, c.k, conditions, full.dialogs)
-              : engine::RepeatedTrialDistribution(c.n, c.k, c.p, conditions, full.dialogs);
-    EXPECT_EQ(full.dialogs.Messages(), plainMessages);
+        c.urn ? engine::HypergeometricDistribution(c.N, c.K, c.n, c.k, conditions, full)
+              : engine::RepeatedTrialDistribution(c.n, c.k, c.p, conditions, full);
+    EXPECT_EQ(full.Messages(), plainMessages);
     EXPECT_EQ(d.Classes.LessThan, classes.LessThan);
     EXPECT_EQ(d.Classes.Exactly, classes.Exactly);
     EXPECT_EQ(d.Classes.MoreThan, classes.MoreThan);
     EXPECT_EQ(d.Answer, engine::Answer(classes, conditions));
     EXPECT_EQ(d.Asked, c.k);
 
-    enginetest::RecordingBoth single;
+    platform::RecordingDialogs single;
     ASSERT_EQ(d.Rows.size(), static_cast<std::size_t>(c.n + 1));
     for (std::int32_t i = 0; i <= c.n; ++i) {
-      const Extended term = c.urn ? engine::HypergeometricProbability(c.N, c.K, c.n, i)
-                                  : engine::BinomialProbability(c.n, i, c.p, single.dialogs);
+      const Extended term = c.urn ? engine::HypergeometricProbability(c.N, c.K, c.n, i, single)
+                                  : engine::BinomialProbability(c.n, i, c.p, single);
       EXPECT_EQ(d.Rows[i].I, i);
       EXPECT_EQ(d.Rows[i].Probability, term) << "i = " << i;
     }
@@ -107,10 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SameTermsTest, testing::ValuesIn(kSameTerms),
 // ---- rows --------------------------------------------------------------------
 
 TEST(DistributionRows, ClassCheckedAndCumulativeSums) {
-  enginetest::RecordingBoth recorder;
+  platform::RecordingDialogs recorder;
   const TConditionSet lessOrMore{true, false, true};
-  const TDistribution d =
-      engine::HypergeometricDistribution(52, 12, 5, 2, lessOrMore, recorder.dialogs);
+  const TDistribution d = engine::HypergeometricDistribution(52, 12, 5, 2, lessOrMore, recorder);
   ASSERT_EQ(d.Rows.size(), 6u);
   const engine::TTermClass expected[] = {
       engine::TTermClass::LessThan, engine::TTermClass::LessThan, engine::TTermClass::Exactly,
@@ -279,22 +278,20 @@ TEST(ExactRepeatedTrialAnswer, AgreesWithGmpRationals) {
 // ten digits of the urn's quotients, and well within the 18 digits of the
 // Bernoulli terms.
 TEST(ExactAnswers, AgreeWithTheReportedAnswer) {
-  enginetest::RecordingBoth recorder;
+  platform::RecordingDialogs recorder;
   for (const TConditionSet& c : EveryConditionSet()) {
-    const TDistribution urn =
-        engine::HypergeometricDistribution(99, 42, 22, 9, c, recorder.dialogs);
+    const TDistribution urn = engine::HypergeometricDistribution(99, 42, 22, 9, c, recorder);
     ASSERT_TRUE(urn.ExactAnswer.has_value());
     EXPECT_NEAR(static_cast<double>(urn.Answer), Rational(*urn.ExactAnswer).get_d(), 1e-10);
-    const TDistribution die = engine::RepeatedTrialDistribution(
-        50, 8, 1.0L / 6, c, recorder.dialogs, TFraction{"1", "6"});
+    const TDistribution die =
+        engine::RepeatedTrialDistribution(50, 8, 1.0L / 6, c, recorder, TFraction{"1", "6"});
     ASSERT_TRUE(die.ExactAnswer.has_value());
     EXPECT_NEAR(static_cast<double>(die.Answer), Rational(*die.ExactAnswer).get_d(), 1e-15);
   }
-  EXPECT_TRUE(recorder.dialogs.All().empty());
+  EXPECT_TRUE(recorder.All().empty());
   // Without an exact p there is no exact answer.
-  EXPECT_EQ(
-      engine::RepeatedTrialDistribution(3, 2, 1.0L / 6, kExactly, recorder.dialogs).ExactAnswer,
-      std::nullopt);
+  EXPECT_EQ(engine::RepeatedTrialDistribution(3, 2, 1.0L / 6, kExactly, recorder).ExactAnswer,
+            std::nullopt);
 }
 
 // ---- exact success probability of a table ------------------------------------
@@ -312,9 +309,9 @@ void PrintTo(const TableCase& c, std::ostream* os) {
 class ExactSuccessTest : public testing::TestWithParam<TableCase> {};
 
 TEST_P(ExactSuccessTest, SumsTheMarkedOutcomesExactly) {
-  enginetest::RecordingBoth recorder;
+  platform::RecordingDialogs recorder;
   EXPECT_EQ(engine::ExactSuccessProbability(GetParam().table), GetParam().expected);
-  EXPECT_TRUE(recorder.dialogs.All().empty());
+  EXPECT_TRUE(recorder.All().empty());
 }
 
 const engine::TOutcomeColumn kCaptions = {"Outcome", "Probability", "Success"};

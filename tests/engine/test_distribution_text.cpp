@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "EngineTesting.h"
 #include "engine/Distribution.h"
 #include "engine/DistributionText.h"
 #include "engine/Probability.h"
 #include "platform/Format.h"
+#include "platform/RecordingDialogs.h"
 #include "support/SeparatorCases.h"
 
 namespace {
@@ -155,8 +155,8 @@ TDistribution Solve(const DetailCase& c, char decimal, platform::IDialogs& dialo
 TEST_P(DetailLineTest, NumbersMatchTheExactValues) {
   const DetailCase& c = Row();
   testsupport::ScopedSeparators settings(Decimal());
-  enginetest::RecordingBoth recorder;
-  const TDistribution d = Solve(c, Decimal(), recorder.dialogs);
+  platform::RecordingDialogs recorder;
+  const TDistribution d = Solve(c, Decimal(), recorder);
   EXPECT_EQ(engine::DetailLine(d), ForDecimal(c.line, Decimal()));
 }
 
@@ -229,11 +229,10 @@ TEST(DetailLine, PartsLeftOutOrShortened) {
 // ---- the table as text -------------------------------------------------------
 
 TEST(DistributionTableText, HeaderAndRowsWithTheRegionalSeparator) {
-  enginetest::RecordingBoth recorder;
+  platform::RecordingDialogs recorder;
   for (const char decimal : {'.', ','}) {
     testsupport::ScopedSeparators settings(decimal);
-    const TDistribution d =
-        engine::RepeatedTrialDistribution(3, 2, 1.0L / 6, kExactly, recorder.dialogs);
+    const TDistribution d = engine::RepeatedTrialDistribution(3, 2, 1.0L / 6, kExactly, recorder);
     // 125/216, 75/216, 15/216, 1/216 and their running sums.
     const std::string expected =
         "i\tP(X = i)\tP(X <= i)\tP(X >= i)\n"
@@ -250,13 +249,13 @@ std::vector<engine::TTableRow> TableRows(const TDistribution& d) {
 }
 
 TEST(DistributionCsv, RoundTripGivesTheSameNumbersUnderEitherSeparator) {
-  enginetest::RecordingBoth recorder;
+  platform::RecordingDialogs recorder;
   const TDistribution solves[] = {
-      engine::RepeatedTrialDistribution(50, 25, 1.0L / 6, kAll, recorder.dialogs),
-      engine::RepeatedTrialDistribution(50, 40, 0.01L, kMore, recorder.dialogs),
-      engine::RepeatedTrialDistribution(0, 0, 0.3L, kExactly, recorder.dialogs),
-      engine::HypergeometricDistribution(100, 50, 50, 25, kExactly, recorder.dialogs),
-      engine::HypergeometricDistribution(10, 20, 5, 5, kExactly, recorder.dialogs),
+      engine::RepeatedTrialDistribution(50, 25, 1.0L / 6, kAll, recorder),
+      engine::RepeatedTrialDistribution(50, 40, 0.01L, kMore, recorder),
+      engine::RepeatedTrialDistribution(0, 0, 0.3L, kExactly, recorder),
+      engine::HypergeometricDistribution(100, 50, 50, 25, kExactly, recorder),
+      engine::HypergeometricDistribution(10, 20, 5, 5, kExactly, recorder),
   };
   for (const TDistribution& d : solves) {
     std::string written[2];
@@ -270,13 +269,12 @@ TEST(DistributionCsv, RoundTripGivesTheSameNumbersUnderEitherSeparator) {
     }
     EXPECT_EQ(written[0], written[1]) << "the file must not depend on the regional settings";
   }
-  EXPECT_TRUE(recorder.dialogs.All().empty());
+  EXPECT_TRUE(recorder.All().empty());
 }
 
 TEST(DistributionCsv, WrittenFormAndLineEndings) {
-  enginetest::RecordingBoth recorder;
-  const TDistribution d =
-      engine::HypergeometricDistribution(6, 3, 3, 1, kExactly, recorder.dialogs);
+  platform::RecordingDialogs recorder;
+  const TDistribution d = engine::HypergeometricDistribution(6, 3, 3, 1, kExactly, recorder);
   const std::string csv = engine::DistributionCsv(d);
   ASSERT_EQ(csv.substr(0, csv.find("\r\n", 31) + 2),
             "i,P(X = i),P(X <= i),P(X >= i)\r\n0,0.05,0.05,1\r\n");

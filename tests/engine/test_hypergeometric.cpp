@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "EngineTesting.h"
 #include "bignum/uBigIntsV3.h"
 #include "engine/Probability.h"
+#include "platform/RecordingDialogs.h"
 #include "support/SeparatorCases.h"
 
 namespace {
@@ -83,12 +83,11 @@ using HypergeometricTest = testsupport::SeparatorTest<HyperCase>;
 TEST_P(HypergeometricTest, ReportsCheckedClasses) {
   const HyperCase& c = Row();
   testsupport::ScopedSeparators settings(Decimal());
-  enginetest::RecordingBoth recorder;
-  const engine::TClassValues classes =
-      engine::HypergeometricClasses(c.N, c.K, c.n, c.k, recorder.dialogs);
+  platform::RecordingDialogs recorder;
+  const engine::TClassValues classes = engine::HypergeometricClasses(c.N, c.K, c.n, c.k, recorder);
   EXPECT_EQ(engine::Report(engine::Answer(classes, c.conditions)),
             testsupport::ForSeparator(c.report, Decimal()));
-  EXPECT_EQ(recorder.dialogs.Messages(),
+  EXPECT_EQ(recorder.Messages(),
             std::vector<std::string>(static_cast<std::size_t>(c.divideByZeroBoxes), kDivideByZero));
 }
 
@@ -117,10 +116,9 @@ QUORIX_INSTANTIATE_FOR_BOTH_SEPARATORS(Cases, HypergeometricTest, kHyper);
 // term for i = n has a non-zero product C(K, n) C(N - K, 0) = C(83, 25), and
 // the failed division leaves it undivided.
 TEST(Hypergeometric, UndividedProductWhenBothCountsExceedThePopulation) {
-  enginetest::RecordingBoth recorder;
-  const engine::TClassValues classes =
-      engine::HypergeometricClasses(22, 83, 25, 25, recorder.dialogs);
-  EXPECT_EQ(recorder.dialogs.Messages(), std::vector<std::string>(26, kDivideByZero));
+  platform::RecordingDialogs recorder;
+  const engine::TClassValues classes = engine::HypergeometricClasses(22, 83, 25, 25, recorder);
+  EXPECT_EQ(recorder.Messages(), std::vector<std::string>(26, kDivideByZero));
   EXPECT_EQ(classes.LessThan, 0);
   EXPECT_EQ(classes.MoreThan, 0);
   EXPECT_NEAR(static_cast<double>(classes.Exactly / 1082149890756251300568.0L), 1.0, 1e-15);
@@ -129,7 +127,7 @@ TEST(Hypergeometric, UndividedProductWhenBothCountsExceedThePopulation) {
 // Each term against Boost's hypergeometric distribution where no message box
 // is involved (n <= N and K <= N). The quotient carries 10 digits.
 TEST(HypergeometricProbability, AgreesWithBoost) {
-  enginetest::RecordingBoth recorder;
+  platform::RecordingDialogs recorder;
   struct Population {
     std::int32_t N, K, n;
   };
@@ -141,7 +139,7 @@ TEST(HypergeometricProbability, AgreesWithBoost) {
         static_cast<unsigned>(s.K), static_cast<unsigned>(s.n), static_cast<unsigned>(s.N));
     const auto [lowest, highest] = boost::math::support(reference);
     for (std::int32_t i = 0; i <= s.n; ++i) {
-      const Extended ours = engine::HypergeometricProbability(s.N, s.K, s.n, i);
+      const Extended ours = engine::HypergeometricProbability(s.N, s.K, s.n, i, recorder);
       if (i < static_cast<std::int32_t>(lowest) || i > static_cast<std::int32_t>(highest)) {
         EXPECT_EQ(ours, 0) << s.N << " " << s.K << " " << s.n << " i = " << i;
         continue;
@@ -151,7 +149,7 @@ TEST(HypergeometricProbability, AgreesWithBoost) {
           << s.N << " " << s.K << " " << s.n << " i = " << i;
     }
   }
-  EXPECT_TRUE(recorder.dialogs.All().empty());
+  EXPECT_TRUE(recorder.All().empty());
 }
 
 // Every input the page allows gives an answer or messages, never a crash. On
@@ -166,14 +164,12 @@ TEST(Hypergeometric, EveryInputOnACoarseGridGivesAnAnswerOrMessages) {
     for (const std::int32_t K : populations) {
       for (const std::int32_t n : draws) {
         for (const std::int32_t k : asked) {
-          enginetest::RecordingBoth recorder;
-          const engine::TClassValues c =
-              engine::HypergeometricClasses(N, K, n, k, recorder.dialogs);
+          platform::RecordingDialogs recorder;
+          const engine::TClassValues c = engine::HypergeometricClasses(N, K, n, k, recorder);
           const std::string where = std::to_string(N) + " " + std::to_string(K) + " " +
                                     std::to_string(n) + " " + std::to_string(k);
           const std::size_t boxes = n > N ? static_cast<std::size_t>(n) + 1 : 0;
-          ASSERT_EQ(recorder.dialogs.Messages(), std::vector<std::string>(boxes, kDivideByZero))
-              << where;
+          ASSERT_EQ(recorder.Messages(), std::vector<std::string>(boxes, kDivideByZero)) << where;
           ASSERT_TRUE(std::isfinite(c.LessThan + c.Exactly + c.MoreThan)) << where;
           if (n <= N && K <= N) {
             ASSERT_NEAR(static_cast<double>(c.LessThan + c.Exactly + c.MoreThan), 1.0, 1e-9)

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "EngineTesting.h"
 #include "engine/Probability.h"
+#include "platform/RecordingDialogs.h"
 #include "support/SeparatorCases.h"
 
 namespace {
@@ -42,9 +42,9 @@ class CombinationsTest : public testing::TestWithParam<CountCase> {};
 
 TEST_P(CombinationsTest, CountsOrReportsTooLarge) {
   const CountCase& c = GetParam();
-  enginetest::RecordingBoth recorder;
-  EXPECT_EQ(engine::Combinations(c.n, c.k, recorder.dialogs), c.count);
-  EXPECT_EQ(recorder.dialogs.Messages(), c.messages);
+  platform::RecordingDialogs recorder;
+  EXPECT_EQ(engine::Combinations(c.n, c.k, recorder), c.count);
+  EXPECT_EQ(recorder.Messages(), c.messages);
 }
 
 const CountCase kCounts[] = {
@@ -81,12 +81,11 @@ using RepeatedTrialsTest = testsupport::SeparatorTest<TrialsCase>;
 TEST_P(RepeatedTrialsTest, ReportsCheckedClasses) {
   const TrialsCase& c = Row();
   testsupport::ScopedSeparators settings(Decimal());
-  enginetest::RecordingBoth recorder;
-  const engine::TClassValues classes =
-      engine::RepeatedTrialClasses(c.n, c.k, c.p, recorder.dialogs);
+  platform::RecordingDialogs recorder;
+  const engine::TClassValues classes = engine::RepeatedTrialClasses(c.n, c.k, c.p, recorder);
   EXPECT_EQ(engine::Report(engine::Answer(classes, c.conditions)),
             testsupport::ForSeparator(c.report, Decimal()));
-  EXPECT_EQ(recorder.dialogs.Messages(), c.messages);
+  EXPECT_EQ(recorder.Messages(), c.messages);
 }
 
 const std::string kTooBig = "ConvertToExtended ERROR: Number too big";
@@ -120,22 +119,38 @@ const TrialsCase kTrials[] = {
 
 QUORIX_INSTANTIATE_FOR_BOTH_SEPARATORS(Cases, RepeatedTrialsTest, kTrials);
 
+// A computation shows every box, the big numbers' and its own, through the
+// dialogs it is handed, even while others are installed around it, and
+// leaves those others installed when it returns.
+TEST(RepeatedTrials, ShowsEveryMessageThroughTheHandedDialogsAndRestoresTheInstalledOnes) {
+  platform::RecordingDialogs outer;
+  const platform::ScopedDialogs installed(outer);
+  platform::RecordingDialogs handed;
+  engine::RepeatedTrialClasses(2, 0, 1e3000L, handed);
+  EXPECT_EQ(handed.Messages(), (std::vector<std::string>{kTooBig, kTermFailed, kTooBig, kTermFailed,
+                                                         kTooBig, kTermFailed}));
+  EXPECT_TRUE(outer.All().empty());
+  platform::Dialogs().ShowMessage("after");
+  EXPECT_EQ(outer.Messages(), std::vector<std::string>{"after"});
+  EXPECT_EQ(handed.Messages().size(), 6U);  // nothing of the later box
+}
+
 // Each term against Boost's binomial distribution for the probabilities
 // the pages give (the samples' p and a few others) at every n of the panel.
 TEST(BinomialProbability, AgreesWithBoostForEveryTermOnThePanel) {
-  enginetest::RecordingBoth recorder;
+  platform::RecordingDialogs recorder;
   for (const Extended p : {0.5L, 0.55L, 1.0L / 3, 1.0L / 6, 0.01L, 0.999L}) {
     for (const std::int32_t n : {0, 1, 2, 3, 10, 25, 49, 50}) {
       const boost::math::binomial_distribution<long double> reference(n, p);
       for (std::int32_t i = 0; i <= n; ++i) {
-        const Extended ours = engine::BinomialProbability(n, i, p, recorder.dialogs);
+        const Extended ours = engine::BinomialProbability(n, i, p, recorder);
         const Extended theirs = boost::math::pdf(reference, static_cast<long double>(i));
         EXPECT_NEAR(static_cast<double>(ours / theirs), 1.0, 1e-10)
             << "p = " << static_cast<double>(p) << ", n = " << n << ", i = " << i;
       }
     }
   }
-  EXPECT_TRUE(recorder.dialogs.All().empty());
+  EXPECT_TRUE(recorder.All().empty());
 }
 
 }  // namespace
