@@ -44,9 +44,8 @@ constexpr Extended kP = 0.3L;
 void BM_HypergeometricSolve(benchmark::State& state) {
   SilentDialogs dialogs;
   for (auto _ : state) {
-    const engine::TClassValues classes =
-        engine::HypergeometricClasses(kN, kK, kDrawn, kAsked, dialogs);
-    benchmark::DoNotOptimize(engine::Answer(classes, kAll));
+    const auto classes = engine::HypergeometricClasses(kN, kK, kDrawn, kAsked, dialogs);
+    benchmark::DoNotOptimize(engine::Answer(*classes, kAll));
   }
 }
 BENCHMARK(BM_HypergeometricSolve)->Unit(benchmark::kMillisecond);
@@ -73,10 +72,9 @@ BENCHMARK(BM_BernoulliSolve)->Unit(benchmark::kMillisecond);
 void BM_HypergeometricSolveWithDistribution(benchmark::State& state) {
   SilentDialogs dialogs;
   for (auto _ : state) {
-    const engine::TDistribution d =
-        engine::HypergeometricDistribution(kN, kK, kDrawn, kAsked, kAll, dialogs);
-    benchmark::DoNotOptimize(engine::Report(d.Answer));
-    benchmark::DoNotOptimize(engine::DetailLine(d));
+    const auto d = engine::HypergeometricDistribution(kN, kK, kDrawn, kAsked, kAll, dialogs);
+    benchmark::DoNotOptimize(engine::Report(d->Answer));
+    benchmark::DoNotOptimize(engine::DetailLine(*d));
   }
 }
 BENCHMARK(BM_HypergeometricSolveWithDistribution)->Unit(benchmark::kMillisecond);

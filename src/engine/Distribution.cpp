@@ -88,11 +88,14 @@ TDistribution RepeatedTrialDistribution(std::int32_t n, std::int32_t k, Extended
   return d;
 }
 
-TDistribution HypergeometricDistribution(std::int32_t N, std::int32_t K, std::int32_t n,
-                                         std::int32_t k, const TConditionSet& conditions,
-                                         platform::IDialogs& dialogs) {
+std::optional<TDistribution> HypergeometricDistribution(std::int32_t N, std::int32_t K,
+                                                        std::int32_t n, std::int32_t k,
+                                                        const TConditionSet& conditions,
+                                                        platform::IDialogs& dialogs) {
   const platform::ScopedDialogs channel(dialogs);
-  TDistribution d = FromTerms(HypergeometricTerms(N, K, n, dialogs), k, conditions);
+  const std::optional<std::vector<Extended>> terms = HypergeometricTerms(N, K, n, dialogs);
+  if (!terms) return std::nullopt;
+  TDistribution d = FromTerms(*terms, k, conditions);
   d.Moments = HypergeometricMoments(N, K, n);
   d.ExactAnswer = ExactHypergeometricAnswer(N, K, n, k, conditions);
   return d;

@@ -82,6 +82,8 @@ std::optional<TFraction> ExactSuccessProbability(const TOutcomeTable& table) {
     sumDenominator.Multiply(denominator);
     Reduced(sumNumerator, sumDenominator);
   }
+  // Above 1 it is taken as 1, as EvaluateOutcomeTable takes the sum.
+  if (sumNumerator.CompareMagnitude(sumDenominator) > 0) return TFraction{"1", "1"};
   return TFraction{sumNumerator.ToDecimalText(), sumDenominator.ToDecimalText()};
 }
 
@@ -115,10 +117,9 @@ std::optional<TFraction> ExactRepeatedTrialAnswer(std::int32_t n, std::int32_t k
 std::optional<TFraction> ExactHypergeometricAnswer(std::int32_t N, std::int32_t K, std::int32_t n,
                                                    std::int32_t k,
                                                    const TConditionSet& conditions) {
-  if (n < 0) return std::nullopt;  // BigCombinations(n, N) is 1 for n = N < 0
+  if (n < 0 || UrnRefusal(N, K, n)) return std::nullopt;
   TInteger allWays;
   BigCombinations(n, N, allWays);
-  if (allWays.IsZero()) return std::nullopt;
   const TIntegerRow successWays = CombinationRow(K, n);
   const TIntegerRow failureWays = CombinationRow(N - K, n);
   TInteger sum, term;

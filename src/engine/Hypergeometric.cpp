@@ -1,7 +1,10 @@
 // The hypergeometric distribution: the terms C(K, i) C(N - K, n - i) / C(N, n)
 // for i = 0 to n, from exact big-integer combination counts and a big-float
-// quotient, sorted into the classes by i against k.
+// quotient, sorted into the classes by i against k; an urn that cannot exist
+// (more successes or more draws than items) refused in one message.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "bignum/uBigIntsV3.h"
@@ -36,8 +39,29 @@ void BigCombinations(std::int32_t k, std::int32_t n, TInteger& result) {
   }
 }
 
-Extended HypergeometricProbability(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t i,
-                                   platform::IDialogs& dialogs) {
+std::optional<std::string> UrnRefusal(std::int32_t N, std::int32_t K, std::int32_t n) {
+  if (K > N) {
+    return "There are only " + std::to_string(N) + " items: " + std::to_string(K) +
+           " of them cannot be successes";
+  }
+  if (n > N) return "Cannot draw " + std::to_string(n) + " items from " + std::to_string(N);
+  return std::nullopt;
+}
+
+namespace {
+
+// Shows the refusal of an impossible urn; true when there was one.
+bool Refused(std::int32_t N, std::int32_t K, std::int32_t n, platform::IDialogs& dialogs) {
+  const std::optional<std::string> refusal = UrnRefusal(N, K, n);
+  if (refusal) dialogs.ShowMessage(*refusal);
+  return refusal.has_value();
+}
+
+}  // namespace
+
+std::optional<Extended> HypergeometricProbability(std::int32_t N, std::int32_t K, std::int32_t n,
+                                                  std::int32_t i, platform::IDialogs& dialogs) {
+  if (Refused(N, K, n, dialogs)) return std::nullopt;
   const platform::ScopedDialogs channel(dialogs);
   // All three counts are formed afresh for every term.
   TInteger successWays;
@@ -49,26 +73,30 @@ Extended HypergeometricProbability(std::int32_t N, std::int32_t K, std::int32_t 
   TBigFloat quotient;
   quotient.AssignInteger(successWays);
   quotient.MultiplyInteger(failureWays);
-  // A zero C(N, n) (more drawn than there are) makes the division show its
-  // message and leave the product as it is.
+  // C(N, n) is 0 only for n > N, refused above, or a negative n, for which
+  // the division shows "Can't divide by 0" and leaves the product.
   quotient.DivideInteger(allWays, kQuotientDigits);
   Extended t = 0;
   if (!quotient.ConvertToExtended(t)) t = 0;
   return t;
 }
 
-std::vector<Extended> HypergeometricTerms(std::int32_t N, std::int32_t K, std::int32_t n,
-                                          platform::IDialogs& dialogs) {
+std::optional<std::vector<Extended>> HypergeometricTerms(std::int32_t N, std::int32_t K,
+                                                         std::int32_t n,
+                                                         platform::IDialogs& dialogs) {
+  if (Refused(N, K, n, dialogs)) return std::nullopt;
   std::vector<Extended> terms;
   for (std::int32_t i = 0; i <= n; ++i) {
-    terms.push_back(HypergeometricProbability(N, K, n, i, dialogs));
+    terms.push_back(*HypergeometricProbability(N, K, n, i, dialogs));
   }
   return terms;
 }
 
-TClassValues HypergeometricClasses(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t k,
-                                   platform::IDialogs& dialogs) {
-  return ClassifyTerms(HypergeometricTerms(N, K, n, dialogs), k);
+std::optional<TClassValues> HypergeometricClasses(std::int32_t N, std::int32_t K, std::int32_t n,
+                                                  std::int32_t k, platform::IDialogs& dialogs) {
+  const std::optional<std::vector<Extended>> terms = HypergeometricTerms(N, K, n, dialogs);
+  if (!terms) return std::nullopt;
+  return ClassifyTerms(*terms, k);
 }
 
 }  // namespace engine

@@ -64,6 +64,8 @@ TOutcomeResult EvaluateOutcomeTable(const TOutcomeTable& table, TOutcomeState& s
     dialogs.ShowMessage("At least one outcome must be defined as success");
     return result;
   }
+  // Marked outcomes that add up to a little more than 1 mean certainty.
+  if (result.SuccessProb > 1) result.SuccessProb = 1;
   result.Valid = true;
   return result;
 }

@@ -59,14 +59,14 @@ TEST_P(SameTermsTest, RowsAndAnswerAreTheReportsTerms) {
   for (const TConditionSet& conditions : {kExactly, kAll, TConditionSet{true, false, true}}) {
     platform::RecordingDialogs plain;
     const engine::TClassValues classes =
-        c.urn ? engine::HypergeometricClasses(c.N, c.K, c.n, c.k, plain)
+        c.urn ? engine::HypergeometricClasses(c.N, c.K, c.n, c.k, plain).value()
               : engine::RepeatedTrialClasses(c.n, c.k, c.p, plain);
     const std::vector<std::string> plainMessages = plain.Messages();
     ASSERT_EQ(plainMessages.size(), c.messages);
 
     platform::RecordingDialogs full;
     const TDistribution d =
-        c.urn ? engine::HypergeometricDistribution(c.N, c.K, c.n, c.k, conditions, full)
+        c.urn ? engine::HypergeometricDistribution(c.N, c.K, c.n, c.k, conditions, full).value()
               : engine::RepeatedTrialDistribution(c.n, c.k, c.p, conditions, full);
     EXPECT_EQ(full.Messages(), plainMessages);
     EXPECT_EQ(d.Classes.LessThan, classes.LessThan);
@@ -78,8 +78,9 @@ TEST_P(SameTermsTest, RowsAndAnswerAreTheReportsTerms) {
     platform::RecordingDialogs single;
     ASSERT_EQ(d.Rows.size(), static_cast<std::size_t>(c.n + 1));
     for (std::int32_t i = 0; i <= c.n; ++i) {
-      const Extended term = c.urn ? engine::HypergeometricProbability(c.N, c.K, c.n, i, single)
-                                  : engine::BinomialProbability(c.n, i, c.p, single);
+      const Extended term =
+          c.urn ? engine::HypergeometricProbability(c.N, c.K, c.n, i, single).value()
+                : engine::BinomialProbability(c.n, i, c.p, single);
       EXPECT_EQ(d.Rows[i].I, i);
       EXPECT_EQ(d.Rows[i].Probability, term) << "i = " << i;
     }
@@ -95,9 +96,7 @@ const SameTermsCase kSameTerms[] = {
     {"TermsBeyondExtended", false, 0, 0, 2, 0, 1e3000L, 6},
     {"UrnSample", true, 99, 42, 22, 9, 0, 0},
     {"LargestUrn", true, 100, 50, 50, 25, 0, 0},
-    // n > N: one "Can't divide by 0" per term, and no more.
-    {"MoreDrawnThanThere", true, 6, 3, 10, 2, 0, 11},
-    {"MoreSuccessItemsThanItems", true, 10, 20, 5, 5, 0, 0},
+    {"DrawEverything", true, 10, 4, 10, 4, 0, 0},
 };
 // clang-format on
 
@@ -109,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SameTermsTest, testing::ValuesIn(kSameTerms),
 TEST(DistributionRows, ClassCheckedAndCumulativeSums) {
   platform::RecordingDialogs recorder;
   const TConditionSet lessOrMore{true, false, true};
-  const TDistribution d = engine::HypergeometricDistribution(52, 12, 5, 2, lessOrMore, recorder);
+  const TDistribution d =
+      engine::HypergeometricDistribution(52, 12, 5, 2, lessOrMore, recorder).value();
   ASSERT_EQ(d.Rows.size(), 6u);
   const engine::TTermClass expected[] = {
       engine::TTermClass::LessThan, engine::TTermClass::LessThan, engine::TTermClass::Exactly,
@@ -220,7 +220,7 @@ TEST(ExactHypergeometricAnswer, AgreesWithGmpRationals) {
                                       std::to_string(c.LessThan) + std::to_string(c.Exactly) +
                                       std::to_string(c.MoreThan);
             const std::optional<TFraction> got = engine::ExactHypergeometricAnswer(N, K, n, k, c);
-            if (n > N) {
+            if (n > N || K > N) {  // refused: no urn, no answer
               EXPECT_EQ(got, std::nullopt) << where;
               continue;
             }
@@ -280,7 +280,8 @@ TEST(ExactRepeatedTrialAnswer, AgreesWithGmpRationals) {
 TEST(ExactAnswers, AgreeWithTheReportedAnswer) {
   platform::RecordingDialogs recorder;
   for (const TConditionSet& c : EveryConditionSet()) {
-    const TDistribution urn = engine::HypergeometricDistribution(99, 42, 22, 9, c, recorder);
+    const TDistribution urn =
+        engine::HypergeometricDistribution(99, 42, 22, 9, c, recorder).value();
     ASSERT_TRUE(urn.ExactAnswer.has_value());
     EXPECT_NEAR(static_cast<double>(urn.Answer), Rational(*urn.ExactAnswer).get_d(), 1e-10);
     const TDistribution die =
@@ -324,7 +325,8 @@ const TableCase kTables[] = {
      TFraction{"1", "2"}},
     {"DecimalAndFraction", {kCaptions, {"A", "0.25", "X"}, {"B", "1/3", "X"}, {"C", "5/12", ""}},
      TFraction{"7", "12"}},
-    {"SumAboveOne", {kCaptions, {"A", "0.5", "X"}, {"B", "0.505", "yes"}}, TFraction{"201", "200"}},
+    // 201/200 is taken as 1, as the success probability is.
+    {"SumAboveOne", {kCaptions, {"A", "0.5", "X"}, {"B", "0.505", "yes"}}, TFraction{"1", "1"}},
     {"EmptyProbabilityIsZero", {kCaptions, {"A", "", "X"}, {"B", "1", ""}}, TFraction{"0", "1"}},
     {"BlankIdentifierIgnored", {kCaptions, {"", "1.5/2", "X"}, {"H", "1/2", "X"}, {"T", "1/2", " "}},
      TFraction{"1", "2"}},
