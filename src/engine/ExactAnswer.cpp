@@ -1,13 +1,13 @@
 // Exact answers as reduced fractions of big integers: the success
 // probability of an outcome table whose texts are all exact, the binomial
-// answer for an exact p, and the hypergeometric answer. Combination counts
-// come row by row from C(m, j + 1) = C(m, j) (m - j) / (j + 1), each step an
-// exact division, so a whole row costs about as much as one factorial.
+// answer for an exact p, and the hypergeometric answer, with the rows of
+// combination counts of CombinationRows.h.
 #include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "bignum/uBigIntsV3.h"
+#include "engine/CombinationRows.h"
 #include "engine/Distribution.h"
 #include "engine/OutcomeColumns.h"
 #include "numutil/ExactValue.h"
@@ -16,28 +16,9 @@ namespace engine {
 
 namespace {
 
-// TInteger can be neither copied nor moved, so rows hold them by pointer.
-using TIntegerRow = std::vector<std::unique_ptr<TInteger>>;
-
-TIntegerRow ZeroRow(std::int32_t length) {
-  TIntegerRow row;
-  for (std::int32_t j = 0; j < length; ++j) row.push_back(std::make_unique<TInteger>());
-  return row;
-}
-
-// C(m, j) for j = 0 to last, with the values BigCombinations gives: 1 for
-// j = 0, 0 for j > m, and for m < 0 nothing but C(m, 0) = 1.
-TIntegerRow CombinationRow(std::int32_t m, std::int32_t last) {
-  TIntegerRow row = ZeroRow(last + 1);
-  row[0]->AssignInt64(1);
-  std::int64_t remainder = 0;
-  for (std::int32_t j = 1; j <= last && j <= m; ++j) {
-    row[j]->Assign(*row[j - 1]);
-    row[j]->MultiplyInt64(m - j + 1);
-    row[j]->DivideInt64(j, remainder);
-  }
-  return row;
-}
+using detail::CombinationRow;
+using detail::TIntegerRow;
+using detail::ZeroRow;
 
 // base^0 to base^last.
 TIntegerRow PowerRow(const TInteger& base, std::int32_t last) {

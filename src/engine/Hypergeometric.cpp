@@ -9,6 +9,7 @@
 
 #include "bignum/uBigIntsV3.h"
 #include "bignum/ubigFloatV3.h"
+#include "engine/CombinationRows.h"
 #include "engine/Probability.h"
 
 namespace engine {
@@ -85,9 +86,35 @@ std::optional<std::vector<Extended>> HypergeometricTerms(std::int32_t N, std::in
                                                          std::int32_t n,
                                                          platform::IDialogs& dialogs) {
   if (Refused(N, K, n, dialogs)) return std::nullopt;
+  const platform::ScopedDialogs channel(dialogs);
   std::vector<Extended> terms;
+  if (n < 0) return terms;
+  // 0 <= n <= N and 0 <= K <= N from here on, so C(N, n) is not 0.
+  const detail::TIntegerRow successWays = detail::CombinationRow(K, n);
+  const detail::TIntegerRow failureWays = detail::CombinationRow(N - K, n);
+  TInteger allWays;
+  BigCombinations(n, N, allWays);
+  // DivideInteger(allWays, kQuotientDigits) multiplies by this very
+  // reciprocal, formed afresh for every quotient: the divisor made from
+  // the count at its own digit count, cut to the quotient's precision.
+  TBigFloat divisor;
+  divisor.AssignInteger(allWays);
+  divisor.SetPrecision(kQuotientDigits);
+  TBigFloat inverse(kQuotientDigits);
+  inverse.AssignWithPrecision(divisor, kQuotientDigits);
+  inverse.Reciprocal(kQuotientDigits);
   for (std::int32_t i = 0; i <= n; ++i) {
-    terms.push_back(*HypergeometricProbability(N, K, n, i, dialogs));
+    TBigFloat quotient;
+    quotient.AssignInteger(*successWays[static_cast<std::size_t>(i)]);
+    quotient.MultiplyInteger(*failureWays[static_cast<std::size_t>(n - i)]);
+    // The rest of DivideInteger: a zero product stays as it is.
+    if (!quotient.Mantissa.IsZero()) {
+      quotient.SetPrecision(kQuotientDigits);
+      quotient.Multiply(inverse);
+    }
+    Extended t = 0;
+    if (!quotient.ConvertToExtended(t)) t = 0;
+    terms.push_back(t);
   }
   return terms;
 }

@@ -96,11 +96,12 @@ std::int64_t Combinations(std::int64_t n, std::int64_t k, platform::IDialogs& di
 Extended BinomialProbability(std::int32_t n, std::int32_t k, Extended p,
                              platform::IDialogs& dialogs);
 
-// BinomialProbability(n, i, p) for i = 0 to n, in that order, each computed
-// afresh; each term's messages are shown as it is computed. Empty for n < 0.
+// BinomialProbability(n, i, p) for i = 0 to n, in that order, bit for bit,
+// with the same messages in the same order; the counts come from one row
+// instead of one Combinations per term. Empty for n < 0.
 std::vector<Extended> RepeatedTrialTerms(std::int32_t n, Extended p, platform::IDialogs& dialogs);
 
-// Every term for i = 0 to n, each computed afresh, sorted into the classes by i against k.
+// The terms of RepeatedTrialTerms sorted into the classes by i against k.
 TClassValues RepeatedTrialClasses(std::int32_t n, std::int32_t k, Extended p,
                                   platform::IDialogs& dialogs);
 
@@ -123,8 +124,9 @@ std::optional<std::string> UrnRefusal(std::int32_t N, std::int32_t K, std::int32
 std::optional<Extended> HypergeometricProbability(std::int32_t N, std::int32_t K, std::int32_t n,
                                                   std::int32_t i, platform::IDialogs& dialogs);
 
-// HypergeometricProbability(N, K, n, i) for i = 0 to n, in that order. Empty
-// for n < 0.
+// HypergeometricProbability(N, K, n, i) for i = 0 to n, in that order, bit
+// for bit: the counts come from two rows and C(N, n), and the reciprocal of
+// C(N, n) that every quotient multiplies by is formed once. Empty for n < 0.
 std::optional<std::vector<Extended>> HypergeometricTerms(std::int32_t N, std::int32_t K,
                                                          std::int32_t n,
                                                          platform::IDialogs& dialogs);

@@ -1,12 +1,15 @@
 // Tests of the hypergeometric distribution: big combination counts, the
 // report for the samples and the edge inputs, the one message that refuses
 // an urn with more successes or more draws than items, the terms against
-// Boost's hypergeometric distribution, and a sweep over the whole input range.
+// Boost's hypergeometric distribution, a sweep over the whole input range,
+// and the row of terms against the terms formed one by one on every input.
 #include <gtest/gtest.h>
 
 #include <boost/math/distributions/hypergeometric.hpp>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -213,5 +216,69 @@ TEST(Hypergeometric, EveryInputOnACoarseGridGivesAnAnswerOrOneRefusal) {
     }
   }
 }
+
+// ---- the row of terms against the terms one by one ---------------------------
+
+// The bits of an Extended that carry its value (the x87 format's 80; the
+// rest of the object is padding of no fixed content).
+constexpr std::size_t kValueBytes = 10;
+static_assert(std::numeric_limits<Extended>::digits == 64, "80-bit long double expected");
+
+bool SameBits(Extended a, Extended b) {
+  return std::memcmp(&a, &b, kValueBytes) == 0;
+}
+
+class UrnRowOfTermsTest : public testing::TestWithParam<std::int32_t> {};
+
+// HypergeometricTerms builds the counts in rows and the reciprocal of
+// C(N, n) once; HypergeometricProbability, the path it replaced, forms nine
+// factorials and the reciprocal for every term. For one N (each N a test of
+// its own, so they run side by side) and every K and n up to 100: the same
+// terms bit for bit, the same refusal where there is one, and the same
+// classes at the class boundaries (k = 0, 1, n / 2, n - 1, n, n + 1 and 100).
+TEST_P(UrnRowOfTermsTest, GivesTheTermsOfHypergeometricProbabilityBitForBit) {
+  const std::int32_t N = GetParam();
+  for (std::int32_t K = 0; K <= 100; ++K) {
+    for (std::int32_t n = 0; n <= 100; ++n) {
+      const std::string where =
+          "N = " + std::to_string(N) + ", K = " + std::to_string(K) + ", n = " + std::to_string(n);
+      platform::RecordingDialogs oneByOne;
+      std::vector<Extended> reference;
+      for (std::int32_t i = 0; i <= n; ++i) {
+        const std::optional<Extended> term =
+            engine::HypergeometricProbability(N, K, n, i, oneByOne);
+        if (!term) break;
+        reference.push_back(*term);
+      }
+      platform::RecordingDialogs row;
+      const std::optional<std::vector<Extended>> terms = engine::HypergeometricTerms(N, K, n, row);
+      ASSERT_EQ(row.Messages(), oneByOne.Messages()) << where;
+      if (K > N || n > N) {
+        ASSERT_EQ(terms, std::nullopt) << where;
+        ASSERT_EQ(row.Messages().size(), 1U) << where;
+        continue;
+      }
+      ASSERT_TRUE(terms.has_value()) << where;
+      ASSERT_EQ(terms->size(), reference.size()) << where;
+      for (std::size_t i = 0; i < reference.size(); ++i) {
+        ASSERT_TRUE(SameBits((*terms)[i], reference[i])) << where << ", i = " << i;
+      }
+      for (const std::int32_t k : {0, 1, n / 2, n - 1, n, n + 1, 100}) {
+        platform::RecordingDialogs quiet;
+        const std::optional<engine::TClassValues> got =
+            engine::HypergeometricClasses(N, K, n, k, quiet);
+        const engine::TClassValues want = engine::ClassifyTerms(reference, k);
+        ASSERT_TRUE(got.has_value()) << where << ", k = " << k;
+        ASSERT_TRUE(quiet.Messages().empty()) << where << ", k = " << k;
+        ASSERT_TRUE(SameBits(got->LessThan, want.LessThan) &&
+                    SameBits(got->Exactly, want.Exactly) && SameBits(got->MoreThan, want.MoreThan))
+            << where << ", k = " << k;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Populations, UrnRowOfTermsTest, testing::Range(0, 101),
+                         [](const auto& rowInfo) { return "N" + std::to_string(rowInfo.param); });
 
 }  // namespace

@@ -1,0 +1,24 @@
+// Rows of exact combination counts, each entry from the one before.
+#include "engine/CombinationRows.h"
+
+namespace engine::detail {
+
+TIntegerRow ZeroRow(std::int32_t length) {
+  TIntegerRow row;
+  for (std::int32_t j = 0; j < length; ++j) row.push_back(std::make_unique<TInteger>());
+  return row;
+}
+
+TIntegerRow CombinationRow(std::int32_t m, std::int32_t last) {
+  TIntegerRow row = ZeroRow(last + 1);
+  row[0]->AssignInt64(1);
+  std::int64_t remainder = 0;
+  for (std::int32_t j = 1; j <= last && j <= m; ++j) {
+    row[j]->Assign(*row[j - 1]);
+    row[j]->MultiplyInt64(m - j + 1);
+    row[j]->DivideInt64(j, remainder);
+  }
+  return row;
+}
+
+}  // namespace engine::detail
