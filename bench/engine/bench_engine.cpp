@@ -129,14 +129,15 @@ void BernoulliPageSolve(benchmark::State& state, const engine::TOutcomeTable& ta
   }
 }
 
-void BernoulliPageSolveWithDistribution(benchmark::State& state,
-                                        const engine::TOutcomeTable& table) {
+void BernoulliPageSolveWithDistribution(benchmark::State& state, const engine::TOutcomeTable& table,
+                                        const engine::TConditionSet& conditions = kAll) {
   SilentDialogs dialogs;
   engine::TOutcomeState outcomes;
   for (auto _ : state) {
     const engine::TOutcomeResult one = engine::EvaluateOutcomeTable(table, outcomes, dialogs);
-    const engine::TDistribution d = engine::RepeatedTrialDistribution(
-        kTrials, kAsked, one.SuccessProb, kAll, dialogs, engine::ExactSuccessProbability(table));
+    const engine::TDistribution d =
+        engine::RepeatedTrialDistribution(kTrials, kAsked, one.SuccessProb, conditions, dialogs,
+                                          engine::ExactSuccessProbability(table));
     benchmark::DoNotOptimize(engine::Report(d.Answer));
     benchmark::DoNotOptimize(engine::DetailLine(d));
   }
@@ -162,10 +163,16 @@ void BM_BernoulliLongDecimalSolveWithDistribution(benchmark::State& state) {
 }
 BENCHMARK(BM_BernoulliLongDecimalSolveWithDistribution)->Unit(benchmark::kMillisecond);
 
+// All three classes (an answer of 1 whatever p is) and "exactly" alone.
 void BM_BernoulliEightyFractionsSolveWithDistribution(benchmark::State& state) {
   BernoulliPageSolveWithDistribution(state, EightyFractionsTable());
 }
 BENCHMARK(BM_BernoulliEightyFractionsSolveWithDistribution)->Unit(benchmark::kMillisecond);
+
+void BM_BernoulliEightyFractionsExactlySolveWithDistribution(benchmark::State& state) {
+  BernoulliPageSolveWithDistribution(state, EightyFractionsTable(), {false, true, false});
+}
+BENCHMARK(BM_BernoulliEightyFractionsExactlySolveWithDistribution)->Unit(benchmark::kMillisecond);
 
 void BM_BoostBinomialTable(benchmark::State& state) {
   for (auto _ : state) {

@@ -66,6 +66,11 @@ struct TFraction {
   bool operator==(const TFraction&) const = default;
 };
 
+// The detail line shows an exact answer only when neither part has more
+// digits than this; an exact answer that surely has a longer denominator
+// is not computed.
+constexpr std::size_t kLongestShownFractionPart = 30;
+
 struct TDistribution {
   std::int32_t Asked = 0;              // k
   std::vector<TDistributionRow> Rows;  // i = 0 to n
@@ -85,14 +90,18 @@ struct TDistribution {
 std::optional<TFraction> ExactSuccessProbability(const TOutcomeTable& table);
 
 // The sum over the checked classes of C(n, i) a^i (b - a)^(n - i), over b^n,
-// reduced, for p = a / b. nullopt for n < 0.
+// reduced, for p = a / b (b > 0). nullopt for n < 0, and where the reduced
+// denominator is sure to have more than kLongestShownFractionPart digits:
+// that is decided from n, the checked terms and b before the powers are
+// formed, so a Solve spends no time on a fraction the line would not show.
 std::optional<TFraction> ExactRepeatedTrialAnswer(std::int32_t n, std::int32_t k,
                                                   const TFraction& p,
                                                   const TConditionSet& conditions);
 
 // The sum over the checked classes of C(K, i) C(N - K, n - i), over C(N, n),
 // reduced, with the counts of BigCombinations. nullopt for an urn UrnRefusal
-// refuses (K > N or n > N) and for n < 0.
+// refuses (K > N or n > N) and for n < 0. (The denominator divides C(N, n),
+// which has at most 30 digits for N up to 100.)
 std::optional<TFraction> ExactHypergeometricAnswer(std::int32_t N, std::int32_t K, std::int32_t n,
                                                    std::int32_t k, const TConditionSet& conditions);
 

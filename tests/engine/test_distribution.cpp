@@ -239,6 +239,21 @@ TEST(ExactHypergeometricAnswer, AgreesWithGmpRationals) {
   }
 }
 
+// Where the exact answer stops: with p = 1/10 and only the term for no
+// success checked, 9^n / 10^n, whose denominator has n + 1 digits.
+TEST(ExactRepeatedTrialAnswer, LeftOutJustWhereTheDenominatorPassesThirtyDigits) {
+  const TFraction tenth{"1", "10"};
+  const std::optional<TFraction> fits = engine::ExactRepeatedTrialAnswer(29, 0, tenth, kExactly);
+  ASSERT_TRUE(fits.has_value());
+  mpz_class ninePower;
+  mpz_ui_pow_ui(ninePower.get_mpz_t(), 9, 29);
+  EXPECT_EQ(fits->Numerator, ninePower.get_str());
+  EXPECT_EQ(fits->Denominator, "1" + std::string(29, '0'));
+  EXPECT_EQ(engine::ExactRepeatedTrialAnswer(30, 0, tenth, kExactly), std::nullopt);
+  // The same p, reduced or not.
+  EXPECT_EQ(engine::ExactRepeatedTrialAnswer(29, 0, TFraction{"3", "30"}, kExactly), fits);
+}
+
 TEST(ExactAnswers, NoneForANegativeCount) {
   EXPECT_EQ(engine::ExactHypergeometricAnswer(-3, 0, -3, 0, kAll), std::nullopt);
   EXPECT_EQ(engine::ExactRepeatedTrialAnswer(-1, 0, TFraction{"1", "2"}, kAll), std::nullopt);
@@ -246,11 +261,22 @@ TEST(ExactAnswers, NoneForANegativeCount) {
 
 TEST(ExactRepeatedTrialAnswer, AgreesWithGmpRationals) {
   const TFraction probabilities[] = {
-      {"0", "1"},  {"1", "1"},   {"1", "2"},     {"1", "6"},
-      {"3", "10"}, {"1", "100"}, {"201", "200"}, {"12345678901234567", "100000000000000000"}};
+      {"0", "1"},
+      {"1", "1"},
+      {"1", "2"},
+      {"1", "6"},
+      {"3", "10"},
+      {"1", "100"},
+      {"201", "200"},
+      {"12345678901234567", "100000000000000000"},
+      // Not in lowest terms, and with its 2s and 3s shared by the counts.
+      {"2", "12"},
+      {"5", "12"},
+      {"3", "4"}};
   for (const TFraction& p : probabilities) {
-    const mpq_class q = Rational(p);
-    for (const std::int32_t n : {0, 1, 2, 3, 10, 25, 50}) {
+    mpq_class q = Rational(p);
+    q.canonicalize();
+    for (const std::int32_t n : {0, 1, 2, 3, 10, 20, 25, 29, 30, 38, 39, 50}) {
       for (const std::int32_t k : {0, 1, n / 2, n, n + 1}) {
         for (const TConditionSet& c : EveryConditionSet()) {
           const std::string where = p.Numerator + "/" + p.Denominator + " n " + std::to_string(n) +
@@ -266,7 +292,12 @@ TEST(ExactRepeatedTrialAnswer, AgreesWithGmpRationals) {
             expected += term;
           }
           const std::optional<TFraction> got = engine::ExactRepeatedTrialAnswer(n, k, p, c);
-          ASSERT_TRUE(got.has_value()) << where;
+          // Left out only where the detail line could not show it.
+          if (!got) {
+            EXPECT_GT(expected.get_den().get_str().size(), engine::kLongestShownFractionPart)
+                << where;
+            continue;
+          }
           ExpectLowestTerms(*got, expected, where);
         }
       }
@@ -284,8 +315,9 @@ TEST(ExactAnswers, AgreeWithTheReportedAnswer) {
         engine::HypergeometricDistribution(99, 42, 22, 9, c, recorder).value();
     ASSERT_TRUE(urn.ExactAnswer.has_value());
     EXPECT_NEAR(static_cast<double>(urn.Answer), Rational(*urn.ExactAnswer).get_d(), 1e-10);
+    // At n = 20 every answer's denominator, 6^20 at most, fits the line.
     const TDistribution die =
-        engine::RepeatedTrialDistribution(50, 8, 1.0L / 6, c, recorder, TFraction{"1", "6"});
+        engine::RepeatedTrialDistribution(20, 8, 1.0L / 6, c, recorder, TFraction{"1", "6"});
     ASSERT_TRUE(die.ExactAnswer.has_value());
     EXPECT_NEAR(static_cast<double>(die.Answer), Rational(*die.ExactAnswer).get_d(), 1e-15);
   }
@@ -338,5 +370,29 @@ const TableCase kTables[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExactSuccessTest, testing::ValuesIn(kTables),
                          [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
+
+// Many long fractions, with denominators that share factors (consecutive
+// odd numbers, each used twice), summed against GMP: the sum over the least
+// common denominator reduces to the same lowest terms.
+TEST(ExactSuccessProbability, LongFractionsAgreeWithGmp) {
+  for (const int marked : {1, 2, 24, 80}) {
+    engine::TOutcomeTable table = {kCaptions};
+    mpq_class sum = 0;
+    for (long long j = 0; j < 80; ++j) {
+      const long long denominator = 100000000000000001LL + 2 * (j / 2);
+      const long long numerator = denominator / 80 - j % 2;
+      table.push_back({"o" + std::to_string(j),
+                       std::to_string(numerator) + "/" + std::to_string(denominator),
+                       j < marked ? "X" : ""});
+      if (j < marked)
+        sum +=
+            mpq_class(mpz_class(std::to_string(numerator)), mpz_class(std::to_string(denominator)));
+    }
+    sum.canonicalize();
+    const std::optional<TFraction> got = engine::ExactSuccessProbability(table);
+    ASSERT_TRUE(got.has_value()) << marked;
+    ExpectLowestTerms(*got, sum, std::to_string(marked) + " marked");
+  }
+}
 
 }  // namespace
