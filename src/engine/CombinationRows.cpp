@@ -21,4 +21,26 @@ TIntegerRow CombinationRow(std::int32_t m, std::int32_t last) {
   return row;
 }
 
+void CombinationCount(std::int32_t m, std::int32_t j, TInteger& result) {
+  const std::int32_t steps = j < m - j ? j : m - j;
+  result.AssignInt64(1);
+  std::int64_t remainder = 0;
+  for (std::int32_t t = 1; t <= steps; ++t) {
+    result.MultiplyInt64(m - t + 1);
+    result.DivideInt64(t, remainder);
+  }
+}
+
+TCountRow::TCountRow(std::int32_t m, std::int32_t last)
+    : counts_(static_cast<std::size_t>(last) + 1) {
+  counts_[0].AssignInt64(1);
+  std::int64_t remainder = 0;
+  for (std::int32_t j = 1; j <= last && j <= m; ++j) {
+    TInteger& count = counts_[static_cast<std::size_t>(j)];
+    count.Assign(counts_[static_cast<std::size_t>(j) - 1]);
+    count.MultiplyInt64(m - j + 1);
+    count.DivideInt64(j, remainder);
+  }
+}
+
 }  // namespace engine::detail

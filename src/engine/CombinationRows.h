@@ -4,6 +4,7 @@
 // costs about as much as one factorial.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,6 +15,22 @@ namespace engine::detail {
 
 // TInteger can be neither copied nor moved, so rows hold them by pointer.
 using TIntegerRow = std::vector<std::unique_ptr<TInteger>>;
+
+// result := C(m, j) for 0 <= j <= m, by the same recurrence over the shorter
+// side, min(j, m - j) steps: the count BigCombinations forms from three
+// factorials.
+void CombinationCount(std::int32_t m, std::int32_t j, TInteger& result);
+
+// C(m, 0) to C(m, last) as CombinationRow gives them, in a row that is
+// built in place (no entry is ever moved) and sized once.
+class TCountRow {
+ public:
+  TCountRow(std::int32_t m, std::int32_t last);
+  const TInteger& operator[](std::int32_t j) const { return counts_[static_cast<std::size_t>(j)]; }
+
+ private:
+  std::vector<TInteger> counts_;
+};
 
 // `length` zeros.
 TIntegerRow ZeroRow(std::int32_t length);

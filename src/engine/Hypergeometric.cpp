@@ -90,10 +90,10 @@ std::optional<std::vector<Extended>> HypergeometricTerms(std::int32_t N, std::in
   std::vector<Extended> terms;
   if (n < 0) return terms;
   // 0 <= n <= N and 0 <= K <= N from here on, so C(N, n) is not 0.
-  const detail::TIntegerRow successWays = detail::CombinationRow(K, n);
-  const detail::TIntegerRow failureWays = detail::CombinationRow(N - K, n);
+  const detail::TCountRow successWays(K, n);
+  const detail::TCountRow failureWays(N - K, n);
   TInteger allWays;
-  BigCombinations(n, N, allWays);
+  detail::CombinationCount(N, n, allWays);
   // DivideInteger(allWays, kQuotientDigits) multiplies by this very
   // reciprocal, formed afresh for every quotient: the divisor made from
   // the count at its own digit count, cut to the quotient's precision.
@@ -103,10 +103,12 @@ std::optional<std::vector<Extended>> HypergeometricTerms(std::int32_t N, std::in
   TBigFloat inverse(kQuotientDigits);
   inverse.AssignWithPrecision(divisor, kQuotientDigits);
   inverse.Reciprocal(kQuotientDigits);
+  terms.reserve(static_cast<std::size_t>(n) + 1);
+  // AssignInteger sets all of the quotient afresh, so one serves every term.
+  TBigFloat quotient;
   for (std::int32_t i = 0; i <= n; ++i) {
-    TBigFloat quotient;
-    quotient.AssignInteger(*successWays[static_cast<std::size_t>(i)]);
-    quotient.MultiplyInteger(*failureWays[static_cast<std::size_t>(n - i)]);
+    quotient.AssignInteger(successWays[i]);
+    quotient.MultiplyInteger(failureWays[n - i]);
     // The rest of DivideInteger: a zero product stays as it is.
     if (!quotient.Mantissa.IsZero()) {
       quotient.SetPrecision(kQuotientDigits);
