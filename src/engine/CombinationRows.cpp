@@ -37,6 +37,11 @@ TCountRow::TCountRow(std::int32_t m, std::int32_t last)
   std::int64_t remainder = 0;
   for (std::int32_t j = 1; j <= last && j <= m; ++j) {
     TInteger& count = counts_[static_cast<std::size_t>(j)];
+    if (m - j < j) {
+      // The upper half mirrors the lower: C(m, j) = C(m, m - j).
+      count.Assign(counts_[static_cast<std::size_t>(m - j)]);
+      continue;
+    }
     count.Assign(counts_[static_cast<std::size_t>(j) - 1]);
     count.MultiplyInt64(m - j + 1);
     count.DivideInt64(j, remainder);

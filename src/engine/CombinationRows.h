@@ -22,7 +22,8 @@ using TIntegerRow = std::vector<std::unique_ptr<TInteger>>;
 void CombinationCount(std::int32_t m, std::int32_t j, TInteger& result);
 
 // C(m, 0) to C(m, last) as CombinationRow gives them, in a row that is
-// built in place (no entry is ever moved) and sized once.
+// built in place (no entry is ever moved) and sized once; the entries past
+// m / 2 are copies of their mirror images.
 class TCountRow {
  public:
   TCountRow(std::int32_t m, std::int32_t last);
