@@ -1,6 +1,8 @@
 // The hypergeometric distribution: the terms C(K, i) C(N - K, n - i) / C(N, n)
 // for i = 0 to n, from exact big-integer combination counts and a big-float
-// quotient, sorted into the classes by i against k; an urn that cannot exist
+// quotient (one term with its counts formed afresh, or the whole row of
+// terms from rows of counts and one reciprocal, bit for bit the same),
+// sorted into the classes by i against k; an urn that cannot exist
 // (more successes or more draws than items) refused in one message.
 #include <cstdint>
 #include <optional>
