@@ -16,9 +16,6 @@ namespace {
 
 constexpr int kAnswerDigits = 10;
 constexpr int kMomentDigits = 4;
-// Fractions with more digits than this in either part are left out of the
-// detail line.
-constexpr std::size_t kLongestFractionPart = 30;
 // "about 1 in N" is given for answers below this...
 constexpr Extended kOddsBelow = 0.1L;
 // ...while N stays at most this.
@@ -112,8 +109,8 @@ std::string DetailLine(const TDistribution& d) {
   if (!std::isfinite(d.Answer)) return "P out of range";
   std::string line = "P = " + FormatSignificant(d.Answer, kAnswerDigits);
   if (d.ExactAnswer && d.ExactAnswer->Denominator != "1" &&
-      DigitCount(d.ExactAnswer->Numerator) <= kLongestFractionPart &&
-      DigitCount(d.ExactAnswer->Denominator) <= kLongestFractionPart) {
+      DigitCount(d.ExactAnswer->Numerator) <= kLongestShownFractionPart &&
+      DigitCount(d.ExactAnswer->Denominator) <= kLongestShownFractionPart) {
     line += " = " + d.ExactAnswer->Numerator + "/" + d.ExactAnswer->Denominator;
   }
   if (d.Answer > 0 && d.Answer < kOddsBelow) {
