@@ -620,7 +620,7 @@ TEST_F(AdvancedPageTest, CopyWithTheDefaultNameIsSortedInAndSelected) {
   ShowPage();
   ClickEntry(1);  // Birthdays - ten people
   TypeNumber(Page().DescEdt, "Edited copy");
-  dialogs.AnswerInput(std::nullopt);
+  dialogs.AnswerInput("Birthdays - ten people_Copy");
   Choose(Page().PopupSave);
   ASSERT_EQ(dialogs.All().size(), 1u);
   EXPECT_EQ(dialogs.All()[0].caption, "Save a copy");
@@ -629,7 +629,7 @@ TEST_F(AdvancedPageTest, CopyWithTheDefaultNameIsSortedInAndSelected) {
   EXPECT_EQ(Page().ProblemlistCount(), 20);
   EXPECT_EQ(Page().ProblemlistItemIndex(), 2);
   EXPECT_EQ(Selected(), "Birthdays - ten people_Copy: Edited copy");
-  EXPECT_EQ(Caption(), "Birthdays - ten people");
+  EXPECT_EQ(Caption(), "Birthdays - ten people_Copy");
   EXPECT_EQ(Stored("Birthdays - ten people_Copy", "Description"), "Edited copy");
   EXPECT_EQ(Stored("Birthdays - ten people", "Description"),
             "Ten people meet.  Success = at least two share a birthday (365 days)");
@@ -675,7 +675,7 @@ TEST_F(AdvancedPageTest, InsertRefusesTakenAndBrokenNamesThenAddsAnEmptyProblem)
   EXPECT_EQ(Page().RationaleMemo->toPlainText(), "");
   EXPECT_EQ(Label10(), ExpressionChanged);
   EXPECT_EQ(Page().AdvancedTrialProb, 0);
-  EXPECT_EQ(Caption(), FirstProblem);
+  EXPECT_EQ(Caption(), "Aces high");
   EXPECT_EQ(Stored("Aces high", "Expression"), "Enter expression here");
   for (int n = 1; n <= 4; ++n)
     EXPECT_EQ(Stored("Aces high", "Explanation" + std::to_string(n)), "");
@@ -686,17 +686,25 @@ TEST_F(AdvancedPageTest, DeleteShowsTheNeighbourAndTheLastDeleteLeavesAnEmptyPag
   const int last = Page().ProblemlistCount() - 1;
   ClickEntry(last);
   const std::string before = Entry(last - 1);
+  dialogs.AnswerConfirm(TModalResult::Yes);
   Choose(Page().PopupDelete);
   EXPECT_EQ(Page().ProblemlistCount(), last);
   EXPECT_EQ(Selected(), before);
   EXPECT_EQ(Caption(), before.substr(0, before.find(':')));
   EXPECT_EQ(StoredSections().size(), static_cast<std::size_t>(last));
-  while (Page().ProblemlistCount() > 0) Choose(Page().PopupDelete);
+  for (int left = last; left > 0 && Page().ProblemlistCount() == left; --left) {
+    dialogs.AnswerConfirm(TModalResult::Yes);
+    Choose(Page().PopupDelete);
+  }
   EXPECT_EQ(Caption(), library::kNoProblemCaption);
   EXPECT_EQ(Page().ExpressionEdt->text(), "");
   EXPECT_EQ(Page().ProblemlistItemIndex(), -1);
   EXPECT_TRUE(StoredSections().empty());
-  EXPECT_TRUE(dialogs.All().empty());
+  // Each delete asked one Yes/No question, and nothing else was shown.
+  EXPECT_EQ(dialogs.All().size(), static_cast<std::size_t>(last + 1));
+  for (const auto& shown : dialogs.All()) {
+    EXPECT_EQ(shown.kind, platform::RecordingDialogs::Kind::YesNo) << shown.text;
+  }
 }
 
 TEST_F(AdvancedPageTest, UnsavedEditsAreAskedAboutOnceWhenTheUserPicksAnotherProblem) {
