@@ -300,10 +300,6 @@ void TIniFile::BeginChange() {
   Refresh();
 }
 
-void TIniFile::EndEmptyChange() {
-  if (!dirty_ && lock_) lock_->Release();
-}
-
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
   BeginChange();
@@ -321,10 +317,9 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
       std::string_view newRaw;
       EntryLine(lines_[existing], k, oldRaw);
       EntryLine(line, k, newRaw);
-      if (ReadValue(oldRaw) == ReadValue(newRaw)) {
-        EndEmptyChange();
-        return;
-      }
+      // The lock stays to the end of the group all the same, so that the
+      // whole group applies to one state of the file.
+      if (ReadValue(oldRaw) == ReadValue(newRaw)) return;
       dirty_ = true;
       lines_[existing] = std::move(line);
       return;
@@ -358,17 +353,15 @@ void TIniFile::EraseSection(const std::string& section) {
                  lines_.begin() + static_cast<std::ptrdiff_t>(sections_[s].end));
     erased = true;
   }
-  if (!erased) {
-    EndEmptyChange();
-    return;
-  }
+  if (!erased) return;
   dirty_ = true;
   Index();
 }
 
 void TIniFile::UpdateFile() {
   if (!dirty_) {
-    EndEmptyChange();
+    // A group that changed nothing ends here too.
+    if (lock_) lock_->Release();
     return;
   }
   dirty_ = false;

@@ -126,8 +126,6 @@ class TIniFile {
   // Before a write: takes the lock and brings the image up to date when this
   // starts a group. Raises EIniFileError when the lock cannot be had.
   void BeginChange();
-  // After a change that changed nothing: ends a group that holds no write.
-  void EndEmptyChange();
   // Makes the image current: re-reads the file when it changed on disk and no
   // writes are pending.
   void Refresh();
