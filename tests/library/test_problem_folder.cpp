@@ -74,9 +74,10 @@ TEST_F(ProblemFolderTest, WithoutStarterTheLibraryStartsEmpty) {
   EXPECT_FALSE(std::filesystem::exists(data + "Quorix.ini"));
 }
 
-TEST_F(ProblemFolderTest, AFolderNamedQuorixIniBesideTheProgramIsNoLibrary) {
+TEST_F(ProblemFolderTest, AFolderNamedQuorixIniBesideTheProgramKeepsThatFolder) {
   std::filesystem::create_directory(program + "Quorix.ini");
-  EXPECT_EQ(Choose(), program) << "it stands there; the library reports it when read";
+  // Something stands there: the page reports it when it reads the list.
+  EXPECT_EQ(Choose(), program);
 }
 
 TEST(ProblemFolderPaths, StarterAndUserFolderOfTheRunningProgram) {
