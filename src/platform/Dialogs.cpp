@@ -14,6 +14,11 @@ class SilentDialogs : public IDialogs {
                        const std::string& defaultText) override {
     return defaultText;
   }
+  std::optional<std::string> InputQuery(const std::string&, const std::string&,
+                                        const std::string&) override {
+    return std::nullopt;
+  }
+  bool ConfirmYesNo(const std::string&) override { return false; }
 };
 
 SilentDialogs silentDialogs;

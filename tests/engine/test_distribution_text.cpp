@@ -285,6 +285,45 @@ TEST(DistributionCsv, WrittenFormAndLineEndings) {
   EXPECT_EQ(*back, TableRows(d));
 }
 
+TEST(DistributionCsv, ValuesBelowTheNormalRangeReadBack) {
+  // p = 1/10^98.64 puts P(X = 50) for n = 50 near 1e-4932, under the
+  // smallest normal Extended.
+  platform::RecordingDialogs recorder;
+  const Extended p = 1 / std::pow(10.0L, 98.64L);
+  const TDistribution d = engine::RepeatedTrialDistribution(50, 50, p, kExactly, recorder);
+  const std::string csv = engine::DistributionCsv(d);
+  const Extended last = d.Rows.back().Probability;
+  ASSERT_GT(last, 0);
+  ASSERT_LT(last, std::numeric_limits<Extended>::min()) << "the case must reach below normal";
+  EXPECT_NE(csv.find("\r\n50,1.0000000000000000933e-4932,"), std::string::npos)
+      << csv.substr(csv.size() - 120);
+  const std::optional<std::vector<engine::TTableRow>> back = engine::ReadDistributionCsv(csv);
+  ASSERT_TRUE(back.has_value()) << csv.substr(csv.size() - 120);
+  EXPECT_EQ(*back, TableRows(d));
+
+  const std::string header = "i,P(X = i),P(X <= i),P(X >= i)\r\n";
+  const struct {
+    const char* name;
+    const char* field;
+    std::optional<Extended> value;  // nullopt: the file is refused
+  } rows[] = {
+      {"JustBelowNormal", "9.99999999999999657e-4933", 9.99999999999999657e-4933L},
+      {"SmallestSubnormal", "3.6e-4951", std::numeric_limits<Extended>::denorm_min()},
+      {"NegativeSubnormal", "-1e-4940", -1e-4940L},
+      {"UnderflowToZero", "1e-5000", std::nullopt},
+      {"Overflow", "1e5000", std::nullopt},
+      {"SubnormalWithJunk", "1e-4940x", std::nullopt},
+  };
+  for (const auto& row : rows) {
+    const std::optional<std::vector<engine::TTableRow>> read =
+        engine::ReadDistributionCsv(header + "0," + row.field + ",0.5,1\r\n");
+    ASSERT_EQ(read.has_value(), row.value.has_value()) << row.name;
+    if (read) {
+      EXPECT_EQ(read->at(0).Probability, *row.value) << row.name;
+    }
+  }
+}
+
 TEST(ReadDistributionCsv, RejectsWhatItDidNotWrite) {
   const std::string header = "i,P(X = i),P(X <= i),P(X >= i)\r\n";
   const struct {

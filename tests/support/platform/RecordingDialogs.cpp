@@ -48,6 +48,31 @@ std::string RecordingDialogs::InputBox(const std::string& caption, const std::st
   return answer;
 }
 
+std::optional<std::string> RecordingDialogs::InputQuery(const std::string& caption,
+                                                        const std::string& prompt,
+                                                        const std::string& defaultText) {
+  if (inputAnswers_.empty()) {
+    throw std::logic_error("unscripted input box: " + caption + " / " + prompt);
+  }
+  std::optional<std::string> typed = inputAnswers_.front();
+  inputAnswers_.pop_front();
+  shown_.push_back({Kind::Input, prompt, caption, defaultText, typed ? *typed : "Cancel"});
+  return typed;
+}
+
+bool RecordingDialogs::ConfirmYesNo(const std::string& text) {
+  if (confirmAnswers_.empty()) {
+    throw std::logic_error("unscripted question: " + text);
+  }
+  const TModalResult answer = confirmAnswers_.front();
+  confirmAnswers_.pop_front();
+  if (answer == TModalResult::Cancel) {
+    throw std::logic_error("a Yes/No question has no Cancel: " + text);
+  }
+  shown_.push_back({Kind::YesNo, text, "", "", AnswerName(answer)});
+  return answer == TModalResult::Yes;
+}
+
 std::vector<std::string> RecordingDialogs::Messages() const {
   std::vector<std::string> texts;
   for (const Shown& s : shown_) {
