@@ -1,12 +1,15 @@
 // Speed of the Advanced Problems page's list operations on a library of many
 // problems, with the in-memory page and a "Solve for one trial" that does
-// nothing: showing the page (backups, load, first problem shown) and saving.
+// nothing: showing the page (backups, load, first problem shown) and saving,
+// with the lock beside the file and without it.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "LibraryFolder.h"
 #include "library/MemoryProblemPage.h"
+#include "library/ProblemFile.h"
 #include "library/ProblemLibrary.h"
 #include "platform/RecordingDialogs.h"
 
@@ -36,9 +39,15 @@ void BM_ShowPage(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowPage)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-void BM_Save(benchmark::State& state) {
+// "Save this problem" on a problem in the middle of the library. With the
+// lock each save takes the lock file beside the problem file, looks whether
+// the file changed (and re-reads it if so) and writes it; without it, as
+// before the lock existed, it only writes.
+void Save(benchmark::State& state, library::TLocking locking) {
   LibraryFolder folder(static_cast<int>(state.range(0)));
   Page page(folder.Folder());
+  page.problems.ProblemFile = std::make_unique<library::TIniFile>(
+      folder.Folder() + library::kProblemFileName, nullptr, locking);
   page.problems.PageEntryAction();
   page.page.ItemIndex = static_cast<int>(state.range(0)) / 2;
   page.problems.ProblemlistClick();
@@ -48,7 +57,16 @@ void BM_Save(benchmark::State& state) {
     page.problems.SaveBtnClick();
   }
 }
+
+void BM_Save(benchmark::State& state) {
+  Save(state, library::TLocking::LockFile);
+}
 BENCHMARK(BM_Save)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_SaveWithoutLock(benchmark::State& state) {
+  Save(state, library::TLocking::None);
+}
+BENCHMARK(BM_SaveWithoutLock)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -80,16 +80,22 @@ TDistribution RepeatedTrialDistribution(std::int32_t n, std::int32_t k, Extended
                                         const TConditionSet& conditions,
                                         platform::IDialogs& dialogs,
                                         const std::optional<TFraction>& exactP) {
+  // The exact answer's big numbers report through the same channel.
+  const platform::ScopedDialogs channel(dialogs);
   TDistribution d = FromTerms(RepeatedTrialTerms(n, p, dialogs), k, conditions);
   d.Moments = BinomialMoments(n, p);
   if (exactP) d.ExactAnswer = ExactRepeatedTrialAnswer(n, k, *exactP, conditions);
   return d;
 }
 
-TDistribution HypergeometricDistribution(std::int32_t N, std::int32_t K, std::int32_t n,
-                                         std::int32_t k, const TConditionSet& conditions,
-                                         platform::IDialogs& dialogs) {
-  TDistribution d = FromTerms(HypergeometricTerms(N, K, n, dialogs), k, conditions);
+std::optional<TDistribution> HypergeometricDistribution(std::int32_t N, std::int32_t K,
+                                                        std::int32_t n, std::int32_t k,
+                                                        const TConditionSet& conditions,
+                                                        platform::IDialogs& dialogs) {
+  const platform::ScopedDialogs channel(dialogs);
+  const std::optional<std::vector<Extended>> terms = HypergeometricTerms(N, K, n, dialogs);
+  if (!terms) return std::nullopt;
+  TDistribution d = FromTerms(*terms, k, conditions);
   d.Moments = HypergeometricMoments(N, K, n);
   d.ExactAnswer = ExactHypergeometricAnswer(N, K, n, k, conditions);
   return d;

@@ -2,11 +2,18 @@
 // distribution table as tab-separated text and as CSV, with its reader.
 #include "engine/DistributionText.h"
 
+#include <locale.h>
+
+#include <cerrno>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 #include "platform/Format.h"
 
@@ -16,9 +23,6 @@ namespace {
 
 constexpr int kAnswerDigits = 10;
 constexpr int kMomentDigits = 4;
-// Fractions with more digits than this in either part are left out of the
-// detail line.
-constexpr std::size_t kLongestFractionPart = 30;
 // "about 1 in N" is given for answers below this...
 constexpr Extended kOddsBelow = 0.1L;
 // ...while N stays at most this.
@@ -54,11 +58,34 @@ std::string RoundTripText(Extended x) {
   return std::string(buffer, r.ptr);
 }
 
+// A number below the normal range of Extended (down to about 3.6e-4951),
+// which from_chars reports as out of range and does not store, as strtold
+// sets ERANGE for it. Such a number is exact to the digits RoundTripText
+// gave, so it is read with strtold in the "C" locale and kept when it is
+// finite and not zero; one that underflows to zero or overflows is refused.
+bool ReadSubnormal(std::string_view field, Extended& value) {
+  static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+  if (cLocale == locale_t{}) return false;
+  const std::string text(field);
+  char* end = nullptr;
+  errno = 0;
+  const Extended read = ::strtold_l(text.c_str(), &end, cLocale);
+  if (end != text.c_str() + text.size()) return false;
+  if (read == 0 || !std::isfinite(read) || std::fabs(read) >= LDBL_MIN) return false;
+  value = read;
+  return true;
+}
+
 template <class T>
 bool ReadField(std::string_view field, T& value) {
   if (field.empty()) return false;
   const std::from_chars_result r =
       std::from_chars(field.data(), field.data() + field.size(), value);
+  if constexpr (std::is_same_v<T, Extended>) {
+    if (r.ec == std::errc::result_out_of_range && r.ptr == field.data() + field.size()) {
+      return ReadSubnormal(field, value);
+    }
+  }
   return r.ec == std::errc() && r.ptr == field.data() + field.size();
 }
 
@@ -112,8 +139,8 @@ std::string DetailLine(const TDistribution& d) {
   if (!std::isfinite(d.Answer)) return "P out of range";
   std::string line = "P = " + FormatSignificant(d.Answer, kAnswerDigits);
   if (d.ExactAnswer && d.ExactAnswer->Denominator != "1" &&
-      DigitCount(d.ExactAnswer->Numerator) <= kLongestFractionPart &&
-      DigitCount(d.ExactAnswer->Denominator) <= kLongestFractionPart) {
+      DigitCount(d.ExactAnswer->Numerator) <= kLongestShownFractionPart &&
+      DigitCount(d.ExactAnswer->Denominator) <= kLongestShownFractionPart) {
     line += " = " + d.ExactAnswer->Numerator + "/" + d.ExactAnswer->Denominator;
   }
   if (d.Answer > 0 && d.Answer < kOddsBelow) {

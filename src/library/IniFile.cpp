@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <string_view>
 #include <unordered_set>
 
+#include "library/FileLock.h"
 #include "library/FileOps.h"
 
 namespace library {
@@ -119,8 +121,10 @@ std::string CutValue(const std::string& value) {
   return value.substr(0, CutLength(value));
 }
 
-TIniFile::TIniFile(std::string fileName, TFileWriter* writer)
-    : fileName_(std::move(fileName)), writer_(writer ? writer : &DefaultFileWriter()) {}
+TIniFile::TIniFile(std::string fileName, TFileWriter* writer, TLocking locking)
+    : fileName_(std::move(fileName)),
+      writer_(writer ? writer : &DefaultFileWriter()),
+      lock_(locking == TLocking::LockFile ? std::make_unique<TFileLock>(fileName_) : nullptr) {}
 
 TIniFile::~TIniFile() {
   try {
@@ -163,17 +167,27 @@ void TIniFile::Refresh() {
 void TIniFile::Load() {
   lines_.clear();
   unreadable_ = false;
+  readFailure_.clear();
+  bom_ = false;
+  const auto failed = [this](const std::string& cause) {
+    unreadable_ = true;
+    readFailure_ = "Unable to read " + fileName_ + ": " + cause;
+  };
   // O_NONBLOCK: a FIFO in the file's place must not block the program.
   const int fd = ::open(fileName_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    unreadable_ = errno != ENOENT && errno != ENOTDIR;
+    if (errno != ENOENT && errno != ENOTDIR) failed(std::strerror(errno));
     Index();
     return;
   }
   std::string content;
   struct stat info;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    unreadable_ = true;
+  if (::fstat(fd, &info) != 0) {
+    failed(std::strerror(errno));
+  } else if (S_ISDIR(info.st_mode)) {
+    failed("a folder stands in its place");
+  } else if (!S_ISREG(info.st_mode)) {
+    failed("it is not a regular file");
   } else {
     content.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[1 << 16];
@@ -181,7 +195,7 @@ void TIniFile::Load() {
       const ssize_t n = ::read(fd, buffer, sizeof buffer);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
-        unreadable_ = true;
+        failed(std::strerror(errno));
         break;
       }
       if (n == 0) break;
@@ -190,7 +204,14 @@ void TIniFile::Load() {
   }
   ::close(fd);
   if (unreadable_) content.clear();
+  // An editor that saves UTF-8 may put a byte-order mark in front; left in,
+  // it would make the first section line no section line.
+  static constexpr std::string_view kBom = "\xEF\xBB\xBF";
   std::size_t start = 0;
+  if (std::string_view(content).starts_with(kBom)) {
+    bom_ = true;
+    start = kBom.size();
+  }
   while (start < content.size()) {
     std::size_t end = content.find('\n', start);
     if (end == npos) end = content.size();
@@ -270,19 +291,40 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
   return ReadValue(raw);
 }
 
+void TIniFile::BeginChange() {
+  if (dirty_ || !lock_ || lock_->Held()) {
+    Refresh();
+    return;
+  }
+  if (!lock_->Acquire()) throw EIniFileError(fileName_);
+  Refresh();
+}
+
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
-  Refresh();
+  BeginChange();
   std::string line = key + "=" + value;
   std::replace_if(
       line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-  dirty_ = true;
   if (const TSection* found = FindSection(section)) {
     const std::size_t existing = FindKey(*found, key);
     if (existing != npos) {
+      // A line that already reads as the value stays as it stands (its
+      // quotes, blanks, the spelling of its key and anything past the cut),
+      // so a save of an untouched problem leaves the file byte for byte.
+      std::string_view k;
+      std::string_view oldRaw;
+      std::string_view newRaw;
+      EntryLine(lines_[existing], k, oldRaw);
+      EntryLine(line, k, newRaw);
+      // The lock stays to the end of the group all the same, so that the
+      // whole group applies to one state of the file.
+      if (ReadValue(oldRaw) == ReadValue(newRaw)) return;
+      dirty_ = true;
       lines_[existing] = std::move(line);
       return;
     }
+    dirty_ = true;
     // After the section's last line that is not blank, so that a blank line
     // before the next section stays where it is.
     std::size_t at = found->header + 1;
@@ -291,6 +333,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
     }
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
   } else {
+    dirty_ = true;
     if (!lines_.empty() && !IsBlankLine(lines_.back())) lines_.emplace_back();
     lines_.push_back("[" + section + "]");
     lines_.push_back(std::move(line));
@@ -299,9 +342,9 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
 }
 
 void TIniFile::EraseSection(const std::string& section) {
-  Refresh();
   const std::string_view wanted = TrimView(section);
   if (wanted.empty()) return;
+  BeginChange();
   bool erased = false;
   // From the last occurrence back, so that earlier line numbers stay valid.
   for (std::size_t s = sections_.size(); s-- > 0;) {
@@ -316,12 +359,24 @@ void TIniFile::EraseSection(const std::string& section) {
 }
 
 void TIniFile::UpdateFile() {
-  if (!dirty_) return;
+  if (!dirty_) {
+    // A group that changed nothing ends here too.
+    if (lock_) lock_->Release();
+    return;
+  }
   dirty_ = false;
+  // The lock goes when the file is written or the write has failed.
+  struct TRelease {
+    TFileLock* lock;
+    ~TRelease() {
+      if (lock) lock->Release();
+    }
+  } release{lock_.get()};
   std::string content;
-  std::size_t total = 0;
+  std::size_t total = bom_ ? 3 : 0;
   for (const std::string& line : lines_) total += line.size() + 2;
   content.reserve(total);
+  if (bom_) content += "\xEF\xBB\xBF";
   for (const std::string& line : lines_) {
     content += line;
     content += "\r\n";

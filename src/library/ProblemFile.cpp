@@ -1,7 +1,8 @@
-// Backups of the problem file, the keys of a problem section and the value
+// Backups of the problem file, the names of its files, the keys of a problem section and the value
 // lookup in a section's key=value lines.
 #include "library/ProblemFile.h"
 
+#include "library/FileLock.h"
 #include "library/FileOps.h"
 #include "platform/Text.h"
 
@@ -15,7 +16,9 @@ std::string BackupFileName(const std::string& programFolder, int n) {
   return programFolder + (n < 10 ? "Quorixbackup0" : "Quorixbackup") + std::to_string(n) + ".ini";
 }
 
-void BackupProblemFile(const std::string& programFolder) {
+void BackupProblemFile(const std::string& programFolder, TFileWriter* writer) {
+  TFileLock lock(programFolder + kProblemFileName);
+  if (!lock.Acquire()) return;
   std::string previous = BackupFileName(programFolder, 10);
   if (FileExists(previous)) DeleteFile(previous);
   for (int n = 9; n >= 1; --n) {
@@ -23,7 +26,14 @@ void BackupProblemFile(const std::string& programFolder) {
     if (FileExists(current)) RenameFileNoReplace(current, previous);
     previous = current;
   }
-  CopyFileNoReplace(programFolder + kProblemFileName, previous);
+  (writer ? *writer : DefaultFileWriter())
+      .CopyFileNoReplace(programFolder + kProblemFileName, previous);
+}
+
+std::vector<std::string> ProblemFileNames() {
+  std::vector<std::string> names{kProblemFileName};
+  for (int n = 1; n <= 10; ++n) names.push_back(BackupFileName("", n));
+  return names;
 }
 
 std::string ValueOf(const std::vector<std::string>& lines, const std::string& key) {

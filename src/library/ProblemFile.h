@@ -1,4 +1,4 @@
-// The problem file "Quorix.ini" in the program's folder: one section per
+// The problem file "Quorix.ini" in the problem folder: one section per
 // problem, named by the problem, with the keys below; and its ten rotating
 // backups "Quorixbackup01.ini" (newest) to "Quorixbackup10.ini" (oldest).
 #pragma once
@@ -7,6 +7,8 @@
 #include <vector>
 
 namespace library {
+
+class TFileWriter;
 
 inline constexpr char kProblemFileName[] = "Quorix.ini";
 
@@ -23,9 +25,17 @@ std::string BackupFileName(const std::string& programFolder, int n);
 // Rotates the backups in `programFolder` (the folder ends in "/") and copies
 // its problem file to the newest: backup 10 is deleted, 9 to 1 move up by one,
 // and the problem file is copied to backup 1 without replacing a file there.
-// Every failure is ignored: without a problem file the old backups still move
-// up and nothing is copied.
-void BackupProblemFile(const std::string& programFolder);
+// The copy goes through a temporary file, so a kill during it leaves no
+// partial backup. The whole rotation holds the problem file's lock, so that
+// two windows do not rotate the same backups at once. Every failure is
+// ignored: without a problem file the old backups still move up and nothing
+// is copied; without the lock nothing is rotated. `writer` is a seam for
+// tests (DefaultFileWriter() when null).
+void BackupProblemFile(const std::string& programFolder, TFileWriter* writer = nullptr);
+
+// The names of the problem file and its backups: the files whose temporary
+// files a start-up removes when a killed write left them.
+std::vector<std::string> ProblemFileNames();
 
 // Within key=value lines: the text after the first "=" of the first line
 // whose key matches `key` without regard to case, or "" when none does.

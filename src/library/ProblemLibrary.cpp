@@ -1,6 +1,7 @@
 // The list operations of the Advanced Problems page.
 #include "library/ProblemLibrary.h"
 
+#include "library/FileOps.h"
 #include "library/ProblemFile.h"
 #include "platform/Errors.h"
 
@@ -11,7 +12,11 @@ TProblemLibrary::TProblemLibrary(IProblemPage& page, platform::IDialogs& dialogs
     : ProblemFile(std::make_unique<TIniFile>(programFolder + kProblemFileName, writer)),
       page_(page),
       dialogs_(dialogs),
-      programFolder_(std::move(programFolder)) {}
+      programFolder_(std::move(programFolder)),
+      writer_(writer) {
+  // What a save or backup killed half-way left behind.
+  RemoveStaleTemporaries(programFolder_, ProblemFileNames());
+}
 
 TIniFile& TProblemLibrary::File() {
   if (!ProblemFile) platform::RaiseAssertion("problem file used after the close action", "library");
@@ -55,9 +60,12 @@ int TProblemLibrary::IndexOfName(const std::string& name) const {
 }
 
 void TProblemLibrary::LoadProblemList() {
-  BackupProblemFile(programFolder_);
+  BackupProblemFile(programFolder_, writer_);
   page_.ProblemlistClear();
   File().ReadSections(ProblemNames);
+  // A folder or other non-file where the problem file should be: said once
+  // here, rather than leaving the user with an empty list and no reason.
+  if (!File().ReadFailure().empty()) dialogs_.ShowMessage(File().ReadFailure());
   const std::vector<std::size_t> order = collation_.SortedOrder(ProblemNames);
   std::vector<std::string> sorted;
   sorted.reserve(order.size());
@@ -70,13 +78,15 @@ void TProblemLibrary::LoadProblemList() {
 }
 
 void TProblemLibrary::ProblemlistClick() {
-  const int selected = page_.ProblemlistItemIndex();
   // Nothing chosen in a list that has entries: nothing to show.
-  if (!IsEntry(selected) && !ProblemNames.empty()) return;
+  if (!IsEntry(page_.ProblemlistItemIndex()) && !ProblemNames.empty()) return;
   if (!QuerySaveProblem()) {
     page_.SetProblemlistItemIndex(IndexOfName(CurrentProblemName));
     return;
   }
+  // Taken after the question: writing a vanished problem back adds it to the
+  // list, which moves the chosen entry.
+  const int selected = page_.ProblemlistItemIndex();
   if (!IsEntry(selected)) {
     ShowNoProblem();
     return;
@@ -123,6 +133,12 @@ void TProblemLibrary::SaveBtnClick() {
   }
   const std::string name = ProblemNames[selected];
   CurrentProblemName = name;
+  WriteProblem(name);
+  File().UpdateFile();
+  ProblemModified = false;
+}
+
+void TProblemLibrary::WriteProblem(const std::string& name) {
   TIniFile& file = File();
   file.WriteString(name, kDescriptionKey, page_.DescEdtText());
   file.WriteString(name, kExpressionKey, page_.ExpressionEdtText());
@@ -131,21 +147,38 @@ void TProblemLibrary::SaveBtnClick() {
     const std::size_t line = static_cast<std::size_t>(n - 1);
     file.WriteString(name, ExplanationKey(n), line < lines.size() ? lines[line] : std::string());
   }
-  file.UpdateFile();
-  ProblemModified = false;
+}
+
+void TProblemLibrary::SaveVanishedProblem() {
+  const int selected = page_.ProblemlistItemIndex();
+  const std::string remembered = IsEntry(selected) ? ProblemNames[selected] : std::string();
+  WriteProblem(CurrentProblemName);
+  File().UpdateFile();
+  ProblemNames.push_back(CurrentProblemName);
+  page_.ProblemlistAdd(EntryText(CurrentProblemName, page_.DescEdtText()));
+  page_.SetProblemlistItemIndex(static_cast<int>(ProblemNames.size()) - 1);
+  SortProblemList();
+  page_.SetProblemlistItemIndex(remembered.empty() ? -1 : IndexOfName(remembered));
 }
 
 bool TProblemLibrary::QuerySaveProblem() {
   if (!ProblemModified) return true;
-  const int loaded = IndexOfName(CurrentProblemName);
-  if (loaded < 0) {
-    // The edits belong to no problem (none was loaded, or it is gone): there
-    // is nothing to save them into, and they must not go into another one.
+  if (CurrentProblemName.empty()) {
+    // The edits belong to no problem (none was loaded): there is nothing to
+    // save them into, and they must not go into another one.
     ProblemModified = false;
     return true;
   }
   switch (dialogs_.Confirm("Save problem " + CurrentProblemName + " first?")) {
     case platform::TModalResult::Yes: {
+      const int loaded = IndexOfName(CurrentProblemName);
+      if (loaded < 0) {
+        // The problem went from the file (another window, another program)
+        // and so from the list when it was loaded again: it is written back
+        // as a new section.
+        SaveVanishedProblem();
+        return true;
+      }
       const int remembered = page_.ProblemlistItemIndex();
       page_.SetProblemlistItemIndex(loaded);
       SaveBtnClick();
@@ -165,13 +198,14 @@ void TProblemLibrary::PopupDeleteClick() {
   const int selected = page_.ProblemlistItemIndex();
   if (!IsEntry(selected)) return;
   const std::string name = ProblemNames[selected];
+  if (!dialogs_.ConfirmYesNo(DeleteQuestion(name))) return;
   const bool loaded = IndexOfName(CurrentProblemName) == selected;
   File().EraseSection(name);
   File().UpdateFile();
   ProblemNames.erase(ProblemNames.begin() + selected);
   page_.ProblemlistDelete(selected);
-  // Unsaved edits of the deleted problem go with it: asking to save them
-  // into a problem that is gone could only write them somewhere else.
+  // Unsaved edits of the deleted problem go with it: the user has just said
+  // that the problem is to go.
   if (loaded) ProblemModified = false;
   const int count = static_cast<int>(ProblemNames.size());
   page_.SetProblemlistItemIndex(selected < count ? selected : count - 1);
@@ -180,9 +214,12 @@ void TProblemLibrary::PopupDeleteClick() {
 
 bool TProblemLibrary::AskName(const std::string& caption, const std::string& prompt,
                               const std::string& defaultName, std::string& name) {
+  // Cancel changes nothing, without a word.
+  const std::optional<std::string> typed = dialogs_.InputQuery(caption, prompt, defaultName);
+  if (!typed) return false;
   // Blanks at either end would be lost when the file is read again; any
   // other control character, at an end or not, makes the name unusable.
-  const std::string answer = dialogs_.InputBox(caption, prompt, defaultName);
+  const std::string& answer = *typed;
   const std::size_t first = answer.find_first_not_of(' ');
   name = first == std::string::npos
              ? std::string()
@@ -203,7 +240,25 @@ void TProblemLibrary::PopupSaveClick() {
   ProblemNames.push_back(copy);
   page_.SetProblemlistItemIndex(static_cast<int>(ProblemNames.size()) - 1);
   SortProblemList();
-  SaveBtnClick();
+  try {
+    SaveBtnClick();
+  } catch (const EIniFileError&) {
+    // The file has no copy, so neither has the list; the editors' edits
+    // are still those of the problem copied.
+    RemoveEntry(copy, name);
+    CurrentProblemName = name;
+    throw;
+  }
+  page_.SetGroupBox1Caption(copy);
+}
+
+void TProblemLibrary::RemoveEntry(const std::string& name, const std::string& select) {
+  const int index = IndexOfName(name);
+  if (index >= 0) {
+    ProblemNames.erase(ProblemNames.begin() + index);
+    page_.ProblemlistDelete(index);
+  }
+  page_.SetProblemlistItemIndex(IndexOfName(select));
 }
 
 void TProblemLibrary::PopupRenameClick() {
@@ -213,11 +268,15 @@ void TProblemLibrary::PopupRenameClick() {
   if (!AskName("Rename problem", "Enter a new name for this problem", "Untitled", renamed)) return;
   if (IndexOfName(renamed) >= 0) return;
   const std::string old = ProblemNames[selected];
-  ProblemNames[selected] = renamed;
-  page_.ProblemlistReplace(selected, EntryText(renamed, page_.DescEdtText()));
-  SaveBtnClick();
+  // The section under its new name and the old one gone, in one write: a
+  // failure (a full disk) leaves the file as it was, and the list with it.
+  WriteProblem(renamed);
   File().EraseSection(old);
   File().UpdateFile();
+  ProblemNames[selected] = renamed;
+  page_.ProblemlistReplace(selected, EntryText(renamed, page_.DescEdtText()));
+  CurrentProblemName = renamed;
+  ProblemModified = false;
 }
 
 void TProblemLibrary::PopupInsertClick() {
@@ -229,14 +288,26 @@ void TProblemLibrary::PopupInsertClick() {
     return;
   }
   static constexpr char kNewDescription[] = "Enter description for new problem";
+  const int before = page_.ProblemlistItemIndex();
+  const std::string shown = IsEntry(before) ? ProblemNames[before] : std::string();
   ProblemNames.push_back(name);
   page_.ProblemlistAdd(EntryText(name, kNewDescription));
   page_.SetProblemlistItemIndex(static_cast<int>(ProblemNames.size()) - 1);
   page_.SetDescEdtText(kNewDescription);
   page_.SetExpressionEdtText("Enter expression here");
   page_.RationaleMemoClear();
-  SaveBtnClick();
+  try {
+    SaveBtnClick();
+  } catch (const EIniFileError&) {
+    // The file has no new problem, so neither has the list; the editors
+    // show again the problem shown before, as the file holds it.
+    RemoveEntry(name, shown);
+    ProblemModified = false;
+    ProblemlistClick();
+    throw;
+  }
   SortProblemList();
+  page_.SetGroupBox1Caption(name);
 }
 
 int TProblemLibrary::CompareProblemEntries(int i, int j) const {

@@ -9,12 +9,19 @@
 // together. The selected entry is the problem on show; outside the operations
 // it is the loaded problem, CurrentProblemName.
 //
+// Nothing is lost without a word: Cancel in an input box changes nothing,
+// delete asks first, a problem whose section vanished from the file while it
+// was edited is written back as a new section when the user says Yes to the
+// save question, and an operation whose write fails leaves the list as the
+// file is.
+//
 // With no problem to show (no problem file, or the last problem deleted) the
 // editors are empty, nothing is loaded, and the save button, delete, copy and
 // rename do nothing but say so where the user may expect a save.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +35,10 @@ namespace library {
 class TProblemLibrary {
  public:
   // The start-up action: the problem file object for `programFolder` +
-  // "Quorix.ini" (the folder ends in "/"; the file is not read yet) and the
-  // two empty lists. `writer` is a seam for tests.
+  // "Quorix.ini" (the folder, ends in "/", is the one ChooseProblemFolder
+  // gave; the file is not read yet) and the two empty lists. Temporary files
+  // that a killed save left in the folder are removed. `writer` is a seam
+  // for tests.
   TProblemLibrary(IProblemPage& page, platform::IDialogs& dialogs, std::string programFolder,
                   TFileWriter* writer = nullptr);
 
@@ -82,7 +91,15 @@ class TProblemLibrary {
     return name + ": " + description;
   }
   TIniFile& File();
-  // Asks for a problem name; false, after saying why, when it cannot be one.
+  // Writes the editors into section `name`, without updating the file.
+  void WriteProblem(const std::string& name);
+  // Yes to the save question for a problem no longer in the list: writes it
+  // back as a new section and adds it to the list; the selected entry stays.
+  void SaveVanishedProblem();
+  // Takes `name` out of the names and the list and selects `select`.
+  void RemoveEntry(const std::string& name, const std::string& select);
+  // Asks for a problem name; false when the user cancels, and, after saying
+  // why, when the answer cannot be one.
   bool AskName(const std::string& caption, const std::string& prompt,
                const std::string& defaultName, std::string& name);
   // The editors when there is no problem to show.
@@ -91,10 +108,14 @@ class TProblemLibrary {
   IProblemPage& page_;
   platform::IDialogs& dialogs_;
   std::string programFolder_;
+  TFileWriter* writer_;
   TNameCollation collation_;
 };
 
 // Messages of the list operations.
+inline std::string DeleteQuestion(const std::string& name) {
+  return "Delete problem " + name + "?";
+}
 inline constexpr char kNameTakenMessage[] =
     "Problem name already exists, please chooose another name";
 inline constexpr char kInvalidNameMessage[] =

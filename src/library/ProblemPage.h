@@ -42,8 +42,9 @@ class IProblemPage {
   virtual std::string ExpressionEdtText() const = 0;
   virtual void SetExpressionEdtText(const std::string& text) = 0;
 
-  // RationaleMemo. Its lines are the lines it shows: a long line wrapped at
-  // the editor's width counts as several.
+  // RationaleMemo. Its lines are its own lines (paragraphs), each one line
+  // however the editor wraps it on screen; the editor takes at most four of
+  // at most kMaxValueLength characters, so each is saved and read back whole.
   virtual std::vector<std::string> RationaleMemoLines() const = 0;
   virtual void RationaleMemoClear() = 0;
   virtual void RationaleMemoAddLine(const std::string& line) = 0;

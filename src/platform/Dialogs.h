@@ -3,6 +3,7 @@
 // carriage return, which breaks the line in the box.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -21,17 +22,27 @@ class IDialogs {
   // when cancelled.
   virtual std::string InputBox(const std::string& caption, const std::string& prompt,
                                const std::string& defaultText) = 0;
+  // The same input box telling Cancel from OK: the field's text when
+  // confirmed, std::nullopt when cancelled or closed.
+  virtual std::optional<std::string> InputQuery(const std::string& caption,
+                                                const std::string& prompt,
+                                                const std::string& defaultText) = 0;
+  // A question with a question icon and Yes and No, No the default button:
+  // true for Yes; closing the box counts as No.
+  virtual bool ConfirmYesNo(const std::string& text) = 0;
 };
 
 // The dialogs of the numeric units (big numbers), which report the odd fault
 // deep inside an arithmetic operation and have no object to carry them. The
 // application installs the window's dialogs at start; until then, and after
-// SetDialogs(nullptr), messages go nowhere, confirmations answer Cancel and
-// input boxes their default.
+// SetDialogs(nullptr), messages go nowhere, confirmations answer Cancel (or
+// No), input boxes their default and input queries are cancelled.
 IDialogs& Dialogs();
 void SetDialogs(IDialogs* dialogs);
 
-// Installs `dialogs` for the life of the object and restores the previous ones.
+// Installs `dialogs` for the life of the object and restores the ones
+// installed before, so installers nest: the engine's entry points install
+// the dialogs they are handed this way for the length of a computation.
 class ScopedDialogs {
  public:
   explicit ScopedDialogs(IDialogs& dialogs);

@@ -3,6 +3,7 @@
 #include "ui/AdvancedPage.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,12 +11,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "engine/DistributionText.h"
 #include "library/IniFile.h"
+#include "library/ProblemFolder.h"
 #include "library/ProblemLibrary.h"
 #include "parser/UParser10.h"
 #include "platform/Errors.h"
@@ -24,6 +27,7 @@
 #include "ui/AdvancedProblemView.h"
 #include "ui/Panel.h"
 #include "ui/QtPlatform.h"
+#include "ui/RationaleMemo.h"
 #include "ui/U_Quorix2.h"
 #include "ui/WindowDesign.h"
 
@@ -155,7 +159,7 @@ void TAdvancedPage::BuildControls(QWidget* sheet) {
   Label7 =
       PlaceLabel(Named(new QLabel("Rationale for the Probability expression", GroupBox1), "Label7"),
                  8, 100, sans17);
-  RationaleMemo = Named(new QPlainTextEdit("RationaleMemo", GroupBox1), "RationaleMemo");
+  RationaleMemo = Named(new TRationaleMemo("RationaleMemo", GroupBox1), "RationaleMemo");
   RationaleMemo->setGeometry(8, 120, 889, 89);
   RationaleMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   RationaleMemo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -182,6 +186,7 @@ void TAdvancedPage::BuildControls(QWidget* sheet) {
   PopupSave = Named(PopupMenu1->addAction("&Save copy  as..."), "PopupSave");
   PopupRename = Named(PopupMenu1->addAction("&Rename..."), "PopupRename");
   PopupInsert = Named(PopupMenu1->addAction("&Insert new..."), "PopupInsert");
+  PopupOpenFolder = Named(PopupMenu1->addAction("&Open library folder"), "PopupOpenFolder");
   QFont itemFont = PopupMenu1->font();
   itemFont.setBold(true);
   itemFont.setPointSize(9);
@@ -242,6 +247,8 @@ void TAdvancedPage::Connect() {
           onLibrary(&library::TProblemLibrary::PopupRenameClick));
   connect(PopupInsert, &QAction::triggered, this,
           onLibrary(&library::TProblemLibrary::PopupInsertClick));
+  connect(PopupOpenFolder, &QAction::triggered, this,
+          [this] { Guarded([this] { PopupOpenFolderClick(); }); });
 }
 
 // ---- Handlers ------------------------------------------------------------------------
@@ -308,6 +315,12 @@ void TAdvancedPage::OptionBtnClick() {
   PopupMenu1->popup(OptionMenuPoint());
 }
 
+void TAdvancedPage::PopupOpenFolderClick() {
+  // Before the first activation no folder is decided yet.
+  if (problemFolder_.empty()) return;
+  QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(problemFolder_)));
+}
+
 void TAdvancedPage::PopupDrawItem(QAction* Sender, QPainter& ACanvas, const QRect& ARect,
                                   bool Selected) {
   const QColor buttonFace = QApplication::palette().color(QPalette::Button);
@@ -336,13 +349,12 @@ void TAdvancedPage::StartupAction() {
   Parser = std::make_unique<TExParser>();
 }
 
-std::string TAdvancedPage::ProblemFolder() const {
-  return options_.ProblemFolder.empty() ? panel_.ProgramFolderPath() : options_.ProblemFolder;
-}
-
 void TAdvancedPage::LibraryStartupAction() {
   // Runs after the first activation has set the program's folder.
-  Problems = std::make_unique<library::TProblemLibrary>(*view_, panel_.Dialogs(), ProblemFolder());
+  problemFolder_ = options_.ProblemFolder.empty()
+                       ? library::ChooseProblemFolder(panel_.ProgramFolderPath())
+                       : options_.ProblemFolder;
+  Problems = std::make_unique<library::TProblemLibrary>(*view_, panel_.Dialogs(), problemFolder_);
 }
 
 void TAdvancedPage::EntryAction() {

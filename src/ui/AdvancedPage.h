@@ -23,6 +23,7 @@
 
 #include "library/ProblemPage.h"
 #include "platform/Extended.h"
+#include "ui/RationaleMemo.h"
 
 class QAction;
 class QGroupBox;
@@ -50,7 +51,7 @@ class TListBox;
 
 struct TAdvancedPageOptions {
   // The folder that holds the problem file and its backups, ending in "/";
-  // empty for the program's own folder.
+  // empty for the one library::ChooseProblemFolder picks for the program.
   std::string ProblemFolder;
   // The screen's size in pixels; the primary screen's when unset.
   std::function<QSize()> ScreenSize;
@@ -83,7 +84,7 @@ class TAdvancedPage : public QObject {
   TClickLabel* Label6;
   QLineEdit* ExpressionEdt;
   QLabel* Label7;
-  QPlainTextEdit* RationaleMemo;
+  TRationaleMemo* RationaleMemo;
   QPushButton* Solve1Btn;
   QLabel* Label10;
   // Under Label10: the probability to 10 significant digits, with "about 1
@@ -96,6 +97,8 @@ class TAdvancedPage : public QObject {
   QAction* PopupSave;
   QAction* PopupRename;
   QAction* PopupInsert;
+  // Opens the problem folder in the file manager.
+  QAction* PopupOpenFolder;
 
   // ---- Handlers ----
   // "Solve for one trial": evaluates the expression on show, blanks removed.
@@ -111,6 +114,9 @@ class TAdvancedPage : public QObject {
   void OptionBtnClick();
   // Draws one item of PopupMenu1.
   void PopupDrawItem(QAction* Sender, QPainter& ACanvas, const QRect& ARect, bool Selected);
+  // "Open library folder": shows the folder of the problem file and its
+  // backups in the desktop's file manager.
+  void PopupOpenFolderClick();
   // Where OptionBtnClick pops up the menu: ((screen width - 50) div 2,
   // (screen height - 50) div 2).
   QPoint OptionMenuPoint() const;
@@ -131,8 +137,12 @@ class TAdvancedPage : public QObject {
   const TAdvancedProblemView& ProblemView() const { return *view_; }
 
   // The folder of the problem file and its backups, ending in "/": the
-  // options' folder, or the program's own when the options name none.
-  std::string ProblemFolder() const;
+  // options' folder, or else the one library::ChooseProblemFolder picks for
+  // the program's folder (beside the program for a portable copy, the
+  // user's data folder for an installed one). Decided once, at the problem
+  // library's start-up action, which may create and seed the user's folder;
+  // "" before.
+  const std::string& ProblemFolder() const { return problemFolder_; }
 
  private:
   void BuildControls(QWidget* sheet);
@@ -151,6 +161,7 @@ class TAdvancedPage : public QObject {
   IPanel& panel_;
   TAdvancedPageOptions options_;
   std::unique_ptr<TAdvancedProblemView> view_;
+  std::string problemFolder_;
 };
 
 // Builds the page on the window and registers its actions: the start-up

@@ -1,15 +1,11 @@
 // The advanced page's controls as the problem library sees them.
 #include "ui/AdvancedProblemView.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextLayout>
 
 #include "library/IniFile.h"
 #include "platform/Errors.h"
@@ -17,6 +13,7 @@
 #include "ui/AdvancedPage.h"
 #include "ui/Panel.h"
 #include "ui/QtPlatform.h"
+#include "ui/RationaleMemo.h"
 #include "ui/ZebUtils.h"
 
 namespace ui {
@@ -85,31 +82,14 @@ void TAdvancedProblemView::SetExpressionEdtText(const std::string& text) {
 }
 
 std::vector<std::string> TAdvancedProblemView::RationaleMemoLines() const {
-  QTextDocument* document = page_.RationaleMemo->document();
+  const QTextDocument* document = page_.RationaleMemo->document();
   if (document->isEmpty()) return {};
-  // The lines are those the editor shows, so the wrapping must be done at the
-  // editor's width: a memo not yet on show has not taken its size.
-  if (page_.RationaleMemo->testAttribute(Qt::WA_PendingResizeEvent)) {
-    page_.RationaleMemo->ensurePolished();
-    QResizeEvent resize(page_.RationaleMemo->size(), QSize());
-    QCoreApplication::sendEvent(page_.RationaleMemo, &resize);
-    page_.RationaleMemo->setAttribute(Qt::WA_PendingResizeEvent, false);
-  }
-  auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document->documentLayout());
+  // The editor's own lines (paragraphs), however it wraps them on screen.
   std::vector<std::string> lines;
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-    if (layout) layout->ensureBlockLayout(block);
-    const QString text = block.text();
-    const QTextLayout* blockLayout = block.layout();
-    if (!blockLayout || blockLayout->lineCount() == 0) {
-      lines.push_back(library::CutValue(FromQt(text)));
-      continue;
-    }
-    for (int i = 0; i < blockLayout->lineCount(); ++i) {
-      const QTextLine line = blockLayout->lineAt(i);
-      // A line is stored as one value: never longer than a value can be read.
-      lines.push_back(library::CutValue(FromQt(text.mid(line.textStart(), line.textLength()))));
-    }
+    // The editor keeps a line within what a value can hold; a text set
+    // there by other means is cut as a read would cut it.
+    lines.push_back(library::CutValue(FromQt(block.text())));
   }
   return lines;
 }

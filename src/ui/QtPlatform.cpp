@@ -50,13 +50,28 @@ platform::TModalResult TQtDialogs::Confirm(const std::string& text) {
   return platform::TModalResult::Cancel;
 }
 
+bool TQtDialogs::ConfirmYesNo(const std::string& text) {
+  QMessageBox box(QMessageBox::Question, title_, MessageText(text),
+                  QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  box.exec();
+  return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
 std::string TQtDialogs::InputBox(const std::string& caption, const std::string& prompt,
                                  const std::string& defaultText) {
+  return InputQuery(caption, prompt, defaultText).value_or(defaultText);
+}
+
+std::optional<std::string> TQtDialogs::InputQuery(const std::string& caption,
+                                                  const std::string& prompt,
+                                                  const std::string& defaultText) {
   QInputDialog dialog(QApplication::activeWindow());
   dialog.setWindowTitle(ToQt(caption));
   dialog.setLabelText(MessageText(prompt));
   dialog.setTextValue(ToQt(defaultText));
-  if (dialog.exec() != QDialog::Accepted) return defaultText;
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return FromQt(dialog.textValue());
 }
 

@@ -27,6 +27,9 @@ class TQtDialogs : public platform::IDialogs {
   platform::TModalResult Confirm(const std::string& text) override;
   std::string InputBox(const std::string& caption, const std::string& prompt,
                        const std::string& defaultText) override;
+  std::optional<std::string> InputQuery(const std::string& caption, const std::string& prompt,
+                                        const std::string& defaultText) override;
+  bool ConfirmYesNo(const std::string& text) override;
 
  private:
   QString title_;

@@ -576,8 +576,10 @@ void TForm1::SolveHypergeometric(int N, int K) {
   const int n = TottrialsUD->value();
   const int k = SuccessCountUD->value();
   const engine::TConditionSet conditions = ReadConditions();
+  // An urn that cannot exist has been refused in a message; nothing is solved.
   if (!distributionShown_) {
-    ShowReport(engine::HypergeometricClasses(N, K, n, k, dialogs_), conditions);
+    const auto classes = engine::HypergeometricClasses(N, K, n, k, dialogs_);
+    if (classes) ShowReport(*classes, conditions);
     return;
   }
   const QString question = QString("%1 items, %2 of them successes, %3 drawn, k = %4: %5")
@@ -586,5 +588,6 @@ void TForm1::SolveHypergeometric(int N, int K) {
                                .arg(n)
                                .arg(k)
                                .arg(ConditionsText(conditions));
-  ShowDistribution(engine::HypergeometricDistribution(N, K, n, k, conditions, dialogs_), question);
+  auto distribution = engine::HypergeometricDistribution(N, K, n, k, conditions, dialogs_);
+  if (distribution) ShowDistribution(std::move(*distribution), question);
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
@@ -18,6 +20,7 @@ using library::kNothingToSaveMessage;
 using library_test::ProblemListTest;
 using library_test::ReadFile;
 using library_test::Section;
+using library_test::WriteFile;
 using platform::TModalResult;
 using Strings = std::vector<std::string>;
 
@@ -86,7 +89,7 @@ TEST_F(ProblemListTest, InsertWritesTheNewProblemAndSortsItIn) {
   EXPECT_EQ(page.ExpressionEdt, "Enter expression here");
   EXPECT_TRUE(page.RationaleMemo.empty());
   EXPECT_EQ(page.Label10, "Probability for a single trial =");
-  EXPECT_EQ(page.GroupBox1Caption, "alpha");
+  EXPECT_EQ(page.GroupBox1Caption, "delta");  // the problem now being edited
   EXPECT_FALSE(problems->ProblemModified);
   EXPECT_EQ(problems->CurrentProblemName, "delta");
   EXPECT_EQ(FileText(),
@@ -94,8 +97,8 @@ TEST_F(ProblemListTest, InsertWritesTheNewProblemAndSortsItIn) {
                 Section("delta", "Enter description for new problem", "Enter expression here"));
   ExpectParallel();
 
-  // A cancelled box gives its default name.
-  dialogs.AnswerInput(std::nullopt);
+  // The default name confirmed as it stands.
+  dialogs.AnswerInput("Untitled");
   problems->PopupInsertClick();
   EXPECT_EQ(problems->ProblemNames.back(), "Untitled");
   EXPECT_EQ(Stored("Untitled", "Expression"), "Enter expression here");
@@ -103,6 +106,7 @@ TEST_F(ProblemListTest, InsertWritesTheNewProblemAndSortsItIn) {
 
 TEST_F(ProblemListTest, DeleteShowsTheNextThenThePreviousThenNothing) {
   Show(kGreek);
+  for (int n = 0; n < 3; ++n) dialogs.AnswerConfirm(TModalResult::Yes);
   problems->PopupDeleteClick();  // the first
   EXPECT_EQ(problems->ProblemNames, (Strings{"Beta", "gamma"}));
   EXPECT_EQ(page.ItemIndex, 0);
@@ -121,14 +125,41 @@ TEST_F(ProblemListTest, DeleteShowsTheNextThenThePreviousThenNothing) {
   problems->PopupDeleteClick();  // the only one: nothing left to show
   ExpectNoProblemShown();
   EXPECT_EQ(FileText(), "");
-  EXPECT_TRUE(dialogs.All().empty());
+  ASSERT_EQ(dialogs.All().size(), 3u);
+  EXPECT_EQ(dialogs.All()[0].text, "Delete problem alpha?");
+  EXPECT_EQ(dialogs.All()[1].text, "Delete problem gamma?");
+  EXPECT_EQ(dialogs.All()[2].kind, platform::RecordingDialogs::Kind::YesNo);
+}
+
+TEST_F(ProblemListTest, DeleteAnsweredNoChangesNothing) {
+  Show(kGreek);
+  page.TypeDescEdt("edited");
+  const auto backups = folder.Entries();
+  dialogs.AnswerConfirm(TModalResult::No);
+  problems->PopupDeleteClick();
+  EXPECT_EQ(dialogs.All().at(0).text, "Delete problem alpha?");
+  EXPECT_EQ(FileText(), kGreek);
+  EXPECT_EQ(folder.Entries(), backups);
+  EXPECT_EQ(problems->ProblemNames, (Strings{"alpha", "Beta", "gamma"}));
+  EXPECT_EQ(page.ItemIndex, 0);
+  EXPECT_EQ(page.DescEdt, "edited");
+  EXPECT_TRUE(problems->ProblemModified);
+
+  // Yes: the backups stay as they are, only the problem file changes.
+  const std::string newest = ReadFile(folder / "Quorixbackup01.ini");
+  dialogs.AnswerConfirm(TModalResult::Yes);
+  problems->PopupDeleteClick();
+  EXPECT_EQ(folder.Entries(), backups);
+  EXPECT_EQ(ReadFile(folder / "Quorixbackup01.ini"), newest);
+  EXPECT_EQ(StoredSections(), (Strings{"gamma", "Beta"}));
 }
 
 TEST_F(ProblemListTest, DeletingTheEditedProblemWritesTheEditsNowhere) {
   Show(kGreek);
   page.TypeExpressionEdt("1/5");
   page.TypeDescEdt("edited");
-  problems->PopupDeleteClick();  // an unscripted question would fail the test
+  dialogs.AnswerConfirm(TModalResult::Yes);
+  problems->PopupDeleteClick();  // a save question would be unscripted and fail the test
   EXPECT_EQ(Questions(), 0);
   EXPECT_EQ(FileText(), Section("gamma", "third letter", "3/4", {"g1", "", "", ""}) +
                             Section("Beta", "second letter", "1/2", {"b1", "", "", ""}));
@@ -145,7 +176,7 @@ TEST_F(ProblemListTest, CopyTakesTheEditorsUnderTheDefaultName) {
   Click(1);
   ASSERT_EQ(page.GroupBox1Caption, "Dice");
   page.TypeDescEdt("two dice, edited");
-  dialogs.AnswerInput(std::nullopt);
+  dialogs.AnswerInput("Dice_Copy");
   problems->PopupSaveClick();
   ExpectAsked("Save a copy", "Enter a new name for Dice", "Dice_Copy");
   EXPECT_EQ(problems->ProblemNames, (Strings{"Coins", "Dice", "Dice_Copy", "Urn"}));
@@ -156,7 +187,7 @@ TEST_F(ProblemListTest, CopyTakesTheEditorsUnderTheDefaultName) {
   EXPECT_EQ(Stored("Dice", "Description"), "two dice");
   EXPECT_EQ(problems->CurrentProblemName, "Dice_Copy");
   EXPECT_FALSE(problems->ProblemModified);
-  EXPECT_EQ(page.GroupBox1Caption, "Dice");
+  EXPECT_EQ(page.GroupBox1Caption, "Dice_Copy");
   ExpectParallel();
 
   // A name that is taken: nothing happens, and nothing is said.
@@ -358,10 +389,317 @@ TEST_F(ProblemListTest, FailedSaveKeepsEditsAndFile) {
   EXPECT_EQ(FileText(), kGreek);
   EXPECT_TRUE(problems->ProblemModified);
   EXPECT_EQ(page.DescEdt, "not saved");
+  dialogs.AnswerConfirm(TModalResult::Yes);
   EXPECT_THROW(problems->PopupDeleteClick(), library::EIniFileError);
   EXPECT_EQ(problems->ProblemNames.size(), 3u);
   EXPECT_EQ(FileText(), kGreek);
 }
+
+// Fails every write from the `from`-th on (counting from 1), as a disk that
+// fills up part-way through an operation does.
+class FillingDiskWriter : public library::TFileWriter {
+ public:
+  int from = 1;
+  int writes = 0;
+
+ protected:
+  ssize_t WriteSome(int fd, const char* data, std::size_t size) override {
+    if (++writes >= from) {
+      errno = ENOSPC;
+      return -1;
+    }
+    return TFileWriter::WriteSome(fd, data, size);
+  }
+};
+
+struct FailedOperation {
+  const char* name;
+  void (*run)(library::TProblemLibrary&, platform::RecordingDialogs&);
+  int failingWrite;
+};
+
+void PrintTo(const FailedOperation& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FailedWriteTest : public ProblemListTest,
+                        public ::testing::WithParamInterface<FailedOperation> {};
+
+// Whatever write fails, the list shows what the file holds: the same names,
+// each with its stored description, and the editors belong to a listed
+// problem.
+TEST_P(FailedWriteTest, ListAndFileAgree) {
+  FillingDiskWriter writer;
+  Start(kGreek, &writer);
+  problems->PageEntryAction();
+  Click(1);
+  page.TypeDescEdt("edited Beta");
+  writer.writes = 0;
+  writer.from = GetParam().failingWrite;
+  try {
+    GetParam().run(*problems, dialogs);
+  } catch (const library::EIniFileError& e) {
+    EXPECT_EQ(e.Message(), "Unable to write to " + Path());
+  }
+  Strings stored = StoredSections();
+  Strings listed = problems->ProblemNames;
+  std::sort(stored.begin(), stored.end());
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, stored);
+  ExpectParallel();
+  for (std::size_t i = 0; i < problems->ProblemNames.size(); ++i) {
+    const std::string& name = problems->ProblemNames[i];
+    if (static_cast<int>(i) == page.ItemIndex) continue;  // may show unsaved edits
+    EXPECT_EQ(page.Problemlist[i], name + ": " + Stored(name, "Description"));
+  }
+  EXPECT_GE(problems->IndexOfName(problems->CurrentProblemName), 0)
+      << "the editors belong to '" << problems->CurrentProblemName << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, FailedWriteTest,
+    ::testing::Values(
+        FailedOperation{"RenameFirstWrite",
+                        [](library::TProblemLibrary& p, platform::RecordingDialogs& d) {
+                          d.AnswerInput("zeta");
+                          p.PopupRenameClick();
+                        },
+                        1},
+        FailedOperation{"RenameSecondWrite",
+                        [](library::TProblemLibrary& p, platform::RecordingDialogs& d) {
+                          d.AnswerInput("zeta");
+                          p.PopupRenameClick();
+                        },
+                        2},
+        FailedOperation{"Copy",
+                        [](library::TProblemLibrary& p, platform::RecordingDialogs& d) {
+                          d.AnswerInput("Beta_Copy");
+                          p.PopupSaveClick();
+                        },
+                        1},
+        FailedOperation{"Insert",
+                        [](library::TProblemLibrary& p, platform::RecordingDialogs& d) {
+                          d.AnswerConfirm(TModalResult::No);
+                          d.AnswerInput("delta");
+                          p.PopupInsertClick();
+                        },
+                        1},
+        FailedOperation{"Delete",
+                        [](library::TProblemLibrary& p, platform::RecordingDialogs& d) {
+                          d.AnswerConfirm(TModalResult::Yes);
+                          p.PopupDeleteClick();
+                        },
+                        1}),
+    [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
+
+TEST_F(ProblemListTest, RenameIsOneWrite) {
+  Show(kGreek);
+  Click(1);
+  const std::string before = FileText();
+  NoSpaceWriter full;
+  dialogs.AnswerInput("zeta");
+  problems->ProblemFile = std::make_unique<library::TIniFile>(Path(), &full);
+  EXPECT_THROW(problems->PopupRenameClick(), library::EIniFileError);
+  EXPECT_EQ(FileText(), before);
+  EXPECT_EQ(problems->ProblemNames, (Strings{"alpha", "Beta", "gamma"}));
+  EXPECT_EQ(page.Problemlist[1], "Beta: second letter");
+  EXPECT_EQ(problems->CurrentProblemName, "Beta");
+}
+
+struct CancelCase {
+  const char* name;
+  void (library::TProblemLibrary::*operation)();
+};
+
+void PrintTo(const CancelCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CancelTest : public ProblemListTest, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(CancelTest, ChangesNothing) {
+  Show(kGreek);
+  Click(1);
+  page.TypeDescEdt("edited Beta");
+  const library::TMemoryProblemPage shown = page;
+  if (GetParam().operation == &library::TProblemLibrary::PopupInsertClick) {
+    dialogs.AnswerConfirm(TModalResult::No);  // the save question comes first
+  }
+  dialogs.AnswerInput(std::nullopt);
+  (problems.get()->*GetParam().operation)();
+  EXPECT_TRUE(dialogs.ScriptUsedUp());
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(FileText(), kGreek);
+  EXPECT_EQ(problems->ProblemNames, (Strings{"alpha", "Beta", "gamma"}));
+  EXPECT_EQ(page.Problemlist, shown.Problemlist);
+  EXPECT_EQ(page.ItemIndex, 1);
+  EXPECT_EQ(page.DescEdt, "edited Beta");
+  EXPECT_EQ(page.ExpressionEdt, shown.ExpressionEdt);
+  EXPECT_EQ(page.RationaleMemo, shown.RationaleMemo);
+  EXPECT_EQ(page.GroupBox1Caption, "Beta");
+  EXPECT_EQ(problems->CurrentProblemName, "Beta");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, CancelTest,
+    ::testing::Values(CancelCase{"Rename", &library::TProblemLibrary::PopupRenameClick},
+                      CancelCase{"SaveCopyAs", &library::TProblemLibrary::PopupSaveClick},
+                      CancelCase{"InsertNew", &library::TProblemLibrary::PopupInsertClick}),
+    [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
+
+// The problem being edited is erased from the file by another window, and
+// the page is shown again (or the user moves on, or closes the window).
+class VanishedTest : public ProblemListTest, public ::testing::WithParamInterface<TModalResult> {};
+
+TEST_P(VanishedTest, LeavingAsksAndYesWritesItBack) {
+  Show(kGreek);
+  Click(1);
+  page.TypeDescEdt("edited Beta");
+  page.TypeRationaleMemo({"why", "", "", ""});
+  const std::string others = Section("gamma", "third letter", "3/4", {"g1", "", "", ""}) +
+                             Section("alpha", "first letter", "1/4", {"a1", "a2", "", ""});
+  WriteFile(Path(), others);
+  dialogs.AnswerConfirm(GetParam());
+  problems->PageEntryAction();
+  ASSERT_EQ(Questions(), 1);
+  EXPECT_EQ(dialogs.All().front().text, "Save problem Beta first?");
+  switch (GetParam()) {
+    case TModalResult::Yes:
+      EXPECT_EQ(StoredSections(), (Strings{"gamma", "alpha", "Beta"}));
+      EXPECT_EQ(Stored("Beta", "Description"), "edited Beta");
+      EXPECT_EQ(Stored("Beta", "Expression"), "1/2");
+      EXPECT_EQ(Stored("Beta", "Explanation1"), "why");
+      EXPECT_EQ(problems->ProblemNames, (Strings{"alpha", "Beta", "gamma"}));
+      // The entry that was chosen (the first) is the one shown.
+      EXPECT_EQ(page.ItemIndex, 0);
+      EXPECT_EQ(problems->CurrentProblemName, "alpha");
+      EXPECT_EQ(page.Problemlist[1], "Beta: edited Beta");
+      break;
+    case TModalResult::No:
+      EXPECT_EQ(FileText(), others);
+      EXPECT_EQ(problems->CurrentProblemName, "alpha");
+      EXPECT_EQ(problems->ProblemNames, (Strings{"alpha", "gamma"}));
+      break;
+    case TModalResult::Cancel:
+      // The edits stay in the editors, still asked about at the next step.
+      EXPECT_EQ(FileText(), others);
+      EXPECT_EQ(page.DescEdt, "edited Beta");
+      EXPECT_TRUE(problems->ProblemModified);
+      EXPECT_EQ(page.ItemIndex, -1);
+      dialogs.AnswerConfirm(TModalResult::Yes);
+      EXPECT_TRUE(problems->CloseQuestion());
+      EXPECT_EQ(Stored("Beta", "Description"), "edited Beta");
+      break;
+  }
+  ExpectParallel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, VanishedTest,
+                         ::testing::Values(TModalResult::Yes, TModalResult::No,
+                                           TModalResult::Cancel),
+                         [](const auto& rowInfo) {
+                           return std::string(rowInfo.param == TModalResult::Yes  ? "Yes"
+                                              : rowInfo.param == TModalResult::No ? "No"
+                                                                                  : "Cancel");
+                         });
+
+TEST_F(ProblemListTest, SaveOfVanishedProblemStillListedWritesItBack) {
+  // The list was not reloaded: the entry is still there, the section not.
+  Show(kGreek);
+  page.TypeDescEdt("edited alpha");
+  WriteFile(Path(), Section("Beta", "second letter", "1/2"));
+  problems->SaveBtnClick();
+  EXPECT_EQ(StoredSections(), (Strings{"Beta", "alpha"}));
+  EXPECT_EQ(Stored("alpha", "Description"), "edited alpha");
+  EXPECT_EQ(Stored("Beta", "Description"), "second letter");
+}
+
+struct UntouchedCase {
+  const char* name;
+  std::string file;
+};
+
+void PrintTo(const UntouchedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class UntouchedSave : public ProblemListTest,
+                      public ::testing::WithParamInterface<UntouchedCase> {};
+
+TEST_P(UntouchedSave, LeavesTheFileByteForByte) {
+  Show(GetParam().file);
+  for (int i = 0; i < static_cast<int>(problems->ProblemNames.size()); ++i) {
+    Click(i);
+    problems->SaveBtnClick();
+    EXPECT_TRUE(FileText() == GetParam().file) << "after saving " << problems->ProblemNames[i];
+  }
+}
+
+const std::string kLong300(300, 'w');
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UntouchedSave,
+    ::testing::Values(
+        UntouchedCase{"AsSaved", kGreek},
+        UntouchedCase{"LongFirstLine",
+                      Section("Long", "d", "1/2", {kLong300, "second", "third", "fourth"})},
+        UntouchedCase{"ByteOrderMark", "\xEF\xBB\xBF" + kGreek},
+        UntouchedCase{"LineFeedsOnly",
+                      "[P]\nDescription=d\nExpression=1/2\nExplanation1=e\nExplanation2=\n"
+                      "Explanation3=\nExplanation4=\n"},
+        UntouchedCase{"NoLastLineEnding",
+                      "[P]\r\nDescription=d\r\nExpression=1/2\r\nExplanation1=\r\n"
+                      "Explanation2=\r\nExplanation3=\r\nExplanation4="},
+        UntouchedCase{"QuotedAndPadded",
+                      "[P]\r\ndescription = \"d\" \r\nExpression='1/2'\r\nExplanation1=  e\r\n"
+                      "Explanation2=\r\nExplanation3=\r\nExplanation4=\r\n"},
+        UntouchedCase{"ValuePastTheCut", Section("Cut", std::string(3000, 'c'), "1/2")}),
+    [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
+
+TEST_F(ProblemListTest, ByteOrderMarkDoesNotHideTheFirstSection) {
+  Show("\xEF\xBB\xBF" + Section("First", "one", "1/2") + Section("Second", "two", "1/3"));
+  EXPECT_EQ(problems->ProblemNames, (Strings{"First", "Second"}));
+  EXPECT_EQ(page.DescEdt, "one");
+  page.TypeDescEdt("one, edited");
+  problems->SaveBtnClick();
+  EXPECT_EQ(FileText(), "\xEF\xBB\xBF" + Section("First", "one, edited", "1/2") +
+                            Section("Second", "two", "1/3"));
+}
+
+struct NotAFile {
+  const char* name;
+  void (*make)(const std::string& path);
+  const char* cause;
+};
+
+void PrintTo(const NotAFile& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class NotAFileTest : public ProblemListTest, public ::testing::WithParamInterface<NotAFile> {};
+
+TEST_P(NotAFileTest, SaysSoOnceAndKeepsIt) {
+  GetParam().make(Path());
+  Start("");
+  problems->PageEntryAction();
+  EXPECT_EQ(dialogs.Messages(), Strings{"Unable to read " + Path() + ": " + GetParam().cause});
+  EXPECT_TRUE(page.Problemlist.empty());
+  dialogs.Clear();
+  dialogs.AnswerInput("New");
+  EXPECT_THROW(problems->PopupInsertClick(), library::EIniFileError);
+  struct stat info;
+  ASSERT_EQ(::lstat(Path().c_str(), &info), 0);
+  EXPECT_FALSE(S_ISREG(info.st_mode)) << "what stood there was replaced";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, NotAFileTest,
+    ::testing::Values(
+        NotAFile{"Folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+                 "a folder stands in its place"},
+        NotAFile{"Fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+                 "it is not a regular file"}),
+    [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST_F(ProblemListTest, ExpressionErrorLeavesTheProblemLoaded) {
   Show(kGreek);

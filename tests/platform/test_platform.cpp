@@ -134,6 +134,26 @@ TEST(RecordingDialogs, RecordsInOrderAndAnswersFromScript) {
   EXPECT_THROW(fake.Confirm("unexpected"), std::logic_error);
 }
 
+TEST(RecordingDialogs, InputQueryAndYesNoFollowTheSameScripts) {
+  platform::RecordingDialogs fake;
+  fake.AnswerInput(std::nullopt);
+  fake.AnswerInput(std::string("Untitled"));
+  fake.AnswerConfirm(platform::TModalResult::Yes);
+  fake.AnswerConfirm(platform::TModalResult::Cancel);
+  EXPECT_EQ(fake.InputQuery("Rename problem", "Enter a new name", "Untitled"), std::nullopt);
+  EXPECT_EQ(fake.InputQuery("Rename problem", "Enter a new name", "Untitled"),
+            std::optional<std::string>("Untitled"));
+  EXPECT_TRUE(fake.ConfirmYesNo("Delete problem Dice?"));
+  // A Yes/No box has no Cancel: a script that answers one is a test fault.
+  EXPECT_THROW(fake.ConfirmYesNo("Delete problem Dice?"), std::logic_error);
+  ASSERT_EQ(fake.All().size(), 3u);
+  EXPECT_EQ(fake.All()[0].answer, "Cancel");
+  EXPECT_EQ(fake.All()[2].kind, platform::RecordingDialogs::Kind::YesNo);
+  EXPECT_EQ(fake.All()[2].answer, "Yes");
+  EXPECT_EQ(platform::Dialogs().InputQuery("c", "p", "d"), std::nullopt);
+  EXPECT_FALSE(platform::Dialogs().ConfirmYesNo("q"));
+}
+
 TEST(Dialogs, ScopedInstallRestoresSilentDefault) {
   platform::RecordingDialogs fake;
   {

@@ -58,7 +58,6 @@ class WindowTest : public ::testing::Test {
   // loaded as the program loads the user's. Unset: '.' and ','.
   std::optional<QLocale> regionalSettings;
   platform::RecordingDialogs dialogs;
-  std::unique_ptr<platform::ScopedDialogs> numericDialogs;
   std::unique_ptr<platform::ScopedFormatSettings> format;
   // The problem file's folder and the screen size the advanced page sees.
   std::unique_ptr<library_test::TempFolder> problemFolder;

@@ -2,7 +2,9 @@
 // page entry on the starter library, "Solve for one trial" and the panel's
 // Solve, faulty expressions, the menu's place and drawing, and the list
 // operations with their dialogs through the real widgets.
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
@@ -15,10 +17,13 @@
 #include <QTextBlock>
 #include <QtTest/QTest>
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 #include "WindowTesting.h"
+#include "library/FileOps.h"
 #include "library/IniFile.h"
+#include "library/ProblemFolder.h"
 #include "library/ProblemLibrary.h"
 #include "parser/UParser10.h"
 #include "platform/Format.h"
@@ -29,6 +34,15 @@
 
 using platform::TModalResult;
 using ui::TPage;
+
+// Receives the folder that "Open library folder" asks the desktop to show.
+class FolderRecorder : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void Open(const QUrl& url) { opened.push_back(url); }
+};
 
 namespace {
 
@@ -194,11 +208,12 @@ TEST_F(AdvancedPageTest, ControlsStandWhereThePageWasDesigned) {
   for (QAction* item : Page().PopupMenu1->actions()) {
     items.emplace_back(item->objectName().toStdString(), item->text().toStdString());
   }
-  EXPECT_EQ(items,
-            (std::vector<std::pair<std::string, std::string>>{{"PopupDelete", "&Delete current"},
-                                                              {"PopupSave", "&Save copy  as..."},
-                                                              {"PopupRename", "&Rename..."},
-                                                              {"PopupInsert", "&Insert new..."}}));
+  EXPECT_EQ(items, (std::vector<std::pair<std::string, std::string>>{
+                       {"PopupDelete", "&Delete current"},
+                       {"PopupSave", "&Save copy  as..."},
+                       {"PopupRename", "&Rename..."},
+                       {"PopupInsert", "&Insert new..."},
+                       {"PopupOpenFolder", "&Open library folder"}}));
 }
 
 TEST_F(AdvancedPageTest, BeforeTheFirstVisitTheEditorsHoldTheirPlaceholders) {
@@ -215,7 +230,22 @@ TEST_F(AdvancedPageTest, BeforeTheFirstVisitTheEditorsHoldTheirPlaceholders) {
   EXPECT_EQ(problemFolder->Entries(), std::vector<std::string>{"Quorix.ini"});
 }
 
-TEST(AdvancedPageInstall, ProblemFileLivesInTheProgramFolderByDefault) {
+TEST(AdvancedPageInstall, ProblemFileLivesInTheUsersFolderWithoutOneBesideTheProgram) {
+  // The user's data folder in a folder of the test's own.
+  library_test::TempFolder home;
+  std::string xdg = home.Folder();
+  xdg.pop_back();
+  const QByteArray savedXdg = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(xdg));
+  struct TRestore {
+    QByteArray saved;
+    ~TRestore() {
+      if (saved.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+      else
+        qputenv("XDG_DATA_HOME", saved);
+    }
+  } restore{savedXdg};
   platform::RecordingDialogs dialogs;
   TForm1 form(dialogs);
   ui::TAdvancedPage& page = ui::InstallAdvancedPage(form);
@@ -225,9 +255,23 @@ TEST(AdvancedPageInstall, ProblemFileLivesInTheProgramFolderByDefault) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   QCoreApplication::processEvents();
   ASSERT_NE(page.Problems, nullptr);
-  EXPECT_FALSE(form.ProgramFolder.empty());
-  EXPECT_EQ(page.Problems->ProgramFolder(), form.ProgramFolder);
-  EXPECT_EQ(page.Problems->ProblemFile->FileName(), form.ProgramFolder + "Quorix.ini");
+  ASSERT_FALSE(form.ProgramFolder.empty());
+  ASSERT_FALSE(library::FileExists(form.ProgramFolder + "Quorix.ini"))
+      << "the test program has no library beside it";
+  const std::string users = library::UserDataFolder();
+  EXPECT_EQ(users.rfind(home.Folder(), 0), 0u) << users;
+  EXPECT_EQ(page.ProblemFolder(), users);
+  EXPECT_EQ(page.Problems->ProgramFolder(), users);
+  EXPECT_EQ(page.Problems->ProblemFile->FileName(), users + "Quorix.ini");
+  EXPECT_TRUE(std::filesystem::is_directory(users)) << "made at the start";
+
+  // The menu's last item shows that folder in the file manager.
+  FolderRecorder recorder;
+  QDesktopServices::setUrlHandler("file", &recorder, "Open");
+  page.PopupOpenFolder->trigger();
+  QDesktopServices::unsetUrlHandler("file");
+  EXPECT_EQ(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(users))});
+  EXPECT_TRUE(dialogs.All().empty());
 }
 
 TEST_F(AdvancedPageTest, MemoToStartPutsTheCaretAtTheTopWithNothingSelected) {
@@ -598,7 +642,7 @@ TEST_F(AdvancedPageTest, PoppedUpMenuDrawsItsItemsThroughTheProgram) {
 
 // ---- The list operations through the page --------------------------------------------------
 
-TEST_F(AdvancedPageTest, SaveWritesTheEditorsWithTheRationaleLinesAsShown) {
+TEST_F(AdvancedPageTest, SaveWritesTheRationaleLinesAsTypedNotAsWrapped) {
   ShowPage();
   TypeNumber(Page().DescEdt, "F\u00fcnf Freunde");
   // The entry follows the description as it is typed.
@@ -606,28 +650,88 @@ TEST_F(AdvancedPageTest, SaveWritesTheEditorsWithTheRationaleLinesAsShown) {
   TypeNumber(Page().ExpressionEdt, "1 - 0.381944");
   QString rationale;
   for (int i = 1; i <= 40; ++i) rationale += QString("word%1 ").arg(i);
-  TypeRationale(rationale.trimmed());
-  const std::vector<std::string> lines = Page().ProblemView().RationaleMemoLines();
-  // One typed line shows as several; each is stored as one line.
-  ASSERT_GE(lines.size(), 3u);
-  ASSERT_EQ(static_cast<int>(lines.size()),
-            Page().RationaleMemo->document()->firstBlock().layout()->lineCount());
-  std::string joined;
-  for (const std::string& line : lines) joined += line;
-  EXPECT_EQ(joined, rationale.trimmed().toStdString());
+  rationale = rationale.trimmed();
+  TypeRationale(rationale);
+  QTest::keyClick(Page().RationaleMemo, Qt::Key_Return);
+  Type("second line");
+  // The first line shows wrapped on several screen lines; it is one line.
+  ASSERT_GE(Page().RationaleMemo->document()->firstBlock().layout()->lineCount(), 3);
+  EXPECT_EQ(Page().ProblemView().RationaleMemoLines(),
+            (std::vector<std::string>{rationale.toStdString(), "second line"}));
   ASSERT_TRUE(Problems().ProblemModified);
 
   Click(Page().SaveBBtn);
   EXPECT_FALSE(Problems().ProblemModified);
   EXPECT_EQ(Stored(FirstProblem, "Description"), "F\xc3\xbcnf Freunde");
   EXPECT_EQ(Stored(FirstProblem, "Expression"), "1 - 0.381944");
-  for (int n = 1; n <= 4; ++n) {
-    const std::string expected = static_cast<std::size_t>(n) <= lines.size()
-                                     ? ui::FromQt(ui::ToQt(lines[n - 1]).trimmed())
-                                     : "";
-    EXPECT_EQ(Stored(FirstProblem, "Explanation" + std::to_string(n)), expected) << n;
-  }
+  EXPECT_EQ(Stored(FirstProblem, "Explanation1"), rationale.toStdString());
+  EXPECT_EQ(Stored(FirstProblem, "Explanation2"), "second line");
+  EXPECT_EQ(Stored(FirstProblem, "Explanation3"), "");
+  EXPECT_EQ(Stored(FirstProblem, "Explanation4"), "");
   EXPECT_NE(FileText().find("\r\nDescription=F\xc3\xbcnf Freunde\r\n"), std::string::npos);
+  EXPECT_TRUE(dialogs.All().empty());
+}
+
+TEST_F(AdvancedPageTest, SaveOfAnUntouchedProblemLeavesTheFileByteForByte) {
+  const std::string file =
+      "[Long first line]\r\nDescription=A rationale longer than the editor is wide\r\n"
+      "Expression=1/6\r\nExplanation1=" +
+      std::string(300, 'w').replace(50, 1, " ").replace(150, 1, " ") +
+      "\r\nExplanation2=two\r\nExplanation3=three\r\nExplanation4=four\r\n";
+  UseProblemFile(file);
+  ShowPage();
+  ASSERT_GT(Page().RationaleMemo->document()->firstBlock().layout()->lineCount(), 1)
+      << "the first line must wrap on screen for the test to mean something";
+  Click(Page().SaveBBtn);
+  EXPECT_TRUE(FileText() == file) << FileText();
+  EXPECT_EQ(Page().RationaleMemo->document()->blockCount(), 4);
+  EXPECT_TRUE(dialogs.All().empty());
+}
+
+TEST_F(AdvancedPageTest, RationaleTakesFourLinesOf2047Characters) {
+  ShowPage();
+  QPlainTextEdit* memo = Page().RationaleMemo;
+  TypeRationale("one");
+  for (const char* line : {"two", "three", "four"}) {
+    QTest::keyClick(memo, Qt::Key_Return);
+    Type(line);
+  }
+  ASSERT_EQ(memo->toPlainText(), "one\ntwo\nthree\nfour");
+  // A fifth line is refused, wherever the caret stands.
+  QTest::keyClick(memo, Qt::Key_Enter);
+  QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(memo->toPlainText(), "one\ntwo\nthree\nfour");
+  // Joining two lines makes room for a new one.
+  QTest::keyClick(memo, Qt::Key_End);
+  QTest::keyClick(memo, Qt::Key_Delete);
+  QTest::keyClick(memo, Qt::Key_End);
+  QTest::keyClick(memo, Qt::Key_Return);
+  Type("new");
+  EXPECT_EQ(memo->toPlainText(), "onetwo\nnew\nthree\nfour");
+
+  // A line takes 2047 characters: a paste is cut there, and typing stops.
+  QTest::keyClick(memo, Qt::Key_Up);
+  QTest::keyClick(memo, Qt::Key_End);
+  QGuiApplication::clipboard()->setText(QString(3000, u'x'));
+  QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+  Type("y");
+  const QStringList lines = memo->toPlainText().split(u'\n');
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(lines[0], "onetwo" + QString(2041, u'x'));
+  EXPECT_EQ(lines[1], "new");
+
+  // A pasted megabyte of lines fills what is left and no more, at once.
+  QString megabyte;
+  while (megabyte.size() < (1 << 20)) megabyte += QString(100, u'm') + u'\n';
+  QGuiApplication::clipboard()->setText(megabyte);
+  ASSERT_EQ(QGuiApplication::clipboard()->text().size(), megabyte.size());
+  QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+  ASSERT_EQ(memo->textCursor().selectedText().size(), memo->toPlainText().size());
+  QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(memo->toPlainText(), QStringList(4, QString(100, u'm')).join(u'\n'));
+  Click(Page().SaveBBtn);
+  EXPECT_EQ(Stored(FirstProblem, "Explanation4"), std::string(100, 'm'));
   EXPECT_TRUE(dialogs.All().empty());
 }
 
@@ -635,7 +739,7 @@ TEST_F(AdvancedPageTest, CopyWithTheDefaultNameIsSortedInAndSelected) {
   ShowPage();
   ClickEntry(1);  // Birthdays - ten people
   TypeNumber(Page().DescEdt, "Edited copy");
-  dialogs.AnswerInput(std::nullopt);
+  dialogs.AnswerInput("Birthdays - ten people_Copy");
   Choose(Page().PopupSave);
   ASSERT_EQ(dialogs.All().size(), 1u);
   EXPECT_EQ(dialogs.All()[0].caption, "Save a copy");
@@ -644,7 +748,7 @@ TEST_F(AdvancedPageTest, CopyWithTheDefaultNameIsSortedInAndSelected) {
   EXPECT_EQ(Page().ProblemView().ProblemlistCount(), 20);
   EXPECT_EQ(Page().ProblemView().ProblemlistItemIndex(), 2);
   EXPECT_EQ(Selected(), "Birthdays - ten people_Copy: Edited copy");
-  EXPECT_EQ(Caption(), "Birthdays - ten people");
+  EXPECT_EQ(Caption(), "Birthdays - ten people_Copy");
   EXPECT_EQ(Stored("Birthdays - ten people_Copy", "Description"), "Edited copy");
   EXPECT_EQ(Stored("Birthdays - ten people", "Description"),
             "Ten people meet.  Success = at least two share a birthday (365 days)");
@@ -690,7 +794,7 @@ TEST_F(AdvancedPageTest, InsertRefusesTakenAndBrokenNamesThenAddsAnEmptyProblem)
   EXPECT_EQ(Page().RationaleMemo->toPlainText(), "");
   EXPECT_EQ(Label10(), ExpressionChanged);
   EXPECT_EQ(Page().AdvancedTrialProb, 0);
-  EXPECT_EQ(Caption(), FirstProblem);
+  EXPECT_EQ(Caption(), "Aces high");
   EXPECT_EQ(Stored("Aces high", "Expression"), "Enter expression here");
   for (int n = 1; n <= 4; ++n)
     EXPECT_EQ(Stored("Aces high", "Explanation" + std::to_string(n)), "");
@@ -701,17 +805,25 @@ TEST_F(AdvancedPageTest, DeleteShowsTheNeighbourAndTheLastDeleteLeavesAnEmptyPag
   const int last = Page().ProblemView().ProblemlistCount() - 1;
   ClickEntry(last);
   const std::string before = Entry(last - 1);
+  dialogs.AnswerConfirm(TModalResult::Yes);
   Choose(Page().PopupDelete);
   EXPECT_EQ(Page().ProblemView().ProblemlistCount(), last);
   EXPECT_EQ(Selected(), before);
   EXPECT_EQ(Caption(), before.substr(0, before.find(':')));
   EXPECT_EQ(StoredSections().size(), static_cast<std::size_t>(last));
-  while (Page().ProblemView().ProblemlistCount() > 0) Choose(Page().PopupDelete);
+  for (int left = last; left > 0 && Page().ProblemView().ProblemlistCount() == left; --left) {
+    dialogs.AnswerConfirm(TModalResult::Yes);
+    Choose(Page().PopupDelete);
+  }
   EXPECT_EQ(Caption(), library::kNoProblemCaption);
   EXPECT_EQ(Page().ExpressionEdt->text(), "");
   EXPECT_EQ(Page().ProblemView().ProblemlistItemIndex(), -1);
   EXPECT_TRUE(StoredSections().empty());
-  EXPECT_TRUE(dialogs.All().empty());
+  // Each delete asked one Yes/No question, and nothing else was shown.
+  EXPECT_EQ(dialogs.All().size(), static_cast<std::size_t>(last + 1));
+  for (const auto& shown : dialogs.All()) {
+    EXPECT_EQ(shown.kind, platform::RecordingDialogs::Kind::YesNo) << shown.text;
+  }
 }
 
 TEST_F(AdvancedPageTest, UnsavedEditsAreAskedAboutOnceWhenTheUserPicksAnotherProblem) {
@@ -749,3 +861,5 @@ TEST_F(AdvancedPageTest, CloseWithUnsavedEditsCanBeCancelled) {
   EXPECT_EQ(Problems().ProblemFile, nullptr) << "the close action releases the problem file";
   EXPECT_EQ(dialogs.All().size(), 2u);
 }
+
+#include "test_advanced_page.moc"

@@ -125,6 +125,54 @@ TEST(QtDialogs, InputBoxReturnsTheTextOrTheDefaultWhenCancelled) {
   EXPECT_EQ(dialogs.InputBox("Rename", "New name", "Coins"), "Coins");
 }
 
+TEST(QtDialogs, InputQueryTellsCancelFromOk) {
+  ui::TQtDialogs dialogs;
+  WhenDialogShows([](QWidget* dialog) {
+    QLineEdit* field = dialog->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    QTest::keyClick(field, Qt::Key_Return);
+  });
+  // OK on the unchanged default is an answer, not a cancel.
+  EXPECT_EQ(dialogs.InputQuery("Rename", "New name", "Untitled"),
+            std::optional<std::string>("Untitled"));
+  WhenDialogShows([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+  EXPECT_EQ(dialogs.InputQuery("Rename", "New name", "Untitled"), std::nullopt);
+  WhenDialogShows([](QWidget* dialog) { dialog->close(); });
+  EXPECT_EQ(dialogs.InputQuery("Rename", "New name", "Untitled"), std::nullopt);
+}
+
+TEST(QtDialogs, YesNoQuestionDefaultsToNo) {
+  ui::TQtDialogs dialogs;
+  const struct {
+    const char* name;
+    std::function<void(QMessageBox*)> answer;
+    bool yes;
+  } rows[] = {
+      {"Yes", [](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); }, true},
+      {"No", [](QMessageBox* b) { b->button(QMessageBox::No)->click(); }, false},
+      {"Return takes the default", [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Return); },
+       false},
+      {"Escape", [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, false},
+  };
+  for (const auto& row : rows) {
+    int buttons = 0;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+    WhenDialogShows([&](QWidget* dialog) {
+      auto* box = qobject_cast<QMessageBox*>(dialog);
+      ASSERT_NE(box, nullptr);
+      buttons = static_cast<int>(box->buttons().size());
+      icon = box->icon();
+      text = box->text();
+      row.answer(box);
+    });
+    EXPECT_EQ(dialogs.ConfirmYesNo("Delete problem Dice?"), row.yes) << row.name;
+    EXPECT_EQ(buttons, 2) << row.name;
+    EXPECT_EQ(icon, QMessageBox::Question) << row.name;
+    EXPECT_EQ(text, "Delete problem Dice?") << row.name;
+  }
+}
+
 // A widget whose mouse handler fails the way a handler without its own
 // error handling does.
 class FailingWidget : public QWidget {

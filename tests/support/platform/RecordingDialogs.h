@@ -14,24 +14,29 @@ namespace platform {
 
 class RecordingDialogs : public IDialogs {
  public:
-  enum class Kind { Message, Confirm, Input };
+  enum class Kind { Message, Confirm, Input, YesNo };
   struct Shown {
     Kind kind;
     std::string text;         // message or question; the prompt of an input box
     std::string caption;      // input boxes only
     std::string defaultText;  // input boxes only
     std::string answer;       // what the fake answered ("Yes", "No", "Cancel", or the text)
+                              // (an input query cancelled answers "Cancel")
   };
 
   void ShowMessage(const std::string& text) override;
   TModalResult Confirm(const std::string& text) override;
   std::string InputBox(const std::string& caption, const std::string& prompt,
                        const std::string& defaultText) override;
+  std::optional<std::string> InputQuery(const std::string& caption, const std::string& prompt,
+                                        const std::string& defaultText) override;
+  // Answered from the confirmation script; Yes or No only.
+  bool ConfirmYesNo(const std::string& text) override;
 
   // Script the next answers, consumed in order.
   void AnswerConfirm(TModalResult answer) { confirmAnswers_.push_back(answer); }
-  // A text to type and confirm, or std::nullopt to cancel (the box then
-  // returns its default text).
+  // A text to type and confirm, or std::nullopt to cancel (InputBox then
+  // returns its default text, InputQuery std::nullopt).
   void AnswerInput(std::optional<std::string> answer) {
     inputAnswers_.push_back(std::move(answer));
   }

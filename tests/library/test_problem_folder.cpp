@@ -1,0 +1,108 @@
+// Where the problem file lives: the program's folder for a portable copy,
+// the user's data folder otherwise, seeded once from the starter library.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "TempFolder.h"
+#include "library/ProblemFolder.h"
+
+namespace {
+
+using library_test::ReadFile;
+using library_test::TempFolder;
+using library_test::WriteFile;
+
+const std::string kStarter = "[Starter]\r\nDescription=from the installation\r\n";
+const std::string kMine = "[Mine]\r\nDescription=the user's own\r\n";
+
+// An installed layout in a temporary folder: <prefix>/bin/ for the program,
+// <prefix>/share/quorix/Quorix.ini, and a home of its own.
+class ProblemFolderTest : public ::testing::Test {
+ protected:
+  ProblemFolderTest() {
+    std::filesystem::create_directories(top / "prefix/bin");
+    std::filesystem::create_directories(top / "prefix/share/quorix");
+    WriteFile(top / "prefix/share/quorix/Quorix.ini", kStarter);
+  }
+  std::string Choose() {
+    return library::ChooseProblemFolder(program, data, library::InstalledStarterLibrary(program));
+  }
+
+  TempFolder top;
+  const std::string program = top / "prefix/bin/";
+  const std::string data = top / "home/.local/share/Quorix/";
+};
+
+TEST_F(ProblemFolderTest, PortableCopyKeepsItsFolder) {
+  WriteFile(program + "Quorix.ini", kMine);
+  EXPECT_EQ(Choose(), program);
+  EXPECT_FALSE(std::filesystem::exists(data)) << "nothing is made in the user's folder";
+  EXPECT_EQ(ReadFile(program + "Quorix.ini"), kMine);
+}
+
+TEST_F(ProblemFolderTest, InstalledCopyUsesTheUsersFolderSeededOnce) {
+  EXPECT_EQ(Choose(), data);
+  EXPECT_EQ(ReadFile(data + "Quorix.ini"), kStarter);
+  EXPECT_FALSE(std::filesystem::exists(program + "Quorix.ini"));
+  // The user's saves stay through the next start and a newer starter.
+  WriteFile(data + "Quorix.ini", kMine);
+  WriteFile(top / "prefix/share/quorix/Quorix.ini", kStarter + kStarter);
+  EXPECT_EQ(Choose(), data);
+  EXPECT_EQ(ReadFile(data + "Quorix.ini"), kMine);
+  // Seeding leaves no temporary file behind.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST_F(ProblemFolderTest, WhateverStandsInTheUsersFolderIsNeverReplaced) {
+  std::filesystem::create_directories(data);
+  std::filesystem::create_symlink(top / "elsewhere.ini", data + "Quorix.ini");
+  EXPECT_EQ(Choose(), data);
+  EXPECT_TRUE(std::filesystem::is_symlink(data + "Quorix.ini"));
+  EXPECT_FALSE(std::filesystem::exists(top / "elsewhere.ini"));
+}
+
+TEST_F(ProblemFolderTest, WithoutStarterTheLibraryStartsEmpty) {
+  std::filesystem::remove(top / "prefix/share/quorix/Quorix.ini");
+  EXPECT_EQ(Choose(), data);
+  EXPECT_TRUE(std::filesystem::is_directory(data));
+  EXPECT_FALSE(std::filesystem::exists(data + "Quorix.ini"));
+}
+
+TEST_F(ProblemFolderTest, AFolderNamedQuorixIniBesideTheProgramKeepsThatFolder) {
+  std::filesystem::create_directory(program + "Quorix.ini");
+  // Something stands there: the page reports it when it reads the list.
+  EXPECT_EQ(Choose(), program);
+}
+
+TEST(ProblemFolderPaths, StarterAndUserFolderOfTheRunningProgram) {
+  EXPECT_EQ(library::InstalledStarterLibrary("/opt/q/bin/"),
+            "/opt/q/bin/../share/quorix/Quorix.ini");
+  EXPECT_EQ(library::InstalledStarterLibrary("/opt/q/bin"),
+            "/opt/q/bin/../share/quorix/Quorix.ini");
+  TempFolder home;
+  const char* saved = std::getenv("XDG_DATA_HOME");
+  const std::string savedValue = saved ? saved : "";
+  std::string xdg = home.Folder();
+  xdg.pop_back();
+  ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+  QCoreApplication::setApplicationName("Quorix");
+  EXPECT_EQ(library::UserDataFolder(), home / "Quorix/");
+  // The whole rule for a program in <home>/bin without a library beside it.
+  std::filesystem::create_directories(home / "bin");
+  std::filesystem::create_directories(home / "share/quorix");
+  WriteFile(home / "share/quorix/Quorix.ini", kStarter);
+  EXPECT_EQ(library::ChooseProblemFolder(home / "bin/"), home / "Quorix/");
+  EXPECT_EQ(ReadFile(home / "Quorix/Quorix.ini"), kStarter);
+  if (saved)
+    ::setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
