@@ -353,6 +353,52 @@ TEST_F(AnswerTest, ArrowsFromANumberOutOfTheRangeStartAtItsNearerEnd) {
   }
 }
 
+// ---- Urns that cannot exist ------------------------------------------------------------
+
+struct UrnRefusalCase {
+  const char* name;
+  const char *N, *K, *n;
+  const char* message;
+};
+
+class UrnRefusalTest : public AnswerTest, public ::testing::WithParamInterface<UrnRefusalCase> {};
+
+TEST_P(UrnRefusalTest, OneMessageAndNoAnswerDetailChartOrTable) {
+  const UrnRefusalCase& c = GetParam();
+  SolvePage(TPage::Hypergeometric);
+  ASSERT_NE(Solution(), NoAnswer);
+  QTest::mouseClick(form->TableBtn, Qt::LeftButton);
+  ui::TDistributionTableDlg* table = form->TableDlg();
+  ASSERT_NE(table, nullptr);
+  ASSERT_GT(table->DistributionGrid->rowCount(), 0);
+  // Back to the window, as the user would, with the table left open.
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QCoreApplication::processEvents();
+
+  TypeNumber(form->Edit4, c.N);
+  TypeNumber(form->Edit1, c.K);
+  TypeNumber(form->Edit3, c.n);
+  ClickSolve();
+  EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+  EXPECT_EQ(Solution(), NoAnswer);
+  EXPECT_FALSE(Panel().detail);
+  EXPECT_FALSE(Panel().chart);
+  EXPECT_FALSE(form->Distribution());
+  EXPECT_EQ(table->DistributionGrid->rowCount(), 0);
+  EXPECT_FALSE(form->AnswerStale()) << "nothing is left to look current";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Urns, UrnRefusalTest,
+    ::testing::Values(UrnRefusalCase{"MoreSuccessesThanItems", "22", "83", "5",
+                                     "There are only 22 items: 83 of them cannot be successes"},
+                      UrnRefusalCase{"MoreDrawnThanItems", "22", "10", "25",
+                                     "Cannot draw 25 items from 22"},
+                      UrnRefusalCase{"BothNamesTheSuccesses", "22", "83", "25",
+                                     "There are only 22 items: 83 of them cannot be successes"}),
+    [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
+
 // ---- The advanced page's probabilities ------------------------------------------------------
 
 struct OneTrialRangeCase {
