@@ -22,7 +22,6 @@
 #include <QToolTip>
 #include <QUrl>
 #include <array>
-#include <cstdio>
 
 #include "engine/DistributionText.h"
 #include "platform/System.h"
@@ -97,16 +96,16 @@ TForm1::TForm1(platform::IDialogs& dialogs, QWidget* parent) : QWidget(parent), 
   // The edit box tells of what is typed; the up-down of what the arrows and
   // the program set (it writes its box with the box's signals blocked).
   for (QLineEdit* edit : {Edit2, Edit3, Edit4, Edit1}) {
-    connect(edit, &QLineEdit::textChanged, this, [this] { RefreshStale(); });
+    connect(edit, &QLineEdit::textChanged, this, [this] { InputChanged(); });
   }
   for (QSpinBox* upDown : {SuccessCountUD, TottrialsUD, UpDown1, UpDown2}) {
-    connect(upDown, &QSpinBox::valueChanged, this, [this] { RefreshStale(); });
+    connect(upDown, &QSpinBox::valueChanged, this, [this] { InputChanged(); });
   }
-  connect(ConditionBox, &QListWidget::itemChanged, this, [this] { RefreshStale(); });
+  connect(ConditionBox, &QListWidget::itemChanged, this, [this] { InputChanged(); });
   QAbstractItemModel* cells = StringGrid2->model();
-  connect(cells, &QAbstractItemModel::dataChanged, this, [this] { RefreshStale(); });
-  connect(cells, &QAbstractItemModel::columnsInserted, this, [this] { RefreshStale(); });
-  connect(cells, &QAbstractItemModel::columnsRemoved, this, [this] { RefreshStale(); });
+  connect(cells, &QAbstractItemModel::dataChanged, this, [this] { InputChanged(); });
+  connect(cells, &QAbstractItemModel::columnsInserted, this, [this] { InputChanged(); });
+  connect(cells, &QAbstractItemModel::columnsRemoved, this, [this] { InputChanged(); });
   DistributionChart->installEventFilter(this);
 
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
@@ -206,59 +205,56 @@ void TForm1::SolveBtnClick() {
       if (form.answersGiven_ == givenBefore) form.ClearAnswer(page);
     }
   };
-  solving_.push_back({page, CurrentQuestion(page)});
+  solving_.push_back({page, CurrentQuestion(page), inputChanges_});
   const TSolveScope scope{*this, page, answersGiven_};
   actions_.RunSolve(page);
 }
 
 bool TForm1::TypedNumbersInRange(TPage page) {
-  struct TBox {
+  if (page == TPage::Intro) return true;
+  const struct {
     QSpinBox* upDown;
     const char* name;
-  };
-  std::vector<TBox> boxes;
-  if (page == TPage::Intro) return true;
-  if (page == TPage::Hypergeometric) {
-    boxes.push_back({UpDown1, "The number of items"});
-    boxes.push_back({UpDown2, "The number of successes among the items"});
-  }
-  boxes.push_back({SuccessCountUD, "The number of successes"});
-  boxes.push_back({TottrialsUD, "The number of trials"});
-  for (const TBox& box : boxes) {
-    if (ui::TypedPosition(*box.upDown)) continue;
+  } boxes[] = {{UpDown1, "The number of items"},
+               {UpDown2, "The number of successes among the items"},
+               {SuccessCountUD, "The number of successes"},
+               {TottrialsUD, "The number of trials"}};
+  // N and K belong to the urn page; k and n to every working page.
+  for (std::size_t i = page == TPage::Hypergeometric ? 0 : 2; i < std::size(boxes); ++i) {
+    if (ui::TypedPosition(*boxes[i].upDown)) continue;
     // The range is the up-down's own, so it follows any change of it.
-    dialogs_.ShowMessage(std::string(box.name) + " must be between " +
-                         std::to_string(box.upDown->minimum()) + " and " +
-                         std::to_string(box.upDown->maximum()));
+    dialogs_.ShowMessage(std::string(boxes[i].name) + " must be between " +
+                         std::to_string(boxes[i].upDown->minimum()) + " and " +
+                         std::to_string(boxes[i].upDown->maximum()));
     return false;
   }
   return true;
 }
 
-std::vector<std::string> TForm1::CurrentQuestion(TPage page) const {
+QStringList TForm1::CurrentQuestion(TPage page) const {
+  // Texts as the controls hold them: copies of Qt's shared strings, cheap
+  // enough to take on every Solve.
   const engine::TConditionSet conditions = ReadConditions();
-  std::vector<std::string> question = {
-      ui::FromQt(Edit2->text()), ui::FromQt(Edit3->text()),
-      std::string{conditions.LessThan ? 'L' : '-', conditions.Exactly ? 'E' : '-',
-                  conditions.MoreThan ? 'M' : '-'}};
+  QStringList question = {Edit2->text(), Edit3->text(),
+                          QString("%1%2%3")
+                              .arg(conditions.LessThan ? 'L' : '-')
+                              .arg(conditions.Exactly ? 'E' : '-')
+                              .arg(conditions.MoreThan ? 'M' : '-')};
   switch (page) {
     case TPage::Bernoulli:
-      for (const auto& column : ReadOutcomeTable()) {
-        question.insert(question.end(), column.begin(), column.end());
+      question << QString::number(StringGrid2->ColCount());
+      for (int col = 0; col < StringGrid2->ColCount(); ++col) {
+        for (int row = 0; row < GridRows; ++row) question << StringGrid2->Cells(col, row);
       }
       break;
     case TPage::Hypergeometric:
-      question.push_back(ui::FromQt(Edit4->text()));
-      question.push_back(ui::FromQt(Edit1->text()));
+      question << Edit4->text() << Edit1->text();
       break;
-    case TPage::Advanced: {
+    case TPage::Advanced:
       // Every bit of the probability: an answer for a neighbouring value is
       // another answer.
-      char bits[64];
-      std::snprintf(bits, sizeof bits, "%La", singleTrial_);
-      question.emplace_back(bits);
+      question << QString::asprintf("%La", singleTrial_);
       break;
-    }
     case TPage::Intro:
       break;
   }
@@ -425,7 +421,7 @@ void TForm1::SolveForProbability(Extended p) {
 
 void TForm1::SingleTrialChanged(Extended p) {
   singleTrial_ = p;
-  RefreshStale();
+  InputChanged();
 }
 
 void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFraction>& exactP) {
@@ -461,6 +457,7 @@ void TForm1::GiveAnswer(TPageAnswer answer) {
   const TPage page = solving_.empty() ? ActivePage() : solving_.back().Page;
   answer.Given = true;
   answer.Question = solving_.empty() ? CurrentQuestion(page) : solving_.back().Question;
+  answer.AskedAt = solving_.empty() ? inputChanges_ : solving_.back().AskedAt;
   answers_[static_cast<std::size_t>(page)] = std::move(answer);
   ++answersGiven_;
   if (page == ActivePage()) ShowPageAnswer();
@@ -502,9 +499,17 @@ void TForm1::SetAnswerTips() {
   }
 }
 
+void TForm1::InputChanged() {
+  ++inputChanges_;
+  RefreshStale();
+}
+
 void TForm1::RefreshStale() {
   const TPageAnswer& answer = answers_[static_cast<std::size_t>(ActivePage())];
-  SetStale(answer.Given && answer.Question != CurrentQuestion(ActivePage()));
+  // Without a change since its question was read, an answer is current;
+  // after changes it is current again only where they have been undone.
+  SetStale(answer.Given && answer.AskedAt != inputChanges_ &&
+           answer.Question != CurrentQuestion(ActivePage()));
 }
 
 void TForm1::SetStale(bool stale) {

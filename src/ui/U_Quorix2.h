@@ -22,6 +22,7 @@
 // up-down's range, takes the page's answer away.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -188,13 +189,15 @@ class TForm1 : public QWidget, public ui::IPanel {
     std::optional<engine::TDistribution> Distribution;
     // The question in words, for the table's heading.
     QString Heading;
-    // The inputs answered, as CurrentQuestion gives them.
-    std::vector<std::string> Question;
+    // The inputs answered, as CurrentQuestion gives them, and the count of
+    // input changes when they were read.
+    QStringList Question;
+    unsigned AskedAt = 0;
   };
   // The inputs a Solve on `page` answers: the panel's k and n as typed, the
   // conditions, and the page's own inputs (the grid's texts, N and K, or the
   // advanced page's single-trial probability).
-  std::vector<std::string> CurrentQuestion(ui::TPage page) const;
+  QStringList CurrentQuestion(ui::TPage page) const;
   // Every number the page's Solve reads is a whole number within its
   // up-down's range; otherwise the first that is not is named in a message.
   bool TypedNumbersInRange(ui::TPage page);
@@ -211,6 +214,8 @@ class TForm1 : public QWidget, public ui::IPanel {
   void ShowPageAnswer();
   // Compares the inputs on show with the question answered.
   void RefreshStale();
+  // Counts a change of an input and compares again.
+  void InputChanged();
   void SetStale(bool stale);
   void SetAnswerTips();
   // The repeated trials with p as an exact fraction where the caller has one.
@@ -236,10 +241,14 @@ class TForm1 : public QWidget, public ui::IPanel {
   // change while the terms are computed. Empty outside a Solve.
   struct TSolving {
     ui::TPage Page;
-    std::vector<std::string> Question;
+    QStringList Question;
+    unsigned AskedAt;
   };
   std::vector<TSolving> solving_;
   bool stale_ = false;
+  // Counts the changes of the inputs, so that an answer that nothing has
+  // changed since is known current without comparing.
+  unsigned inputChanges_ = 0;
   // The advanced page's single-trial probability, as it last told the panel.
   Extended singleTrial_ = 0;
   ui::TDistributionTableDlg* tableDlg_ = nullptr;
