@@ -98,6 +98,14 @@ std::string FindKText(const TFindKResult& r, const TTarget& target) {
          ", P(X >= " + atLeastK + ") = " + FormatSignificant(r.AtLeastP, kDigits);
 }
 
+std::string FindQuestionWords(const TQuestion& q, const TTarget& target, TDirection direction) {
+  const std::string trial = q.Page == TQuestionPage::Urn ? Count(q.Items, "item", "items") +
+                                                               " with " + Successes(q.Successes)
+                                                         : "p = " + ProbabilityWords(q.P, q.ExactP);
+  return "Find n: " + trial + ", " + ConditionWords(q.Conditions, q.Asked) +
+         (direction == TDirection::AtLeast ? ", at least " : ", at most ") + target.Text;
+}
+
 std::string IntervalText(std::int32_t a, std::int32_t b, Extended probability) {
   return "P(" + std::to_string(a) + " <= X <= " + std::to_string(b) +
          ") = " + FormatSignificant(probability, kDigits);

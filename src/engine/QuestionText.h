@@ -14,22 +14,6 @@
 
 namespace engine {
 
-enum class TQuestionPage { Bernoulli, Urn, Advanced };
-
-// What the panel asks, with the single-trial description of its page: p
-// (with its exact fraction where the page has one) on the Bernoulli and
-// advanced pages, N and K on the urn page.
-struct TQuestion {
-  TQuestionPage Page = TQuestionPage::Bernoulli;
-  std::int32_t Trials = 0;  // n
-  std::int32_t Asked = 0;   // k
-  TConditionSet Conditions;
-  Extended P = 0;
-  std::optional<TFraction> ExactP;
-  std::int32_t Items = 0;      // N
-  std::int32_t Successes = 0;  // K
-};
-
 // p as its exact fraction where there is one ("1/6", "0" and "1" for the
 // whole ones), else to 10 significant digits with the regional separator.
 std::string ProbabilityWords(Extended p, const std::optional<TFraction>& exactP);
@@ -64,6 +48,11 @@ std::string ShapeNote(TShape shape, const TConditionSet& conditions, std::int32_
 //   "Smallest k with P(X <= k) >= 95%: k = 12, P(X <= 12) = 0.9591"
 //   "Largest k with P(X >= k) >= 95%: k = 4, P(X >= 4) = 0.9616"
 std::string FindKText(const TFindKResult& result, const TTarget& target);
+
+// "Find n: p = 1/6, more than 0 successes, at least 95%" or "Find n: 52
+// items with 13 successes, ...": what a Find asked, for the history.
+std::string FindQuestionWords(const TQuestion& question, const TTarget& target,
+                              TDirection direction);
 
 // "P(40 <= X <= 60) = 0.9647997997" (10 significant digits).
 std::string IntervalText(std::int32_t a, std::int32_t b, Extended probability);

@@ -260,6 +260,24 @@ TAnswerAt UrnAnswerAt(std::int32_t N, std::int32_t K, const TConditionSet& condi
   return TermAnswer(std::move(general), -1, std::move(walk), *complement);
 }
 
+TFindNResult FindTrials(const TQuestion& q, Extended target, TDirection direction,
+                        std::int32_t limit, platform::IDialogs& dialogs) {
+  const TShape shape = AnswerShape(q.Conditions, q.Asked);
+  if (q.Page == TQuestionPage::Urn) {
+    return FindN(UrnAnswerAt(q.Items, q.Successes, q.Conditions, q.Asked, dialogs), shape, target,
+                 direction, std::min(limit, q.Items));
+  }
+  return FindN(BernoulliAnswerAt(q.P, q.Conditions, q.Asked, dialogs), shape, target, direction,
+               limit);
+}
+
+TFindKResult FindSuccesses(const TQuestion& q, Extended target, platform::IDialogs& dialogs) {
+  if (q.Page == TQuestionPage::Urn) {
+    return FindK(UrnClassesAt(q.Items, q.Successes, dialogs), q.Trials, target);
+  }
+  return FindK(BernoulliClassesAt(q.P, dialogs), q.Trials, target);
+}
+
 Extended IntervalProbability(const TDistribution& distribution, std::int32_t a, std::int32_t b) {
   const std::int32_t last = static_cast<std::int32_t>(distribution.Rows.size()) - 1;
   a = std::max(a, 0);

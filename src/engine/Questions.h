@@ -22,6 +22,22 @@ namespace engine {
 // urn page the bound is also N (no more draws than items).
 constexpr std::int32_t kFindTrialLimit = 1000000;
 
+enum class TQuestionPage { Bernoulli, Urn, Advanced };
+
+// What the panel asks, with the single-trial description of its page: p
+// (with its exact fraction where the page has one) on the Bernoulli and
+// advanced pages, N and K on the urn page.
+struct TQuestion {
+  TQuestionPage Page = TQuestionPage::Bernoulli;
+  std::int32_t Trials = 0;  // n
+  std::int32_t Asked = 0;   // k
+  TConditionSet Conditions;
+  Extended P = 0;
+  std::optional<TFraction> ExactP;
+  std::int32_t Items = 0;      // N
+  std::int32_t Successes = 0;  // K
+};
+
 // ---- Target --------------------------------------------------------------
 
 // A target probability as the user typed it: Value in (0, 1), Text the
@@ -125,6 +141,16 @@ TAnswerAt BernoulliAnswerAt(Extended p, const TConditionSet& conditions, std::in
                             platform::IDialogs& dialogs);
 TAnswerAt UrnAnswerAt(std::int32_t N, std::int32_t K, const TConditionSet& conditions,
                       std::int32_t k, platform::IDialogs& dialogs);
+
+// ---- The question's own searches ---------------------------------------------
+
+// Find n for the question's single trial, conditions and k, up to `limit`
+// and on the urn page also up to N. Callers keep K <= N.
+TFindNResult FindTrials(const TQuestion& question, Extended target, TDirection direction,
+                        std::int32_t limit, platform::IDialogs& dialogs);
+
+// Find k for the question's single trial at its n.
+TFindKResult FindSuccesses(const TQuestion& question, Extended target, platform::IDialogs& dialogs);
 
 // ---- Between a and b -------------------------------------------------------
 

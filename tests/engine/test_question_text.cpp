@@ -11,6 +11,7 @@
 #include "engine/Distribution.h"
 #include "engine/History.h"
 #include "engine/QuestionText.h"
+#include "engine/TypedProbability.h"
 #include "support/SeparatorCases.h"
 
 namespace {
@@ -191,5 +192,67 @@ TEST(History, KeepsTheNewestThousandAndCopiesTheSelection) {
                                             engine::HistoryLine(history.At(0)) + "\n");
   EXPECT_EQ(history.CopyText({}), "");
 }
+
+// ---- p typed straight in ----------------------------------------------------------
+
+struct TypedPCase {
+  const char* name;
+  const char* typed;    // written for the period
+  const char* success;  // "" when refused
+  const char* failure;
+  const char* message;
+};
+
+const TypedPCase kTypedPCases[] = {
+    {"Decimal", "0.3", "0.3", "0.7", ""},
+    {"DecimalKeepsItsPlaces", "0.50", "0.50", "0.50", ""},
+    {"LeadingSeparator", ".125", "0.125", "0.875", ""},
+    {"Fraction", "1/6", "1/6", "5/6", ""},
+    {"FractionInLowestTerms", "2/8", "1/4", "3/4", ""},
+    {"Percent", "30%", "0.30", "0.70", ""},
+    {"PercentWithDecimals", "12.5 %", "0.125", "0.875", ""},
+    {"One", "1", "1", "0", ""},
+    {"Zero", "0", "0", "1", ""},
+    {"SeventeenDecimalsStayExact", "0.12345678901234567", "0.12345678901234567",
+     "0.87654321098765433", ""},
+    {"EighteenthDecimalIsRefused", "0.123456789012345678", "", "",
+     "Type p with at most 17 decimals"},
+    {"AboveOne", "1.5", "", "", "The probability of a success must lie between 0 and 1"},
+    {"PercentAboveHundred", "101%", "", "",
+     "The probability of a success must lie between 0 and 1"},
+};
+
+void PrintTo(const TypedPCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TypedPTest : public testsupport::SeparatorTest<TypedPCase> {};
+
+TEST_P(TypedPTest, FillsSuccessAndFailure) {
+  const TypedPCase& c = Row();
+  testsupport::ScopedSeparators separators(Decimal());
+  platform::RecordingDialogs dialogs;
+  const std::optional<engine::TOutcomeTable> table =
+      engine::SuccessFailureTable(testsupport::ForSeparator(c.typed, Decimal()), dialogs);
+  if (std::string(c.success).empty()) {
+    EXPECT_FALSE(table.has_value());
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{c.message});
+    return;
+  }
+  ASSERT_TRUE(table.has_value());
+  EXPECT_TRUE(dialogs.All().empty());
+  const engine::TOutcomeTable expected{
+      {"Outcome", "Probability", "Define success"},
+      {"Success", testsupport::ForSeparator(c.success, Decimal()), "X"},
+      {"Failure", testsupport::ForSeparator(c.failure, Decimal()), ""}};
+  EXPECT_EQ(*table, expected);
+  // The table passes the page's own evaluation with p as typed.
+  engine::TOutcomeState state;
+  const engine::TOutcomeResult r = engine::EvaluateOutcomeTable(*table, state, dialogs);
+  EXPECT_TRUE(r.Valid);
+  EXPECT_TRUE(dialogs.All().empty());
+}
+
+QUORIX_INSTANTIATE_FOR_BOTH_SEPARATORS(Text, TypedPTest, kTypedPCases);
 
 }  // namespace

@@ -486,6 +486,10 @@ const TargetCase kTargetCases[] = {
     {"AboveOne", "1.5", "", kOutOfRange},
 };
 
+void PrintTo(const TargetCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class TargetTest : public testsupport::SeparatorTest<TargetCase> {};
 
 TEST_P(TargetTest, ReadsDecimalFractionAndPercent) {
