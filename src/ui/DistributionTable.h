@@ -13,6 +13,7 @@
 
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QTableWidget;
 
 namespace ui {
@@ -34,6 +35,11 @@ class TDistributionTableDlg : public QDialog {
 
   QLabel* QuestionLbl;
   QTableWidget* DistributionGrid;
+  // a and b of the range a..b, and P(a <= X <= b) summed from the terms of
+  // its rows, which are highlighted.
+  QSpinBox* IntervalA;
+  QSpinBox* IntervalB;
+  QLabel* IntervalLbl;
   QPushButton* CopyBtn;
   QPushButton* SaveBtn;
   QPushButton* CloseBtn;
@@ -44,6 +50,9 @@ class TDistributionTableDlg : public QDialog {
   // Asks for a file and writes the table there as CSV; a file that cannot be
   // written is reported and nothing else changes.
   void SaveBtnClick();
+
+  // Writes P(a <= X <= b) and highlights the rows a to b.
+  void IntervalChange();
 
  private:
   platform::IDialogs& dialogs_;
