@@ -207,6 +207,31 @@ TEST_F(QuestionsTest, AFindIsALineOfTheHistoryThatPutsItsNBack) {
   EXPECT_EQ(Solution(), " 0.955");
 }
 
+TEST_F(QuestionsTest, AnAdvancedLineBringsItsExpressionBack) {
+  ClickTab(TPage::Advanced);
+  ASSERT_EQ(advanced->ExpressionEdt->text(), "1-Combo(12,5)*Fact(5)/12^5");
+  SetPanel(1, 3);
+  SetConditions(false, false, true);
+  ClickSolve();
+  const std::string first = Solution();
+  // Another expression, solved for one trial and on the panel.
+  QTest::mouseClick(advanced->ExpressionEdt, Qt::LeftButton);
+  QTest::keyClick(advanced->ExpressionEdt, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(advanced->ExpressionEdt, "1/2");
+  QTest::mouseClick(advanced->Solve1Btn, Qt::LeftButton);
+  ClickSolve();
+  ASSERT_NE(Solution(), first);
+  ASSERT_EQ(form->History.Size(), 2u);
+  EXPECT_EQ(form->History.At(1).Question, "3 trials, p = 0.5, more than 1 success");
+  EXPECT_EQ(form->History.At(0).Question, "3 trials, p = 0.6180555556, more than 1 success");
+
+  ui::THistoryDlg* history = Open(form->HistoryBtn, &TForm1::HistoryDlg);
+  ASSERT_NE(history, nullptr);
+  DoubleClick(history->HistoryList, 0);
+  EXPECT_EQ(advanced->ExpressionEdt->text(), "1-Combo(12,5)*Fact(5)/12^5");
+  EXPECT_EQ(Solution(), first);
+}
+
 // ---- Ctrl+C on the answer ---------------------------------------------------------
 
 TEST_F(QuestionsTest, CtrlCCopiesTheQuestionAndTheDetailLineAsOneLine) {
