@@ -50,6 +50,9 @@ const Question kQuestions[] = {
     {true, 0, 10000, 100, kMore, 0, 0.99L},                 // 4: lot of 10,000, one defective
     {true, 0, 1000000000, 500000000, kMore, 499000, 0.5L},  // 5: a billion items, half successes
     {true, 0, 1000000000, 10000, kExactly, 10, 0.5L},       // 6: exactly 10 of a billion, walked
+    {true, 0, 100, 50, kExactly, 25, 0.5L},   // 7: the panel's largest urn, today's terms, walked
+    {true, 0, 100, 50, kMore, 25, 0.5L},      // 8: the same urn, bisected
+    {false, 0.3L, 0, 0, kExactly, 15, 0.5L},  // 9: today's terms to n = 50, walked, then beyond
 };
 
 void BM_FindN(benchmark::State& state) {
@@ -79,6 +82,9 @@ engine::TAnswerAt BoostAnswerAt(const Question& q) {
           static_cast<unsigned>(q.K), static_cast<unsigned>(n), static_cast<unsigned>(q.N));
       const auto k = static_cast<unsigned>(q.k);
       if (n == 0) return q.k == 0 && q.conditions.Exactly ? 1 : 0;
+      // Outside the support Boost refuses k: above it nothing is left, below
+      // it every draw holds more.
+      if (q.k > std::min(n, q.K)) return 0;
       // Below the support Boost refuses k; every draw then holds more.
       if (static_cast<long long>(n) + q.K - q.N > q.k) return q.conditions.Exactly ? 0 : 1;
       if (q.conditions.Exactly) return pdf(d, k);
@@ -104,8 +110,8 @@ void BM_FindNBoost(benchmark::State& state) {
   state.counters["n"] = r.Found ? r.N : -1;
 }
 
-BENCHMARK(BM_FindN)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FindNBoost)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindN)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindNBoost)->DenseRange(0, 4)->Arg(7)->Arg(8)->Arg(9)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
