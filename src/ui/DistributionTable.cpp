@@ -10,15 +10,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "engine/DistributionText.h"
-#include "engine/QuestionText.h"
-#include "engine/Questions.h"
 #include "ui/DistributionChart.h"
+#include "ui/IntervalBar.h"
 #include "ui/QtPlatform.h"
 
 namespace ui {
@@ -38,18 +36,6 @@ QTableWidgetItem* NumberItem(const QString& text) {
   item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   return item;
-}
-
-// The rows of the range a..b, over any class tint.
-const QColor IntervalColour(255, 226, 122);
-
-QSpinBox* IntervalBox(const char* name, const char* accessible, QWidget* parent) {
-  auto* box = new QSpinBox(parent);
-  box->setObjectName(name);
-  box->setAccessibleName(accessible);
-  box->setRange(0, 0);
-  box->setFixedWidth(90);
-  return box;
 }
 
 }  // namespace
@@ -74,16 +60,6 @@ TDistributionTableDlg::TDistributionTableDlg(platform::IDialogs& dialogs, QWidge
   DistributionGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   DistributionGrid->setAccessibleName("Distribution table");
 
-  IntervalA = IntervalBox("IntervalA", "a, the first row of the range", this);
-  IntervalB = IntervalBox("IntervalB", "b, the last row of the range", this);
-  IntervalLbl = new QLabel(this);
-  IntervalLbl->setObjectName("IntervalLbl");
-  IntervalLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  auto* aLabel = new QLabel("a", this);
-  aLabel->setBuddy(IntervalA);
-  auto* bLabel = new QLabel("b", this);
-  bLabel->setBuddy(IntervalB);
-
   CopyBtn = new QPushButton("Copy", this);
   CopyBtn->setObjectName("CopyBtn");
   CopyBtn->setToolTip("Copy the table as tab-separated text");
@@ -100,18 +76,11 @@ TDistributionTableDlg::TDistributionTableDlg(platform::IDialogs& dialogs, QWidge
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(QuestionLbl);
   layout->addWidget(DistributionGrid, 1);
-  auto* interval = new QHBoxLayout;
-  interval->addWidget(aLabel);
-  interval->addWidget(IntervalA);
-  interval->addWidget(bLabel);
-  interval->addWidget(IntervalB);
-  interval->addWidget(IntervalLbl, 1);
-  layout->addLayout(interval);
+  Interval = new TIntervalBar(this);
+  Interval->OnChange = [this] { TintRows(); };
+  layout->addWidget(Interval);
   layout->addLayout(buttons);
 
-  for (QSpinBox* box : {IntervalA, IntervalB}) {
-    connect(box, &QSpinBox::valueChanged, this, [this] { IntervalChange(); });
-  }
   connect(CopyBtn, &QPushButton::clicked, this, [this] { CopyBtnClick(); });
   connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
   connect(CloseBtn, &QPushButton::clicked, this, &QDialog::close);
@@ -127,7 +96,7 @@ void TDistributionTableDlg::SetDistribution(
   DistributionGrid->setRowCount(0);
   if (!distribution_) {
     QuestionLbl->setText("No distribution: press Solve on the panel.");
-    IntervalChange();
+    Interval->SetDistribution(nullptr);
     return;
   }
   QuestionLbl->setText(question);
@@ -149,37 +118,21 @@ void TDistributionTableDlg::SetDistribution(
       DistributionGrid->setItem(static_cast<int>(r), c, item);
     }
   }
-  // a and b keep their values where the rows allow; a new table starts on its whole range.
-  const int last = static_cast<int>(rows.size()) - 1;
-  const bool fresh = IntervalB->maximum() == 0;
-  for (QSpinBox* box : {IntervalA, IntervalB}) {
-    const QSignalBlocker quiet(box);
-    box->setRange(0, last);
-  }
-  if (fresh) {
-    const QSignalBlocker quiet(IntervalB);
-    IntervalB->setValue(last);
-  }
-  IntervalChange();
+  Interval->SetDistribution(&*distribution_);
+  TintRows();
 }
 
-void TDistributionTableDlg::IntervalChange() {
-  if (!distribution_) {
-    IntervalLbl->clear();
-    return;
-  }
-  const int a = IntervalA->value();
-  const int b = IntervalB->value();
-  IntervalLbl->setText(
-      ToQt(engine::IntervalText(a, b, engine::IntervalProbability(*distribution_, a, b))));
-  const auto& rows = distribution_->Rows;
-  // The whole table as the range needs no highlight: the class tints stay.
-  const bool part = a > 0 || b < static_cast<int>(rows.size()) - 1;
+void TDistributionTableDlg::TintRows() {
+  if (!distribution_) return;
+  const std::optional<std::pair<int, int>> range = Interval->Highlighted();
   for (int r = 0; r < DistributionGrid->rowCount(); ++r) {
-    const engine::TDistributionRow& row = rows[static_cast<std::size_t>(r)];
-    const QBrush tint = part && r >= a && r <= b ? QBrush(IntervalColour)
-                        : row.Checked            ? QBrush(BarColour(row.Class, false))
-                                                 : QBrush();
+    const engine::TDistributionRow& row = distribution_->Rows[static_cast<std::size_t>(r)];
+    QBrush tint;
+    if (range && r >= range->first && r <= range->second) {
+      tint = TIntervalBar::HighlightColour();
+    } else if (row.Checked) {
+      tint = BarColour(row.Class, false);
+    }
     for (int c = 0; c < DistributionGrid->columnCount(); ++c) {
       if (QTableWidgetItem* item = DistributionGrid->item(r, c)) item->setBackground(tint);
     }

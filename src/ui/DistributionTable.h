@@ -13,10 +13,11 @@
 
 class QLabel;
 class QPushButton;
-class QSpinBox;
 class QTableWidget;
 
 namespace ui {
+
+class TIntervalBar;
 
 class TDistributionTableDlg : public QDialog {
  public:
@@ -35,11 +36,8 @@ class TDistributionTableDlg : public QDialog {
 
   QLabel* QuestionLbl;
   QTableWidget* DistributionGrid;
-  // a and b of the range a..b, and P(a <= X <= b) summed from the terms of
-  // its rows, which are highlighted.
-  QSpinBox* IntervalA;
-  QSpinBox* IntervalB;
-  QLabel* IntervalLbl;
+  // a, b and P(a <= X <= b) under the table; its rows are highlighted.
+  TIntervalBar* Interval;
   QPushButton* CopyBtn;
   QPushButton* SaveBtn;
   QPushButton* CloseBtn;
@@ -51,10 +49,10 @@ class TDistributionTableDlg : public QDialog {
   // written is reported and nothing else changes.
   void SaveBtnClick();
 
-  // Writes P(a <= X <= b) and highlights the rows a to b.
-  void IntervalChange();
-
  private:
+  // The class tints of the rows, and the highlight of the range a..b over them.
+  void TintRows();
+
   platform::IDialogs& dialogs_;
   std::optional<engine::TDistribution> distribution_;
 };

@@ -29,6 +29,7 @@
 #include "ui/DistributionTable.h"
 #include "ui/FindDialog.h"
 #include "ui/HistoryDialog.h"
+#include "ui/IntervalBar.h"
 #include "ui/QtPlatform.h"
 
 namespace {
@@ -297,25 +298,32 @@ TEST_F(QuestionsTest, TableGivesTheRangeFromItsTermsAndHighlightsItsRows) {
   Ask(TPage::Bernoulli, DieSample, 10, 50, false, true, false);
   ui::TDistributionTableDlg* table = Open(form->TableBtn, &TForm1::TableDlg);
   ASSERT_NE(table, nullptr);
-  EXPECT_EQ(table->IntervalA->value(), 0);
-  EXPECT_EQ(table->IntervalB->value(), 50);
-  for (QSpinBox* box : {table->IntervalA, table->IntervalB}) {
+  EXPECT_EQ(table->Interval->IntervalA->value(), 0);
+  EXPECT_EQ(table->Interval->IntervalB->value(), 50);
+  for (QSpinBox* box : {table->Interval->IntervalA, table->Interval->IntervalB}) {
     QLineEdit* edit = box->findChild<QLineEdit*>();
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, box == table->IntervalA ? "20" : "25");
+    QTest::keyClicks(edit, box == table->Interval->IntervalA ? "20" : "25");
     QTest::keyClick(edit, Qt::Key_Return);
   }
-  ASSERT_EQ(table->IntervalA->value(), 20);
-  ASSERT_EQ(table->IntervalB->value(), 25);
+  ASSERT_EQ(table->Interval->IntervalA->value(), 20);
+  ASSERT_EQ(table->Interval->IntervalB->value(), 25);
   const Extended range = engine::IntervalProbability(*form->Distribution(), 20, 25);
-  EXPECT_EQ(ui::FromQt(table->IntervalLbl->text()), engine::IntervalText(20, 25, range));
-  EXPECT_EQ(ui::FromQt(table->IntervalLbl->text()).rfind("P(20 <= X <= 25) = 7.51757874", 0), 0u);
+  EXPECT_EQ(ui::FromQt(table->Interval->IntervalLbl->text()), engine::IntervalText(20, 25, range));
+  EXPECT_EQ(
+      ui::FromQt(table->Interval->IntervalLbl->text()).rfind("P(20 <= X <= 25) = 7.51757874", 0),
+      0u);
   const QColor plain = table->DistributionGrid->item(19, 1)->background().color();
   for (int row : {20, 25}) {
-    EXPECT_NE(table->DistributionGrid->item(row, 1)->background().color(), plain) << row;
+    EXPECT_EQ(table->DistributionGrid->item(row, 1)->background().color(),
+              ui::TIntervalBar::HighlightColour())
+        << row;
   }
   EXPECT_EQ(table->DistributionGrid->item(26, 1)->background().color(), plain);
+  // The row of k keeps its class tint outside the range.
+  EXPECT_EQ(table->DistributionGrid->item(10, 1)->background().color(),
+            ui::BarColour(engine::TTermClass::Exactly, false));
 }
 
 // ---- p typed above the grid ---------------------------------------------------------
