@@ -18,8 +18,9 @@
 
 namespace engine {
 
-// The largest n the searches try on the Bernoulli and advanced pages; on the
-// urn page the bound is also N (no more draws than items).
+// The largest n the saddle-point terms are written for: the panel's limit of
+// n once it takes a million trials. The window hands the searches its own
+// limit; on the urn page the bound is also N (no more draws than items).
 constexpr std::int32_t kFindTrialLimit = 1000000;
 
 enum class TQuestionPage { Bernoulli, Urn, Advanced };

@@ -408,6 +408,83 @@ const StableCase kStableCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Questions, StableClassesTest, testing::ValuesIn(kStableCases), CaseName());
 
+// At a million trials and a billion items no exact reference is at hand;
+// the classes must still sum to 1, mirror under p <-> 1 - p (k <-> n - k)
+// and K <-> N - K, and give the term the saddle-point form gives alone.
+TEST(StableClasses, SumToOneAndMirrorAtAMillion) {
+  struct Row {
+    const char* name;
+    bool urn;
+    Extended p;
+    std::int64_t N, K, n, k;
+  };
+  const Row rows[] = {
+      {"CoinAtTheMode", false, 0.5L, 0, 0, 1000000, 500000},
+      {"CoinThreeSdOut", false, 0.5L, 0, 0, 1000000, 501500},
+      {"RareEvent", false, 1e-4L, 0, 0, 1000000, 90},
+      {"NearlyCertain", false, 1 - 1e-4L, 0, 0, 1000000, 999910},
+      {"BillionItemsHalf", true, 0, 1000000000, 500000000, 1000000, 499000},
+      {"BillionItemsFew", true, 0, 1000000000, 10000, 1000000, 12},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const engine::TClassValues c = r.urn ? engine::StableHypergeometricClasses(r.N, r.K, r.n, r.k)
+                                         : engine::StableBinomialClasses(r.n, r.k, r.p);
+    EXPECT_NEAR(static_cast<double>(c.LessThan + c.Exactly + c.MoreThan), 1.0, 1e-15);
+    const engine::TClassValues mirror =
+        r.urn ? engine::StableHypergeometricClasses(r.N, r.N - r.K, r.n, r.n - r.k)
+              : engine::StableBinomialClasses(r.n, r.n - r.k, 1 - r.p);
+    for (const auto& [value, mirrored] :
+         {std::pair{c.LessThan, mirror.MoreThan}, std::pair{c.Exactly, mirror.Exactly},
+          std::pair{c.MoreThan, mirror.LessThan}}) {
+      EXPECT_LE(std::fabs(value - mirrored), 1e-13L * value + 1e-18L)
+          << testsupport::ShowExtended(value) << " " << testsupport::ShowExtended(mirrored);
+    }
+    const Extended term = r.urn ? engine::StableHypergeometricTerm(r.N, r.K, r.n, r.k)
+                                : engine::StableBinomialTerm(r.n, r.k, r.p);
+    EXPECT_EQ(c.Exactly, term);
+    EXPECT_GT(c.Exactly, 0);
+  }
+}
+
+// Find n crosses from today's terms to the saddle-point ones at n = 50: on
+// both sides of the seam the answers agree to far more than a search can
+// tell apart.
+TEST(StableClasses, AgreeWithTodaysTermsAtTheSeam) {
+  enginetest::RecordingBoth both;
+  for (const Extended p : {1.0L / 6, 0.5L, 0.3L, 1e-3L}) {
+    for (const std::int32_t n : {30, 50}) {
+      for (std::int32_t k = 0; k <= n + 1; ++k) {
+        const engine::TClassValues today = engine::RepeatedTrialClasses(n, k, p, both.dialogs);
+        const engine::TClassValues stable = engine::StableBinomialClasses(n, k, p);
+        for (const auto& [a, b] :
+             {std::pair{today.LessThan, stable.LessThan}, std::pair{today.Exactly, stable.Exactly},
+              std::pair{today.MoreThan, stable.MoreThan}}) {
+          EXPECT_LE(std::fabs(a - b), 1e-14L * std::fabs(a) + 1e-300L)
+              << "p " << testsupport::ShowExtended(p) << " n " << n << " k " << k << ": "
+              << testsupport::ShowExtended(a) << " against " << testsupport::ShowExtended(b);
+        }
+      }
+    }
+  }
+  for (const std::int32_t N : {60, 100}) {
+    for (std::int32_t n = 0; n <= N; n += 10) {
+      for (std::int32_t k = 0; k <= n; k += 3) {
+        const engine::TClassValues today = engine::HypergeometricClasses(N, 20, n, k, both.dialogs);
+        const engine::TClassValues stable = engine::StableHypergeometricClasses(N, 20, n, k);
+        // Today's urn terms are quotients to 10 digits.
+        for (const auto& [a, b] :
+             {std::pair{today.LessThan, stable.LessThan}, std::pair{today.Exactly, stable.Exactly},
+              std::pair{today.MoreThan, stable.MoreThan}}) {
+          EXPECT_LE(std::fabs(a - b), 1e-9L * std::fabs(a) + 1e-300L)
+              << "N " << N << " n " << n << " k " << k;
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(both.dialogs.All().empty());
+}
+
 // ---- between a and b -----------------------------------------------------------
 
 struct IntervalCase {
