@@ -2,7 +2,10 @@
 // painting and its tool tips.
 #include "ui/DistributionChart.h"
 
+#include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
@@ -59,7 +62,43 @@ TDistributionChart::TDistributionChart(QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setAccessibleName("Distribution chart");
+  ContextMenu = new QMenu(this);
+  ContextMenu->setObjectName("ChartMenu");
+  SaveChartAction = ContextMenu->addAction(QString::fromUtf8("Save chart as\u2026"));
+  SaveChartAction->setObjectName("SaveChartAction");
+  connect(SaveChartAction, &QAction::triggered, this, [this] {
+    if (OnSaveChart) OnSaveChart();
+  });
   SetModel({});
+}
+
+void TDistributionChart::contextMenuEvent(QContextMenuEvent* event) {
+  SaveChartAction->setEnabled(!model_.Empty() && OnSaveChart != nullptr);
+  ContextMenu->popup(event->globalPos());
+  event->accept();
+}
+
+QImage TDistributionChart::Picture(const QString& title) {
+  constexpr int Scale = 2;
+  const QFont titleFont = DesignFont(TDesignFamily::Arial, 13);
+  const QFontMetrics metrics(titleFont);
+  const int band = metrics.height() + 2 * Margin;
+  QImage image(Scale * width(), Scale * (height() + band), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.scale(Scale, Scale);
+  painter.setFont(titleFont);
+  painter.setPen(Qt::black);
+  painter.drawText(QRect(Margin, 0, width() - 2 * Margin, band), Qt::AlignLeft | Qt::AlignVCenter,
+                   metrics.elidedText(title, Qt::ElideRight, width() - 2 * Margin));
+  painter.end();
+  // The widget paints itself at the doubled scale, below the title.
+  QPainter chart(&image);
+  chart.scale(Scale, Scale);
+  render(&chart, QPoint(0, band), QRegion(), QWidget::DrawChildren);
+  return image;
 }
 
 void TDistributionChart::SetModel(TChartModel model) {

@@ -9,10 +9,15 @@
 #include <QColor>
 #include <QFont>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "engine/Distribution.h"
 #include "platform/Extended.h"
+
+class QAction;
+class QImage;
+class QMenu;
 
 namespace ui {
 
@@ -56,8 +61,18 @@ class TDistributionChart : public QWidget {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
+  // The chart as a picture for a file: twice its size on screen (so that it
+  // prints sharp), with `title` in a band above the bars.
+  QImage Picture(const QString& title);
+  // The context menu, with "Save chart as…", which runs OnSaveChart; the
+  // item is greyed while there are no bars or nobody listens.
+  QMenu* ContextMenu;
+  QAction* SaveChartAction;
+  std::function<void()> OnSaveChart;
+
  protected:
   bool event(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

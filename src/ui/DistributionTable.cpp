@@ -16,6 +16,7 @@
 
 #include "engine/DistributionText.h"
 #include "ui/DistributionChart.h"
+#include "ui/IntervalBar.h"
 #include "ui/QtPlatform.h"
 
 namespace ui {
@@ -75,6 +76,9 @@ TDistributionTableDlg::TDistributionTableDlg(platform::IDialogs& dialogs, QWidge
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(QuestionLbl);
   layout->addWidget(DistributionGrid, 1);
+  Interval = new TIntervalBar(this);
+  Interval->OnChange = [this] { TintRows(); };
+  layout->addWidget(Interval);
   layout->addLayout(buttons);
 
   connect(CopyBtn, &QPushButton::clicked, this, [this] { CopyBtnClick(); });
@@ -92,6 +96,7 @@ void TDistributionTableDlg::SetDistribution(
   DistributionGrid->setRowCount(0);
   if (!distribution_) {
     QuestionLbl->setText("No distribution: press Solve on the panel.");
+    Interval->SetDistribution(nullptr);
     return;
   }
   QuestionLbl->setText(question);
@@ -111,6 +116,25 @@ void TDistributionTableDlg::SetDistribution(
       if (row.Checked) item->setBackground(BarColour(row.Class, false));
       if (row.I == distribution_->Asked) item->setFont(bold);
       DistributionGrid->setItem(static_cast<int>(r), c, item);
+    }
+  }
+  Interval->SetDistribution(&*distribution_);
+  TintRows();
+}
+
+void TDistributionTableDlg::TintRows() {
+  if (!distribution_) return;
+  const std::optional<std::pair<int, int>> range = Interval->Highlighted();
+  for (int r = 0; r < DistributionGrid->rowCount(); ++r) {
+    const engine::TDistributionRow& row = distribution_->Rows[static_cast<std::size_t>(r)];
+    QBrush tint;
+    if (range && r >= range->first && r <= range->second) {
+      tint = TIntervalBar::HighlightColour();
+    } else if (row.Checked) {
+      tint = BarColour(row.Class, false);
+    }
+    for (int c = 0; c < DistributionGrid->columnCount(); ++c) {
+      if (QTableWidgetItem* item = DistributionGrid->item(r, c)) item->setBackground(tint);
     }
   }
 }

@@ -17,6 +17,8 @@ class QTableWidget;
 
 namespace ui {
 
+class TIntervalBar;
+
 class TDistributionTableDlg : public QDialog {
  public:
   // Asks where to save: the parent, a caption and a proposed file name; an
@@ -34,6 +36,8 @@ class TDistributionTableDlg : public QDialog {
 
   QLabel* QuestionLbl;
   QTableWidget* DistributionGrid;
+  // a, b and P(a <= X <= b) under the table; its rows are highlighted.
+  TIntervalBar* Interval;
   QPushButton* CopyBtn;
   QPushButton* SaveBtn;
   QPushButton* CloseBtn;
@@ -46,6 +50,9 @@ class TDistributionTableDlg : public QDialog {
   void SaveBtnClick();
 
  private:
+  // The class tints of the rows, and the highlight of the range a..b over them.
+  void TintRows();
+
   platform::IDialogs& dialogs_;
   std::optional<engine::TDistribution> distribution_;
 };

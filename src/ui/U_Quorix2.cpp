@@ -22,9 +22,12 @@
 #include <array>
 
 #include "engine/DistributionText.h"
+#include "engine/QuestionText.h"
 #include "platform/System.h"
 #include "ui/DistributionChart.h"
 #include "ui/DistributionTable.h"
+#include "ui/FindDialog.h"
+#include "ui/HistoryDialog.h"
 #include "ui/QtPlatform.h"
 #include "ui/Samples.h"
 
@@ -69,6 +72,11 @@ TForm1::TForm1(platform::IDialogs& dialogs, QWidget* parent) : QWidget(parent), 
   PageControl1->OnChange = [this] { Guarded([this] { PageControl1Change(); }); };
   connect(SolveBtn, &QPushButton::clicked, this, [this] { Guarded([this] { SolveBtnClick(); }); });
   connect(TableBtn, &QPushButton::clicked, this, [this] { Guarded([this] { TableBtnClick(); }); });
+  connect(FindBtn, &QPushButton::clicked, this, [this] { Guarded([this] { FindBtnClick(); }); });
+  connect(HistoryBtn, &QPushButton::clicked, this,
+          [this] { Guarded([this] { HistoryBtnClick(); }); });
+  connect(PEdit, &QLineEdit::editingFinished, this, [this] { Guarded([this] { PEditDone(); }); });
+  DistributionChart->OnSaveChart = [this] { Guarded([this] { SaveChartAs(); }); };
   StaticText1->OnClick = [this] { Guarded([this] { StaticText1Click(); }); };
   Samplegrp->OnClick = [this] { Guarded([this] { SamplegrpClick(); }); };
   RadioGroup1->OnClick = [this] { Guarded([this] { RadioGroup1Click(); }); };
@@ -135,6 +143,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
   Guarded([this] { FormClose(); });
   // The table is a window of its own; it goes with the window it belongs to.
   if (tableDlg_) tableDlg_->close();
+  for (QWidget* dialog : {static_cast<QWidget*>(findDlg_), static_cast<QWidget*>(historyDlg_)}) {
+    if (dialog) dialog->close();
+  }
   event->accept();
 }
 
@@ -178,10 +189,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
   if (answer && key && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
       !static_cast<QLabel*>(watched)->hasSelectedText()) {
-    // Ctrl+C on the answer with nothing selected copies the detail line,
-    // which says all the report does and more.
+    // Ctrl+C on the answer with nothing selected copies the question in
+    // words and the detail line, which says all the report does and more,
+    // as one line (the report alone while the distribution is hidden).
     if (event->type() == QEvent::KeyPress) {
-      const QString text = DetailLbl->text().isEmpty() ? SolutionLbl->text() : DetailLbl->text();
+      QString text = DetailLbl->text().isEmpty() ? SolutionLbl->text() : DetailLbl->text();
+      if (lastQuestion_ && distribution_) {
+        text = ui::ToQt(engine::CopyLine(*lastQuestion_, *distribution_));
+      }
       QApplication::clipboard()->setText(text);
     }
     event->accept();
@@ -295,9 +310,8 @@ void TForm1::SolveBernoulliTrials() {
   const engine::TOutcomeTable table = ReadOutcomeTable();
   const engine::TOutcomeResult result = engine::EvaluateOutcomeTable(table, OutcomeState, dialogs_);
   if (!result.Valid) return;
-  SolveRepeatedTrials(result.SuccessProb, distributionShown_
-                                              ? engine::ExactSuccessProbability(table)
-                                              : std::optional<engine::TFraction>());
+  // The exact p also names the question in words when the distribution is hidden.
+  SolveRepeatedTrials(result.SuccessProb, engine::ExactSuccessProbability(table));
 }
 
 void TForm1::SolveRepeatedTrials(Extended p) {
@@ -322,8 +336,11 @@ void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFracti
   const int n = TottrialsUD->value();
   const int k = SuccessCountUD->value();
   const engine::TConditionSet conditions = ReadConditions();
+  const engine::TQuestion asked = QuestionOf(p, exactP);
   if (!distributionShown_) {
     ShowReport(engine::RepeatedTrialClasses(n, k, p, dialogs_), conditions);
+    lastQuestion_ = asked;
+    Remember(asked, ui::FromQt(SolutionLbl->text()), "");
     return;
   }
   const QString question = QString("%1 trials, p = %2, k = %3: %4")
@@ -333,6 +350,8 @@ void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFracti
                                .arg(ConditionsText(conditions));
   ShowDistribution(engine::RepeatedTrialDistribution(n, k, p, conditions, dialogs_, exactP),
                    question);
+  lastQuestion_ = asked;
+  Remember(asked, engine::Report(distribution_->Answer), engine::DetailLine(*distribution_));
 }
 
 void TForm1::ShowDistribution(engine::TDistribution distribution, const QString& question) {
@@ -353,6 +372,7 @@ void TForm1::ClearDistribution() {
   DistributionChart->Clear();
   distribution_.reset();
   question_.clear();
+  lastQuestion_.reset();
   if (tableDlg_) tableDlg_->SetDistribution(std::nullopt, {});
 }
 
@@ -394,10 +414,14 @@ void TForm1::SolveHypergeometric(int N, int K) {
   const int n = TottrialsUD->value();
   const int k = SuccessCountUD->value();
   const engine::TConditionSet conditions = ReadConditions();
+  const engine::TQuestion asked = UrnQuestionOf(N, K);
   // An urn that cannot exist has been refused in a message; nothing is solved.
   if (!distributionShown_) {
     const auto classes = engine::HypergeometricClasses(N, K, n, k, dialogs_);
-    if (classes) ShowReport(*classes, conditions);
+    if (!classes) return;
+    ShowReport(*classes, conditions);
+    lastQuestion_ = asked;
+    Remember(asked, ui::FromQt(SolutionLbl->text()), "");
     return;
   }
   const QString question = QString("%1 items, %2 of them successes, %3 drawn, k = %4: %5")
@@ -407,5 +431,8 @@ void TForm1::SolveHypergeometric(int N, int K) {
                                .arg(k)
                                .arg(ConditionsText(conditions));
   auto distribution = engine::HypergeometricDistribution(N, K, n, k, conditions, dialogs_);
-  if (distribution) ShowDistribution(std::move(*distribution), question);
+  if (!distribution) return;
+  ShowDistribution(std::move(*distribution), question);
+  lastQuestion_ = asked;
+  Remember(asked, engine::Report(distribution_->Answer), engine::DetailLine(*distribution_));
 }

@@ -15,11 +15,15 @@
 #pragma once
 
 #include <QWidget>
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/Distribution.h"
+#include "engine/History.h"
 #include "engine/Probability.h"
+#include "engine/Questions.h"
 #include "platform/Dialogs.h"
 #include "platform/Extended.h"
 #include "ui/ActionPoints.h"
@@ -37,6 +41,8 @@ namespace ui {
 class TAdvancedPage;
 class TDistributionChart;
 class TDistributionTableDlg;
+class TFindDlg;
+class THistoryDlg;
 }  // namespace ui
 
 class TForm1 : public QWidget, public ui::IPanel {
@@ -84,6 +90,9 @@ class TForm1 : public QWidget, public ui::IPanel {
   // The answer to 10 significant digits, the odds, the exact fraction and the moments.
   QLabel* DetailLbl;
   QPushButton* TableBtn;
+  // "Find n…" and "History…", beside Table...
+  QPushButton* FindBtn;
+  QPushButton* HistoryBtn;
   ui::TDistributionChart* DistributionChart;
   ui::TLinkLabel* StaticText1;
 
@@ -92,6 +101,10 @@ class TForm1 : public QWidget, public ui::IPanel {
   ui::TRadioGroup* Samplegrp;
   ui::TStringGrid* StringGrid2;
   QLabel* Label11;
+  // "p =" above the grid: a probability typed there fills the grid with
+  // Success and Failure.
+  QLabel* PLabel;
+  QLineEdit* PEdit;
 
   // ---- Hypergeometric trials page ----
   ui::TRadioGroup* RadioGroup1;
@@ -119,6 +132,33 @@ class TForm1 : public QWidget, public ui::IPanel {
   void RadioGroup1Click();
   // Opens the distribution table (or brings it to the front).
   void TableBtnClick();
+
+  // ---- The questions around the panel's (QuestionHandlers.cpp) ----
+  // Open the find dialog and the history (or bring them to the front).
+  void FindBtnClick();
+  void HistoryBtnClick();
+  // The probability typed into PEdit, when it was changed, fills the grid.
+  void PEditDone();
+  // Puts line `index` of the history back into its page and the panel, and solves.
+  void ReplayHistory(std::size_t index);
+  // "Save chart as…" of the chart's menu: asks for a file and writes the
+  // chart there as PNG with the question as its title.
+  void SaveChartAs();
+  // The panel's question with the single trial of the page on show, for
+  // the find dialog; nullopt (after a message where the page has one) when
+  // the page gives none.
+  std::optional<engine::TQuestion> PanelQuestion();
+
+  // The answers of this run, one line per answered Solve or Find.
+  engine::THistory History;
+  // Asks where to save the chart: parent, caption and proposed file name;
+  // an empty answer cancels. Tests put their own in place of the file dialog.
+  std::function<QString(QWidget*, const QString&, const QString&)> AskChartFileName;
+  // The dialogs, nullptr until first opened.
+  ui::TFindDlg* FindDlg() const { return findDlg_; }
+  ui::THistoryDlg* HistoryDlg() const { return historyDlg_; }
+  // The question the distribution on show answers.
+  const std::optional<engine::TQuestion>& LastQuestion() const { return lastQuestion_; }
 
   // ---- Solve actions ----
   // Bernoulli page: the outcome table, then the repeated trials for its p.
@@ -183,6 +223,13 @@ class TForm1 : public QWidget, public ui::IPanel {
   // text or a label that a screen reader could read out are named after the
   // control.
   void NameTheUnnamed();
+  // The question of a Solve on the page on show, in the engine's terms.
+  engine::TQuestion QuestionOf(Extended p, const std::optional<engine::TFraction>& exactP) const;
+  engine::TQuestion UrnQuestionOf(int N, int K) const;
+  // Adds the answered question to the history, with the inputs of the page on show.
+  void Remember(const engine::TQuestion& question, const std::string& answer,
+                const std::string& detail);
+  engine::TPageInputs PageInputs() const;
 
   platform::IDialogs& dialogs_;
   ui::TActionPoints actions_;
@@ -194,4 +241,7 @@ class TForm1 : public QWidget, public ui::IPanel {
   // The question distribution_ answers, in words, for the table's heading.
   QString question_;
   ui::TDistributionTableDlg* tableDlg_ = nullptr;
+  ui::TFindDlg* findDlg_ = nullptr;
+  ui::THistoryDlg* historyDlg_ = nullptr;
+  std::optional<engine::TQuestion> lastQuestion_;
 };

@@ -114,6 +114,14 @@ void TForm1::BuildBernoulliPage() {
       Named(new ui::TRadioGroup("Samples", ItemTexts(OutcomeSamples()), Case2Sheet), "Samplegrp");
   Samplegrp->SetItemIndex(0);
 
+  PLabel = Named(new QLabel("p =", Case2Sheet), "PLabel");
+  PEdit = Named(new QLineEdit(Case2Sheet), "PEdit");
+  PEdit->setFixedWidth(160);
+  PEdit->setToolTip(
+      "Type the probability of a success (0.3, 1/6 or 30%) and press Enter: the grid gets "
+      "the two outcomes Success and Failure");
+  PEdit->setAccessibleName("p, the probability of a success");
+  PLabel->setBuddy(PEdit);
   StringGrid2 = Named(new ui::TStringGrid(GridRows, GridDefaultColWidth, GridRowHeight, Case2Sheet),
                       "StringGrid2");
   StringGrid2->setFont(ui::DesignFont(TDesignFamily::MSSansSerif, 13));
@@ -132,6 +140,13 @@ void TForm1::BuildBernoulliPage() {
   auto* right = new QVBoxLayout;
   right->addWidget(Samplegrp);
   right->addSpacing(8);
+  auto* pRow = new QHBoxLayout;
+  pRow->setSpacing(8);
+  pRow->addWidget(PLabel);
+  pRow->addWidget(PEdit);
+  pRow->addStretch(1);
+  right->addLayout(pRow);
+  right->addSpacing(4);
   auto* gridRow = new QHBoxLayout;
   gridRow->addWidget(StringGrid2, 1);
   gridRow->addStretch(0);
@@ -235,6 +250,10 @@ void TForm1::BuildPanel() {
   }
   TableBtn = Named(new QPushButton("Table...", Panel1), "TableBtn");
   TableBtn->setToolTip("The whole distribution as a table, to copy or save");
+  FindBtn = Named(new QPushButton(QString::fromUtf8("Find n\u2026"), Panel1), "FindBtn");
+  FindBtn->setToolTip("How many trials until the answer reaches a target, and which k holds it");
+  HistoryBtn = Named(new QPushButton(QString::fromUtf8("History\u2026"), Panel1), "HistoryBtn");
+  HistoryBtn->setToolTip("The questions answered so far; double-click one to ask it again");
   DistributionChart = Named(new ui::TDistributionChart(Panel1), "DistributionChart");
 
   auto* question = new QHBoxLayout;
@@ -259,6 +278,8 @@ void TForm1::BuildPanel() {
   answer->setSpacing(10);
   answer->addWidget(SolutionLbl, 0, Qt::AlignLeft | Qt::AlignBottom);
   answer->addStretch(1);
+  answer->addWidget(FindBtn, 0, Qt::AlignBottom);
+  answer->addWidget(HistoryBtn, 0, Qt::AlignBottom);
   answer->addWidget(TableBtn, 0, Qt::AlignBottom);
   layout->addLayout(answer, 1, 2);
   // The detail line runs under the whole question, the chart beside it all;

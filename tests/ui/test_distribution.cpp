@@ -424,12 +424,12 @@ struct CopyCase {
   const char* name;
   const char* label;
   bool selectFirstCharacter;
-  const char* copied;  // empty for the detail line
+  const char* copied;  // empty for the question and the detail line
 };
 
 class CopyTest : public DistributionTest, public ::testing::WithParamInterface<CopyCase> {};
 
-TEST_P(CopyTest, CtrlCOnTheAnswerCopiesTheDetailLine) {
+TEST_P(CopyTest, CtrlCOnTheAnswerCopiesTheQuestionAndDetailLine) {
   const CopyCase& c = GetParam();
   Ask(TPage::Hypergeometric, 1, 1, 3, {false, true, false});
   auto* label = form->findChild<QLabel*>(c.label);
@@ -440,7 +440,8 @@ TEST_P(CopyTest, CtrlCOnTheAnswerCopiesTheDetailLine) {
   QApplication::clipboard()->setText("before");
   Key(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(ui::FromQt(QApplication::clipboard()->text()),
-            *c.copied ? std::string(c.copied) : Detail());
+            *c.copied ? std::string(c.copied)
+                      : "3 draws from 6 items with 3 successes, exactly 1 success: " + Detail());
   EXPECT_EQ(Detail(), "P = 0.45 = 9/20; mean 1.5, sd 0.6708");
 }
 
@@ -466,7 +467,7 @@ TEST_P(TabOrderTest, ReachesEveryControlOfThePageAndPanelInReadingOrder) {
   std::vector<QWidget*> expected = {form->PageControl1->tabBar()};
   Widgets page;
   if (c.page == TPage::Bernoulli) {
-    page = {form->Memo2, form->Samplegrp->Button(0), form->StringGrid2};
+    page = {form->Memo2, form->Samplegrp->Button(0), form->PEdit, form->StringGrid2};
   } else if (c.page == TPage::Hypergeometric) {
     page = {form->RadioGroup1->Button(0), form->UpDown1, form->UpDown2, form->Memo4};
   } else {
@@ -476,7 +477,8 @@ TEST_P(TabOrderTest, ReachesEveryControlOfThePageAndPanelInReadingOrder) {
   }
   const Widgets panel = {form->ConditionBox, form->SuccessCountUD, form->TottrialsUD,
                          form->SolveBtn,     form->SolutionLbl,    form->DetailLbl,
-                         form->TableBtn,     form->StaticText1};
+                         form->FindBtn,      form->HistoryBtn,     form->TableBtn,
+                         form->StaticText1};
   expected.insert(expected.end(), page.begin(), page.end());
   expected.insert(expected.end(), panel.begin(), panel.end());
 
