@@ -214,6 +214,15 @@ class ScreensTest : public WindowTest {
     sizes.panel = form->Panel1->size();
     return sizes;
   }
+  static void Report(const std::string& at, const TSizes& sizes) {
+    std::printf(
+        "at %s: list %dx%d, description %dx%d, expression %dx%d, rationale %dx%d, "
+        "chart %dx%d, panel height %d, grid columns in view %d\n",
+        at.c_str(), sizes.problemList.width(), sizes.problemList.height(),
+        sizes.description.width(), sizes.description.height(), sizes.expression.width(),
+        sizes.expression.height(), sizes.rationale.width(), sizes.rationale.height(),
+        sizes.chart.width(), sizes.chart.height(), sizes.panel.height(), sizes.gridColumnsInView);
+  }
   // A grid wider than any window: the key rule adds a column this way.
   void AddGridColumns(int count) {
     ui::TStringGrid* grid = form->StringGrid2;
@@ -348,20 +357,14 @@ TEST_F(ScreensTest, OnASmallWindowTabBringsEachControlIntoView) {
 TEST_F(ScreensTest, ALargerWindowGoesToTheEditorsTheGridAndTheChart) {
   AddGridColumns(30);
   const TSizes design = Measure();
+  Report("975x719", design);
   EXPECT_EQ(design.panel.height(), 123);
   for (const QSize size : {QSize(1280, 1024), QSize(1920, 1080)}) {
     ResizeTo(size);
     ASSERT_EQ(form->size(), size);
     const TSizes large = Measure();
     const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
-    std::printf(
-        "at %s: list %dx%d, description %dx%d, expression %dx%d, rationale %dx%d, "
-        "chart %dx%d, panel height %d, grid columns in view %d (design %d)\n",
-        at.c_str(), large.problemList.width(), large.problemList.height(),
-        large.description.width(), large.description.height(), large.expression.width(),
-        large.expression.height(), large.rationale.width(), large.rationale.height(),
-        large.chart.width(), large.chart.height(), large.panel.height(), large.gridColumnsInView,
-        design.gridColumnsInView);
+    Report(at, large);
     EXPECT_GT(large.problemList.height(), design.problemList.height()) << at;
     EXPECT_EQ(advanced->Problemlist->viewport()->height() % 19, 0) << at << " whole rows";
     EXPECT_GT(large.description.width(), design.description.width()) << at;
