@@ -34,9 +34,11 @@ inline constexpr QSize DesignClientSize(975, 719);
 // above or left of the available area.
 QRect StartGeometry(const QRect& available, const QSize& design, const QMargins& frame);
 
-// Sizes and places a top-level window by StartGeometry on the screen it will
-// open on. Before the window is first shown the desktop has not told its
-// frame yet; the style's title bar height stands in for it then.
+// Sizes and places a top-level window, before it is first shown, by
+// StartGeometry on the screen it will open on. Its frame is the one the
+// platform tells for the window once made; a desktop that tells it only
+// after the window is mapped gets the style's title bar and frame widths as
+// a stand-in.
 void PlaceOnScreen(QWidget& window);
 
 // One control's share of the room beyond the design size: it moves right by

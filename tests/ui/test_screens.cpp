@@ -151,7 +151,7 @@ TInk InkOf(const QImage& picture, const QRect& area) {
   return ink;
 }
 
-// Shows a page and lets the queued layouts run.
+// Real resizes and page changes, each followed by the layouts they queue.
 class ScreensTest : public WindowTest {
  protected:
   void ResizeTo(QSize size) {
