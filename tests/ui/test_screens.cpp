@@ -480,7 +480,7 @@ TEST_F(ScreensTest, AtEveryScaleTheChartDrawsSharp) {
 
 struct PaletteCase {
   const char* name;
-  QColor window, windowText, base, text;
+  QColor window, windowText, base, text, link;
 };
 
 QPalette PaletteOf(const PaletteCase& c) {
@@ -493,6 +493,7 @@ QPalette PaletteOf(const PaletteCase& c) {
   palette.setColor(QPalette::AlternateBase, c.base);
   palette.setColor(QPalette::Text, c.text);
   palette.setColor(QPalette::PlaceholderText, c.text);
+  palette.setColor(QPalette::Link, c.link);
   return palette;
 }
 
@@ -512,7 +513,7 @@ class DarkPaletteTest : public ScreensTest, public ::testing::WithParamInterface
   QPalette saved_;
 };
 
-TEST_P(DarkPaletteTest, MemosAndTheChartKeepTheirTextReadable) {
+TEST_P(DarkPaletteTest, MemosTheChartAndTheLinkLineKeepTheirTextReadable) {
   const auto memoInk = [](QPlainTextEdit* memo) {
     const QImage picture = memo->viewport()->grab().toImage();
     return InkOf(picture, picture.rect());
@@ -542,17 +543,24 @@ TEST_P(DarkPaletteTest, MemosAndTheChartKeepTheirTextReadable) {
   const TInk ink = InkOf(picture, numbers);
   EXPECT_EQ(ink.background, chart->palette().color(QPalette::Base));
   EXPECT_GE(ink.contrast, 4.5) << "axis numbers";
+
+  // The link line at the bottom of the window, on the window's background.
+  const QImage link = form->StaticText1->grab().toImage();
+  const TInk linkInk = InkOf(link, link.rect());
+  EXPECT_EQ(linkInk.background, form->palette().color(QPalette::Button));
+  EXPECT_GE(linkInk.contrast, 4.5) << "link line";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, DarkPaletteTest,
     ::testing::Values(PaletteCase{"DarkThroughout", QColor(0x35, 0x35, 0x35), Qt::white,
-                                  QColor(0x2a, 0x2a, 0x2a), QColor(0xf0, 0xf0, 0xf0)},
+                                  QColor(0x2a, 0x2a, 0x2a), QColor(0xf0, 0xf0, 0xf0),
+                                  QColor(0x6c, 0xb4, 0xff)},
                       // Dark frames around light editing areas: the window's
                       // text colour is unreadable on the editors' background.
                       PaletteCase{"DarkFramesLightContent", QColor(0x30, 0x30, 0x38),
                                   QColor(0xee, 0xee, 0xee), QColor(0xfa, 0xfa, 0xfa),
-                                  QColor(0x10, 0x10, 0x10)}),
+                                  QColor(0x10, 0x10, 0x10), QColor(0x8a, 0xc4, 0xff)}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
