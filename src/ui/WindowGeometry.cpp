@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVariant>
@@ -116,9 +115,6 @@ class TPageSizer : public QObject {
       auto* area = qobject_cast<QScrollArea*>(pages_->widget(i));
       if (!area || std::find(held_.begin(), held_.end(), area->widget()) == held_.end()) continue;
       area->widget()->setMinimumSize(sheet);
-      // The area learns of a new least size of its sheet only from a
-      // layout request of its own.
-      QCoreApplication::postEvent(area, new QEvent(QEvent::LayoutRequest));
     }
   }
 

@@ -291,6 +291,17 @@ TEST(StartOnTheScreen, OpensInsideTheAvailableAreaAtTheDesignSizeWhereItFits) {
       << available.width() << "x" << available.height();
   EXPECT_EQ(form.size(), ui::DesignClientSize.boundedTo(available.size().shrunkBy(frame)));
   EXPECT_GE(form.frameGeometry().top(), available.top()) << "title bar on the screen";
+
+  // Opened smaller than the design size, a working page scrolls at once.
+  form.PageControl1->setCurrentIndex(static_cast<int>(TPage::Bernoulli));
+  for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+  const auto* area = qobject_cast<QScrollArea*>(form.PageControl1->currentWidget());
+  ASSERT_NE(area, nullptr);
+  const QSize design = ui::DesignSheetSize(form.PageControl1);
+  ASSERT_FALSE(design.isEmpty());
+  EXPECT_EQ(form.Case2Sheet->size(), design.expandedTo(area->viewport()->size()));
+  EXPECT_EQ(area->horizontalScrollBar()->isVisible(), area->viewport()->width() < design.width());
+  EXPECT_EQ(area->verticalScrollBar()->isVisible(), area->viewport()->height() < design.height());
 }
 
 // ---- Below the design size -------------------------------------------------------
