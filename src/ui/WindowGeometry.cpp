@@ -153,9 +153,10 @@ class TPageSizer : public QObject {
 
 }  // namespace
 
-QRect StartGeometry(const QRect& available, const QSize& design, const QMargins& frame) {
+QRect StartGeometry(const QRect& available, const QSize& design, const QSize& minimum,
+                    const QMargins& frame) {
   const QSize room = available.size().shrunkBy(frame);
-  const QSize client = design.boundedTo(room).expandedTo(QSize(1, 1));
+  const QSize client = design.boundedTo(room).expandedTo(minimum).expandedTo(QSize(1, 1));
   const QSize outer = client.grownBy(frame);
   // Centred; where even the frame does not fit, its top left stays on the
   // screen and the rest runs off at the right and the bottom.
@@ -176,7 +177,9 @@ void PlaceOnScreen(QWidget& window) {
     const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
     frame = QMargins(border, title + border, border, border);
   }
-  window.setGeometry(StartGeometry(screen->availableGeometry(), window.size(), frame));
+  window.setGeometry(StartGeometry(screen->availableGeometry(), window.size(),
+                                   window.minimumSizeHint().expandedTo(window.minimumSize()),
+                                   frame));
 }
 
 QRect GrownRect(const QRect& design, const TGrowth& growth, const QSize& extra) {

@@ -30,9 +30,12 @@ inline constexpr QSize DesignClientSize(975, 719);
 // The client rectangle a window starts with on a screen whose available area
 // is `available`, when its frame adds `frame` around the client area: the
 // design size where it fits with its frame, otherwise as much of it as the
-// available area leaves; centred, and never with the frame (its title bar)
-// above or left of the available area.
-QRect StartGeometry(const QRect& available, const QSize& design, const QMargins& frame);
+// available area leaves, but never less than the window's `minimum`;
+// centred, and never with the frame (its title bar) above or left of the
+// available area: a window that cannot get small enough runs off at the
+// right and the bottom.
+QRect StartGeometry(const QRect& available, const QSize& design, const QSize& minimum,
+                    const QMargins& frame);
 
 // Sizes and places a top-level window, before it is first shown, by
 // StartGeometry on the screen it will open on. Its frame is the one the

@@ -242,15 +242,21 @@ struct StartCase {
   QRect available;
   QMargins frame;
   QRect client;
+  QSize minimum{300, 200};
 };
 
 class StartGeometryTest : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(StartGeometryTest, FitsTheAvailableAreaCentredWithItsTitleBarOnTheScreen) {
   const StartCase& c = GetParam();
-  const QRect client = ui::StartGeometry(c.available, ui::DesignClientSize, c.frame);
+  const QRect client = ui::StartGeometry(c.available, ui::DesignClientSize, c.minimum, c.frame);
   EXPECT_EQ(client, c.client);
-  EXPECT_TRUE(c.available.contains(client.marginsAdded(c.frame)));
+  const QRect outer = client.marginsAdded(c.frame);
+  EXPECT_GE(outer.left(), c.available.left()) << "title bar on the screen";
+  EXPECT_GE(outer.top(), c.available.top()) << "title bar on the screen";
+  if (c.minimum.width() <= c.available.width() && c.minimum.height() <= c.available.height()) {
+    EXPECT_TRUE(c.available.contains(outer));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -267,7 +273,13 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"SecondScreenWithItsPanelOnTop",
                   {1920, 32, 1280, 688},
                   {0, 30, 0, 0},
-                  {2072, 62, 975, 658}}),
+                  {2072, 62, 975, 658}},
+        // 1280 x 800 at 150%: narrower than the panel lets the window get.
+        StartCase{"ScreenNarrowerThanTheWindowCanGet",
+                  {0, 0, 853, 533},
+                  {2, 2, 2, 2},
+                  {2, 2, 908, 529},
+                  {908, 257}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The program's own start on the screen the platform offers: run by itself on
