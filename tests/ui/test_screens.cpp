@@ -1,6 +1,7 @@
 // The window on other screens: where it starts, pages that scroll on a small
 // window, controls that take the room of a large one, labels that keep their
-// whole text at every scale factor, and readable text under a dark palette.
+// whole text and a chart that draws sharp at every scale factor, and
+// readable text under dark palettes.
 // Sizes are set by real resizes; the scale factor and the simulated screen
 // come from the environment of the ctest entries that run these tests
 // (tests/ui/CMakeLists.txt).
@@ -8,12 +9,9 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
