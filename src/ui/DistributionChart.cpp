@@ -208,7 +208,10 @@ void TDistributionChart::paintEvent(QPaintEvent*) {
     const TChartBar& shown = model_.Bars[static_cast<std::size_t>(i)];
     painter.fillRect(bar, BarColour(shown.Class, shown.Checked));
   }
-  painter.setPen(colours.color(QPalette::WindowText));
+  // The axis, the marker and the numbers stand on the chart's Base
+  // background: they take the text colour that goes with it, which a
+  // desktop with dark frames around light editing areas keeps readable.
+  painter.setPen(colours.color(QPalette::Text));
   painter.drawLine(plot.left(), plot.bottom() + 1, plot.right(), plot.bottom() + 1);
 
   // A small triangle under the axis points at k, and its bar is outlined.
@@ -226,7 +229,7 @@ void TDistributionChart::paintEvent(QPaintEvent*) {
     marker.lineTo(x + MarkerHeight, plot.bottom() + 2 + MarkerHeight);
     marker.closeSubpath();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(marker, colours.color(QPalette::WindowText));
+    painter.fillPath(marker, colours.color(QPalette::Text));
     painter.setRenderHint(QPainter::Antialiasing, false);
   }
 

@@ -30,6 +30,7 @@
 #include "ui/HistoryDialog.h"
 #include "ui/QtPlatform.h"
 #include "ui/Samples.h"
+#include "ui/WindowGeometry.h"
 
 using ui::GridRows;
 using ui::OutcomeSamples;
@@ -115,7 +116,8 @@ TPage TForm1::ActivePage() const {
 }
 
 QWidget* TForm1::Sheet(TPage page) const {
-  return PageControl1->widget(static_cast<int>(page));
+  // Each sheet stands in a scroll area of its own.
+  return ui::SheetOf(PageControl1->widget(static_cast<int>(page)));
 }
 
 bool TForm1::event(QEvent* event) {

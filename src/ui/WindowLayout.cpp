@@ -1,5 +1,6 @@
 // TForm1's construction: the pages and the panel, their controls at their
-// design places and the window's size and place on the screen.
+// design places, the window's design size, and which controls take the room
+// when the window is larger (WindowGeometry.h).
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -18,6 +20,7 @@
 #include "ui/Samples.h"
 #include "ui/U_Quorix2.h"
 #include "ui/WindowDesign.h"
+#include "ui/WindowGeometry.h"
 
 using ui::GridRows;
 using ui::Named;
@@ -27,9 +30,6 @@ using ui::TDesignFamily;
 
 namespace {
 
-// The client area at the design resolution.
-constexpr int DesignWidth = 975;
-constexpr int DesignHeight = 719;
 constexpr int PanelHeight = 123;
 constexpr int LinkHeight = 24;
 constexpr int DetailPixels = 15;
@@ -39,6 +39,33 @@ constexpr int GridDefaultColWidth = 36;
 constexpr int GridRowHeight = 24;
 // Wide enough for the die samples' seven columns with the wide caption column.
 constexpr int GridDesignWidth = 100 + 7 * GridDefaultColWidth + 4;
+
+// Who takes the room beyond the design size. The window's: a third of the
+// extra height goes to the panel, and there to the chart.
+constexpr ui::TGrowth WindowGrowth[] = {
+    {.Name = "Panel1", .GrowHeight = 1.0 / 3},
+};
+// The Bernoulli page's: half of the extra width to the side of the sample
+// group, the grid and its note, where the grid shows more columns.
+constexpr ui::TGrowth BernoulliGrowth[] = {
+    {.Name = "Samplegrp", .GrowWidth = 0.5},
+};
+// The advanced page's: the problem list takes half of the extra height in
+// whole rows and the frame under it moves down as far; the frame's editors
+// take the extra width, the rationale the other half of the height, and the
+// row of buttons under it moves down with it.
+constexpr int ProblemRow = 19;
+constexpr ui::TGrowth AdvancedGrowth[] = {
+    {.Name = "Problemlist", .GrowHeight = 0.5, .HeightStep = ProblemRow},
+    {.Name = "GroupBox1", .MoveY = 0.5, .GrowWidth = 1, .GrowHeight = 0.5, .MoveStep = ProblemRow},
+    {.Name = "DescEdt", .GrowWidth = 1},
+    {.Name = "ExpressionEdt", .GrowWidth = 1},
+    {.Name = "RationaleMemo", .GrowWidth = 1, .GrowHeight = 0.5},
+    {.Name = "Solve1Btn", .MoveY = 0.5},
+    {.Name = "Label10", .MoveY = 0.5},
+    {.Name = "SaveBBtn", .MoveY = 0.5},
+    {.Name = "OptionBtn", .MoveY = 0.5},
+};
 
 QPlainTextEdit* MakeMemo(const char* name, const QString& text, QWidget* parent) {
   auto* memo = Named(new QPlainTextEdit(text, parent), name);
@@ -70,10 +97,12 @@ void TForm1::BuildWindow() {
   Case2Sheet = Named(new QWidget, "Case2Sheet");
   Case3Sheet = Named(new QWidget, "Case3Sheet");
   AdvancedSheet = Named(new QWidget, "AdvancedSheet");
-  PageControl1->addTab(Introsheet, "Introduction");
-  PageControl1->addTab(Case2Sheet, "Bernoulli Trials");
-  PageControl1->addTab(Case3Sheet, "HyperGeometric Trials");
-  PageControl1->addTab(AdvancedSheet, "Advanced Problems");
+  // Each sheet scrolls in an area of its own when the window is smaller
+  // than the design size.
+  PageControl1->addTab(ui::MakePageArea(Introsheet), "Introduction");
+  PageControl1->addTab(ui::MakePageArea(Case2Sheet), "Bernoulli Trials");
+  PageControl1->addTab(ui::MakePageArea(Case3Sheet), "HyperGeometric Trials");
+  PageControl1->addTab(ui::MakePageArea(AdvancedSheet), "Advanced Problems");
 
   BuildIntroPage();
   BuildBernoulliPage();
@@ -94,11 +123,23 @@ void TForm1::BuildWindow() {
   layout->addWidget(Panel1);
   layout->addWidget(StaticText1);
 
-  resize(DesignWidth, DesignHeight);
+  resize(ui::DesignClientSize);
+  // Centred on its screen; the program's start fits it to the screen
+  // (ui::PlaceOnScreen).
   if (const QScreen* screen = this->screen()) {
     move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry())
              .topLeft());
   }
+  // The pages at the design size: the whole client area less the panel and
+  // the link line under them. The introduction is one memo that scrolls its
+  // own text; it shrinks with the window.
+  ui::KeepPagesAtDesignSize(PageControl1, ui::DesignClientSize - QSize(0, PanelHeight + LinkHeight),
+                            {Case2Sheet, Case3Sheet, AdvancedSheet});
+  new ui::TGrowthRule(
+      this, [] { return ui::DesignClientSize; }, WindowGrowth);
+  const auto designSheet = [this] { return ui::DesignSheetSize(PageControl1); };
+  new ui::TGrowthRule(Case2Sheet, designSheet, BernoulliGrowth);
+  new ui::TGrowthRule(AdvancedSheet, designSheet, AdvancedGrowth);
 }
 
 void TForm1::BuildIntroPage() {

@@ -115,7 +115,7 @@ TEST_F(WindowTest, ControlsCarryTheirNamesRangesAndTexts) {
   const char* sheets[] = {"Introsheet", "Case2Sheet", "Case3Sheet", "AdvancedSheet"};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(tabs->tabText(i), captions[i]);
-    EXPECT_EQ(form->PageControl1->widget(i)->objectName(), sheets[i]);
+    EXPECT_EQ(form->Sheet(static_cast<TPage>(i))->objectName(), sheets[i]);
   }
   for (const char* name :
        {"Form1", "PageControl1", "Memo3", "Panel1", "ConditionBox", "SolveBtn", "SolutionLbl",
