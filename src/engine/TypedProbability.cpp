@@ -90,8 +90,12 @@ std::optional<TOutcomeTable> SuccessFailureTable(const std::string& typed,
     // The denominator of a decimal divides 10^places (a percent: places + 2),
     // so both values are whole numbers of units of the last place.
     const std::size_t places = DecimalPlaces(text) + (percent ? 2 : 0);
+    // 10^places as "1" and places zeros, written in place: GCC 12 at -O3
+    // takes "1" + std::string(places, '0') for an overlapping copy (-Wrestrict).
+    std::string powerOfTen(places + 1, '0');
+    powerOfTen[0] = '1';
     TInteger unit;
-    unit.AssignText("1" + std::string(places, '0'));
+    unit.AssignText(powerOfTen);
     unit.Divide(denominator);
     numerator.Multiply(unit);
     rest.Multiply(unit);
