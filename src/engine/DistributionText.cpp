@@ -2,11 +2,10 @@
 // distribution table as tab-separated text and as CSV, with its reader.
 #include "engine/DistributionText.h"
 
-#include <locale.h>
-
 #include <cerrno>
 #include <cfloat>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
