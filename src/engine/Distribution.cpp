@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/LargeDistribution.h"
+
 namespace engine {
 
 namespace {
@@ -80,6 +82,9 @@ TDistribution RepeatedTrialDistribution(std::int32_t n, std::int32_t k, Extended
                                         const TConditionSet& conditions,
                                         platform::IDialogs& dialogs,
                                         const std::optional<TFraction>& exactP) {
+  if (!IsSmallRepeatedTrialProblem(n, k)) {
+    return LargeRepeatedTrialDistribution(n, k, p, conditions);
+  }
   TDistribution d = FromTerms(RepeatedTrialTerms(n, p, dialogs), k, conditions);
   d.Moments = BinomialMoments(n, p);
   if (exactP) d.ExactAnswer = ExactRepeatedTrialAnswer(n, k, *exactP, conditions);
@@ -89,6 +94,9 @@ TDistribution RepeatedTrialDistribution(std::int32_t n, std::int32_t k, Extended
 TDistribution HypergeometricDistribution(std::int32_t N, std::int32_t K, std::int32_t n,
                                          std::int32_t k, const TConditionSet& conditions,
                                          platform::IDialogs& dialogs) {
+  if (!IsSmallHypergeometricProblem(N, K, n, k)) {
+    return LargeHypergeometricDistribution(N, K, n, k, conditions);
+  }
   TDistribution d = FromTerms(HypergeometricTerms(N, K, n, dialogs), k, conditions);
   d.Moments = HypergeometricMoments(N, K, n);
   d.ExactAnswer = ExactHypergeometricAnswer(N, K, n, k, conditions);

@@ -66,13 +66,23 @@ struct TFraction {
   bool operator==(const TFraction&) const = default;
 };
 
+// Inside the panel's small ranges the rows cover i = 0 to n and nothing is
+// left beside them. Beyond them (the second path, engine/LargeDistribution.h)
+// the rows cover the shown range First to First + Rows.size() - 1, and the
+// mass on either side of it is kept in BelowShown and AboveShown.
 struct TDistribution {
   std::int32_t Asked = 0;              // k
-  std::vector<TDistributionRow> Rows;  // i = 0 to n
+  std::vector<TDistributionRow> Rows;  // i = First to the last shown value
   TClassValues Classes;                // as RepeatedTrialClasses / HypergeometricClasses give them
   Extended Answer = 0;                 // Answer(Classes, conditions): what SolutionLbl reports
   TMoments Moments;
   std::optional<TFraction> ExactAnswer;
+  std::int32_t First = 0;   // i of Rows[0]
+  Extended BelowShown = 0;  // P(X < First)
+  Extended AboveShown = 0;  // P(X > i of the last row)
+  // log10 of the answer where it lies below the Extended range (Answer is
+  // then 0 or subnormal); none otherwise.
+  std::optional<Extended> AnswerLog10;
 };
 
 // The success probability of an outcome table as an exact fraction: the sum
@@ -96,6 +106,11 @@ std::optional<TFraction> ExactRepeatedTrialAnswer(std::int32_t n, std::int32_t k
 std::optional<TFraction> ExactHypergeometricAnswer(std::int32_t N, std::int32_t K, std::int32_t n,
                                                    std::int32_t k, const TConditionSet& conditions);
 
+// Beyond n <= 50 and k <= 100 (and, for the urn, N <= 100 and K <= 100)
+// both functions below answer through the second path of
+// engine/LargeDistribution.h, which shows no messages and gives no exact
+// fraction.
+//
 // The Bernoulli and advanced pages: the terms of RepeatedTrialTerms (with
 // their messages, once each), their classes, table rows and moments; the
 // exact answer when the caller has an exact p (the Bernoulli page, from

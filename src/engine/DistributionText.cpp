@@ -76,6 +76,51 @@ std::vector<std::string_view> Lines(std::string_view text) {
   return lines;
 }
 
+// The value whose log10 is `log10`, to `digits` significant digits in
+// scientific notation with the regional separator: "4.315e-60206". For
+// values below the Extended range, which only their logarithm holds.
+std::string FormatFromLog10(Extended log10, int digits) {
+  Extended exponent = std::floor(log10);
+  Extended mantissa = std::pow(10.0L, log10 - exponent);
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*Lf", digits - 1, mantissa);
+  if (buffer[0] == '1' && buffer[1] == '0') {
+    // Rounded up to 10: one more in the exponent.
+    exponent += 1;
+    mantissa /= 10;
+    std::snprintf(buffer, sizeof buffer, "%.*Lf", digits - 1, mantissa);
+  }
+  std::string text = buffer;
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  for (char& c : text) {
+    if (c == '.') c = platform::FormatSettings().DecimalSeparator;
+  }
+  const long long e = std::llround(exponent);
+  return text + (e < 0 ? "e-" : "e+") + std::to_string(e < 0 ? -e : e);
+}
+
+// The summary rows beside the shown range: "< a" with P(X < a), "> b" with
+// P(X > b), each as a row of the table whose value is the whole group.
+struct TSummaryRow {
+  std::string Label;
+  Extended Probability, AtMost, AtLeast;
+};
+
+std::vector<TSummaryRow> LowerSummary(const TDistribution& d) {
+  if (d.BelowShown == 0 || d.Rows.empty()) return {};
+  return {{"< " + std::to_string(d.First), d.BelowShown, d.BelowShown,
+           d.Rows.front().AtLeast + d.BelowShown}};
+}
+
+std::vector<TSummaryRow> UpperSummary(const TDistribution& d) {
+  if (d.AboveShown == 0 || d.Rows.empty()) return {};
+  return {{"> " + std::to_string(d.Rows.back().I), d.AboveShown,
+           d.Rows.back().AtMost + d.AboveShown, d.AboveShown}};
+}
+
 }  // namespace
 
 std::string FormatSignificant(Extended x, int digits) {
@@ -110,7 +155,8 @@ std::string GroupThousands(std::uint64_t v) {
 
 std::string DetailLine(const TDistribution& d) {
   if (!std::isfinite(d.Answer)) return "P out of range";
-  std::string line = "P = " + FormatSignificant(d.Answer, kAnswerDigits);
+  std::string line = "P = " + (d.AnswerLog10 ? FormatFromLog10(*d.AnswerLog10, kAnswerDigits)
+                                             : FormatSignificant(d.Answer, kAnswerDigits));
   if (d.ExactAnswer && d.ExactAnswer->Denominator != "1" &&
       DigitCount(d.ExactAnswer->Numerator) <= kLongestFractionPart &&
       DigitCount(d.ExactAnswer->Denominator) <= kLongestFractionPart) {
@@ -131,20 +177,30 @@ std::string DetailLine(const TDistribution& d) {
 
 std::string DistributionTableText(const TDistribution& d) {
   std::string text = std::string(kTableHeader) + "\n";
+  const auto line = [&](const std::string& label, Extended p, Extended atMost, Extended atLeast) {
+    text += label + "\t" + FormatSignificant(p, kAnswerDigits) + "\t" +
+            FormatSignificant(atMost, kAnswerDigits) + "\t" +
+            FormatSignificant(atLeast, kAnswerDigits) + "\n";
+  };
+  for (const TSummaryRow& s : LowerSummary(d)) line(s.Label, s.Probability, s.AtMost, s.AtLeast);
   for (const TDistributionRow& row : d.Rows) {
-    text += std::to_string(row.I) + "\t" + FormatSignificant(row.Probability, kAnswerDigits) +
-            "\t" + FormatSignificant(row.AtMost, kAnswerDigits) + "\t" +
-            FormatSignificant(row.AtLeast, kAnswerDigits) + "\n";
+    line(std::to_string(row.I), row.Probability, row.AtMost, row.AtLeast);
   }
+  for (const TSummaryRow& s : UpperSummary(d)) line(s.Label, s.Probability, s.AtMost, s.AtLeast);
   return text;
 }
 
 std::string DistributionCsv(const TDistribution& d) {
   std::string csv = std::string(kCsvHeader) + "\r\n";
+  const auto line = [&](const std::string& label, Extended p, Extended atMost, Extended atLeast) {
+    csv += label + "," + RoundTripText(p) + "," + RoundTripText(atMost) + "," +
+           RoundTripText(atLeast) + "\r\n";
+  };
+  for (const TSummaryRow& s : LowerSummary(d)) line(s.Label, s.Probability, s.AtMost, s.AtLeast);
   for (const TDistributionRow& row : d.Rows) {
-    csv += std::to_string(row.I) + "," + RoundTripText(row.Probability) + "," +
-           RoundTripText(row.AtMost) + "," + RoundTripText(row.AtLeast) + "\r\n";
+    line(std::to_string(row.I), row.Probability, row.AtMost, row.AtLeast);
   }
+  for (const TSummaryRow& s : UpperSummary(d)) line(s.Label, s.Probability, s.AtMost, s.AtLeast);
   return csv;
 }
 
