@@ -15,6 +15,7 @@
 #include "platform/RecordingDialogs.h"
 #include "ui/AdvancedControls.h"
 #include "ui/AdvancedPage.h"
+#include "ui/AdvancedProblemView.h"
 #include "ui/U_Quorix2.h"
 
 namespace {
@@ -35,7 +36,7 @@ struct Window {
     QCoreApplication::processEvents();
   }
   bool Fine(int count) const {
-    return dialogs.All().empty() && page->ProblemlistCount() == count &&
+    return dialogs.All().empty() && page->ProblemView().ProblemlistCount() == count &&
            page->AdvancedTrialProb > 0;
   }
 

@@ -1,8 +1,7 @@
-// The Advanced Problems page: its controls at their design places, its
-// handlers, the problem library's view of it, and its actions.
+// The Advanced Problems page: its controls at their design places and their
+// names, its handlers, and its actions.
 #include "ui/AdvancedPage.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -10,12 +9,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScreen>
-#include <QSpinBox>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -25,15 +19,16 @@
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "ui/AdvancedControls.h"
+#include "ui/AdvancedProblemView.h"
+#include "ui/Panel.h"
 #include "ui/QtPlatform.h"
 #include "ui/U_Quorix2.h"
-#include "ui/ZebUtils.h"
+#include "ui/WindowDesign.h"
 
 namespace ui {
 
 namespace {
 
-const QColor MemoColor(255, 255, 221);
 constexpr int Memo1Height = 145;
 constexpr int ProblemlistRowHeight = 19;
 constexpr int ProblemlistHeight = 99;
@@ -45,12 +40,6 @@ constexpr char ResultFormat[] = "Probability for single trial = %6.4f";
 constexpr char ZeroProbabilityWarning[] =
     "Probability of a single trial is zero,\rbe sure to click the appropriate \"Solve Single "
     "Trial\" button above first.";
-
-template <class Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(name);
-  return widget;
-}
 
 // A label at its design place, as wide as its text.
 template <class Label>
@@ -81,13 +70,16 @@ void TAdvancedPage::Guarded(Handler&& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    ShowApplicationError(form_.Dialogs(), error);
+    ShowApplicationError(panel_.Dialogs(), error);
   }
 }
 
-TAdvancedPage::TAdvancedPage(TForm1& form, TAdvancedPageOptions options)
+TAdvancedPage::TAdvancedPage(QWidget* sheet, IPanel& panel, TAdvancedPageOptions options)
     // The first child of the sheet: it goes before the controls it works on.
-    : QObject(form.AdvancedSheet), form_(form), options_(std::move(options)) {
+    : QObject(sheet),
+      panel_(panel),
+      options_(std::move(options)),
+      view_(std::make_unique<TAdvancedProblemView>(*this, panel)) {
   setObjectName(PageObjectName);
   if (!options_.ScreenSize) {
     options_.ScreenSize = [] {
@@ -95,14 +87,14 @@ TAdvancedPage::TAdvancedPage(TForm1& form, TAdvancedPageOptions options)
       return screen ? screen->size() : QSize();
     };
   }
-  BuildControls();
+  BuildControls(sheet);
+  NameControls();
   Connect();
 }
 
 TAdvancedPage::~TAdvancedPage() = default;
 
-void TAdvancedPage::BuildControls() {
-  QWidget* sheet = form_.AdvancedSheet;
+void TAdvancedPage::BuildControls(QWidget* sheet) {
   const QFont arial17 = DesignFont(TDesignFamily::Arial, 17);
   const QFont sans17 = DesignFont(TDesignFamily::MSSansSerif, 17);
   const QFont boldSans17 = DesignFont(TDesignFamily::MSSansSerif, 17, true);
@@ -111,10 +103,7 @@ void TAdvancedPage::BuildControls() {
   Memo1->setReadOnly(true);
   Memo1->setFont(arial17);
   Memo1->setFixedHeight(Memo1Height);
-  QPalette memoPalette = Memo1->palette();
-  memoPalette.setColor(QPalette::Base, MemoColor);
-  memoPalette.setColor(QPalette::Text, Qt::black);
-  Memo1->setPalette(memoPalette);
+  SetMemoColors(Memo1);
 
   Problemlist = Named(new TListBox(ProblemlistRowHeight, sheet), "Problemlist");
   Problemlist->setFont(arial17);
@@ -180,6 +169,16 @@ void TAdvancedPage::BuildControls() {
       });
   style->setParent(PopupMenu1);
   PopupMenu1->setStyle(style);
+}
+
+void TAdvancedPage::NameControls() {
+  // Without, a screen reader would give the three editors the frame's
+  // caption, "Problem name here", all alike.
+  Memo1->setAccessibleName("About advanced problems");
+  Problemlist->setAccessibleName("Problems");
+  DescEdt->setAccessibleName(Label8->text().trimmed());
+  ExpressionEdt->setAccessibleName(Label6->text().trimmed());
+  RationaleMemo->setAccessibleName(Label7->text().trimmed());
 }
 
 void TAdvancedPage::Connect() {
@@ -298,11 +297,13 @@ void TAdvancedPage::StartupAction() {
   Parser = std::make_unique<TExParser>();
 }
 
+std::string TAdvancedPage::ProblemFolder() const {
+  return options_.ProblemFolder.empty() ? panel_.ProgramFolderPath() : options_.ProblemFolder;
+}
+
 void TAdvancedPage::LibraryStartupAction() {
   // Runs after the first activation has set the program's folder.
-  const std::string folder =
-      options_.ProblemFolder.empty() ? form_.ProgramFolder : options_.ProblemFolder;
-  Problems = std::make_unique<library::TProblemLibrary>(*this, form_.Dialogs(), folder);
+  Problems = std::make_unique<library::TProblemLibrary>(*view_, panel_.Dialogs(), ProblemFolder());
 }
 
 void TAdvancedPage::EntryAction() {
@@ -310,8 +311,8 @@ void TAdvancedPage::EntryAction() {
 }
 
 void TAdvancedPage::SolveAction() {
-  if (AdvancedTrialProb == 0) form_.Dialogs().ShowMessage(ZeroProbabilityWarning);
-  form_.SolveRepeatedTrials(AdvancedTrialProb);
+  if (AdvancedTrialProb == 0) panel_.Dialogs().ShowMessage(ZeroProbabilityWarning);
+  panel_.SolveForProbability(AdvancedTrialProb);
 }
 
 bool TAdvancedPage::CloseQuestion() {
@@ -322,136 +323,11 @@ void TAdvancedPage::CloseAction() {
   if (Problems) Problems->CloseAction();
 }
 
-// ---- The page as the problem library sees it ----------------------------------------------
-
-void TAdvancedPage::CheckIndex(int index) const {
-  if (index < 0 || index >= Problemlist->count()) {
-    platform::RaiseAssertion("Problemlist index " + std::to_string(index) + " out of range",
-                             "AdvancedPage");
-  }
-}
-
-int TAdvancedPage::ProblemlistCount() const {
-  return Problemlist->count();
-}
-
-std::string TAdvancedPage::ProblemlistItem(int index) const {
-  CheckIndex(index);
-  return FromQt(Problemlist->item(index)->text());
-}
-
-void TAdvancedPage::ProblemlistAdd(const std::string& text) {
-  Problemlist->addItem(ToQt(text));
-}
-
-void TAdvancedPage::ProblemlistDelete(int index) {
-  CheckIndex(index);
-  delete Problemlist->takeItem(index);
-}
-
-void TAdvancedPage::ProblemlistReplace(int index, const std::string& text) {
-  CheckIndex(index);
-  Problemlist->item(index)->setText(ToQt(text));
-}
-
-void TAdvancedPage::ProblemlistClear() {
-  Problemlist->clear();
-}
-
-int TAdvancedPage::ProblemlistItemIndex() const {
-  return Problemlist->ItemIndex();
-}
-
-void TAdvancedPage::SetProblemlistItemIndex(int index) {
-  if (index != -1) CheckIndex(index);
-  Problemlist->SetItemIndex(index);
-}
-
-void TAdvancedPage::ProblemlistRepaint() {
-  Problemlist->viewport()->update();
-}
-
-std::string TAdvancedPage::DescEdtText() const {
-  return FromQt(DescEdt->text());
-}
-
-void TAdvancedPage::SetDescEdtText(const std::string& text) {
-  DescEdt->setText(ToQt(text));
-}
-
-std::string TAdvancedPage::ExpressionEdtText() const {
-  return FromQt(ExpressionEdt->text());
-}
-
-void TAdvancedPage::SetExpressionEdtText(const std::string& text) {
-  ExpressionEdt->setText(ToQt(text));
-}
-
-std::vector<std::string> TAdvancedPage::RationaleMemoLines() const {
-  QTextDocument* document = RationaleMemo->document();
-  if (document->isEmpty()) return {};
-  // The lines are those the editor shows, so the wrapping must be done at the
-  // editor's width: a memo not yet on show has not taken its size.
-  if (RationaleMemo->testAttribute(Qt::WA_PendingResizeEvent)) {
-    RationaleMemo->ensurePolished();
-    QResizeEvent resize(RationaleMemo->size(), QSize());
-    QCoreApplication::sendEvent(RationaleMemo, &resize);
-    RationaleMemo->setAttribute(Qt::WA_PendingResizeEvent, false);
-  }
-  auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document->documentLayout());
-  std::vector<std::string> lines;
-  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-    if (layout) layout->ensureBlockLayout(block);
-    const QString text = block.text();
-    const QTextLayout* blockLayout = block.layout();
-    if (!blockLayout || blockLayout->lineCount() == 0) {
-      lines.push_back(library::CutValue(FromQt(text)));
-      continue;
-    }
-    for (int i = 0; i < blockLayout->lineCount(); ++i) {
-      const QTextLine line = blockLayout->lineAt(i);
-      // A line is stored as one value: never longer than a value can be read.
-      lines.push_back(library::CutValue(FromQt(text.mid(line.textStart(), line.textLength()))));
-    }
-  }
-  return lines;
-}
-
-void TAdvancedPage::RationaleMemoClear() {
-  RationaleMemo->clear();
-  addedLines_ = 0;
-}
-
-void TAdvancedPage::RationaleMemoAddLine(const std::string& line) {
-  QTextCursor cursor(RationaleMemo->document());
-  cursor.movePosition(QTextCursor::End);
-  // An emptied memo has one empty line, which the first line added fills;
-  // an empty line added first still counts, so the next opens a line.
-  if (addedLines_ > 0 || !RationaleMemo->document()->isEmpty()) cursor.insertBlock();
-  cursor.insertText(ToQt(line));
-  ++addedLines_;
-}
-
-void TAdvancedPage::MemoToStart() {
-  ui::MemoToStart(RationaleMemo);
-}
-
-void TAdvancedPage::SetGroupBox1Caption(const std::string& caption) {
-  GroupBox1->setTitle(ToQt(caption));
-}
-
-void TAdvancedPage::SetTottrialsUDPosition(int position) {
-  form_.TottrialsUD->setValue(position);
-}
-
-void TAdvancedPage::SetSuccessCountUDPosition(int position) {
-  form_.SuccessCountUD->setValue(position);
-}
-
 // ---- Installation -----------------------------------------------------------------------
 
 TAdvancedPage& InstallAdvancedPage(TForm1& form, TAdvancedPageOptions options) {
-  auto* page = new TAdvancedPage(form, std::move(options));
+  auto* page = new TAdvancedPage(form.AdvancedSheet, form, std::move(options));
+  form.AdvancedPage = page;
   TActionPoints& actions = form.Actions();
   // After the Bernoulli page's start-up action, which the window added.
   actions.AddStartup([page] { page->StartupAction(); });
@@ -464,9 +340,7 @@ TAdvancedPage& InstallAdvancedPage(TForm1& form, TAdvancedPageOptions options) {
 }
 
 TAdvancedPage* AdvancedPageOf(const TForm1& form) {
-  QObject* page =
-      form.AdvancedSheet->findChild<QObject*>(PageObjectName, Qt::FindDirectChildrenOnly);
-  return dynamic_cast<TAdvancedPage*>(page);
+  return form.AdvancedPage;
 }
 
 }  // namespace ui

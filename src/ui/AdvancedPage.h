@@ -3,11 +3,13 @@
 // evaluation of the expression as the single-trial probability that the
 // repeated-trials panel works with.
 //
-// TAdvancedPage builds the page's controls on the window's AdvancedSheet and
-// is the page the problem library (library::TProblemLibrary) works on. It
-// owns the expression parser and the library object, and is owned by the
-// sheet, so it goes with the window. InstallAdvancedPage plugs its actions
-// into the window's action points.
+// TAdvancedPage builds the page's controls on the window's AdvancedSheet,
+// names them for screen readers, and reaches the rest of the window only
+// through IPanel (Panel.h). The problem library (library::TProblemLibrary)
+// works on the page through its view (AdvancedProblemView.h). The page owns
+// the expression parser, the view and the library object, and is owned by
+// the sheet, so it goes with the window. InstallAdvancedPage plugs its
+// actions into the window's action points.
 #pragma once
 
 #include <QObject>
@@ -32,6 +34,7 @@ class QPushButton;
 class QRect;
 class TExParser;
 class TForm1;
+class QWidget;
 
 namespace library {
 class TProblemLibrary;
@@ -39,6 +42,8 @@ class TProblemLibrary;
 
 namespace ui {
 
+class IPanel;
+class TAdvancedProblemView;
 class TClickLabel;
 class TListBox;
 
@@ -50,9 +55,10 @@ struct TAdvancedPageOptions {
   std::function<QSize()> ScreenSize;
 };
 
-class TAdvancedPage : public QObject, public library::IProblemPage {
+class TAdvancedPage : public QObject {
  public:
-  TAdvancedPage(TForm1& form, TAdvancedPageOptions options);
+  // Builds the page's controls on `sheet`, which owns the page.
+  TAdvancedPage(QWidget* sheet, IPanel& panel, TAdvancedPageOptions options);
   ~TAdvancedPage() override;
   TAdvancedPage(const TAdvancedPage&) = delete;
   TAdvancedPage& operator=(const TAdvancedPage&) = delete;
@@ -90,7 +96,7 @@ class TAdvancedPage : public QObject, public library::IProblemPage {
   // ---- Handlers ----
   // "Solve for one trial": evaluates the expression on show, blanks removed.
   // A faulty expression raises the parser's error and changes nothing.
-  void Solve1BtnClick() override;
+  void Solve1BtnClick();
   // The change rule of DescEdt, ExpressionEdt and RationaleMemo.
   void ProblemChanged(library::TEditor Sender);
   // A click on "Probability=".
@@ -111,44 +117,32 @@ class TAdvancedPage : public QObject, public library::IProblemPage {
   bool CloseQuestion();
   void CloseAction();
 
-  // ---- The page as the problem library sees it ----
-  int ProblemlistCount() const override;
-  std::string ProblemlistItem(int index) const override;
-  void ProblemlistAdd(const std::string& text) override;
-  void ProblemlistDelete(int index) override;
-  void ProblemlistReplace(int index, const std::string& text) override;
-  void ProblemlistClear() override;
-  int ProblemlistItemIndex() const override;
-  void SetProblemlistItemIndex(int index) override;
-  void ProblemlistRepaint() override;
-  std::string DescEdtText() const override;
-  void SetDescEdtText(const std::string& text) override;
-  std::string ExpressionEdtText() const override;
-  void SetExpressionEdtText(const std::string& text) override;
-  std::vector<std::string> RationaleMemoLines() const override;
-  void RationaleMemoClear() override;
-  void RationaleMemoAddLine(const std::string& line) override;
-  void MemoToStart() override;
-  void SetGroupBox1Caption(const std::string& caption) override;
-  void SetTottrialsUDPosition(int position) override;
-  void SetSuccessCountUDPosition(int position) override;
-  void ExpressionChanged() override;
+  // The page's own share of the change rule for ExpressionEdt.
+  void ExpressionChanged();
+
+  // The page as the problem library sees it.
+  TAdvancedProblemView& ProblemView() { return *view_; }
+  const TAdvancedProblemView& ProblemView() const { return *view_; }
+
+  // The folder of the problem file and its backups, ending in "/": the
+  // options' folder, or the program's own when the options name none.
+  std::string ProblemFolder() const;
 
  private:
-  void BuildControls();
+  void BuildControls(QWidget* sheet);
+  // Gives the controls that a screen reader could not name otherwise the
+  // name of the label beside them or of what they hold.
+  void NameControls();
   void Connect();
   // Runs a handler; an error it does not catch goes to the application's
   // error display.
   template <class Handler>
   void Guarded(Handler&& handler);
   void SetLabel10(const std::string& caption);
-  void CheckIndex(int index) const;
 
-  TForm1& form_;
+  IPanel& panel_;
   TAdvancedPageOptions options_;
-  // Lines added to RationaleMemo since it was last emptied: the first one
-  // goes into the empty first line, each later one opens a line of its own.
-  int addedLines_ = 0;
+  std::unique_ptr<TAdvancedProblemView> view_;
 };
 
 // Builds the page on the window and registers its actions: the start-up

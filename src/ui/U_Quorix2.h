@@ -24,6 +24,7 @@
 #include "platform/Extended.h"
 #include "ui/ActionPoints.h"
 #include "ui/Controls.h"
+#include "ui/Panel.h"
 
 class QLabel;
 class QLineEdit;
@@ -33,11 +34,12 @@ class QPushButton;
 class QSpinBox;
 
 namespace ui {
+class TAdvancedPage;
 class TDistributionChart;
 class TDistributionTableDlg;
 }  // namespace ui
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public ui::IPanel {
  public:
   // The window shows its messages through `dialogs`, which must outlive it.
   explicit TForm1(platform::IDialogs& dialogs, QWidget* parent = nullptr);
@@ -46,7 +48,7 @@ class TForm1 : public QWidget {
   TForm1& operator=(const TForm1&) = delete;
 
   ui::TActionPoints& Actions() { return actions_; }
-  platform::IDialogs& Dialogs() { return dialogs_; }
+  platform::IDialogs& Dialogs() override { return dialogs_; }
   // The page on show.
   ui::TPage ActivePage() const;
   // The sheet of a page, for the pages that fill their sheet themselves.
@@ -57,6 +59,9 @@ class TForm1 : public QWidget {
   std::string ProgramFolder;
   // OutcomeProbs and SuccessFlags of the last outcome-table evaluation.
   engine::TOutcomeState OutcomeState;
+  // The advanced page, set by ui::InstallAdvancedPage; the page is owned by
+  // AdvancedSheet. nullptr while none is installed.
+  ui::TAdvancedPage* AdvancedPage = nullptr;
 
   // ---- Window, pages, panel and link line ----
   ui::TPageControl* PageControl1;
@@ -128,6 +133,12 @@ class TForm1 : public QWidget {
   // The outcome grid's texts, column 0 included.
   engine::TOutcomeTable ReadOutcomeTable() const;
 
+  // ---- The panel as the advanced page sees it ----
+  void SetTrialCount(int n) override;
+  void SetSuccessCount(int k) override;
+  void SolveForProbability(Extended p) override;
+  std::string ProgramFolderPath() const override { return ProgramFolder; }
+
   // Where the link line and F1 lead: the bundled user guide.
   QString UserGuidePath() const;
 
@@ -148,6 +159,8 @@ class TForm1 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The controls of the window, its pages and panel, at their design places.
+  void BuildWindow();
   void BuildPanel();
   void BuildIntroPage();
   void BuildBernoulliPage();
@@ -162,8 +175,14 @@ class TForm1 : public QWidget {
   void ClearDistribution();
   // The repeated trials with p as an exact fraction where the caller has one.
   void SolveRepeatedTrials(Extended p, const std::optional<engine::TFraction>& exactP);
+  // The tab order of the panel and the hypergeometric page, and the names
+  // a screen reader reads out for the window's controls.
   void SetKeyboardAccess();
   void PutPagesInTabOrder();
+  // Controls that take the focus but have neither a name of their own nor a
+  // text or a label that a screen reader could read out are named after the
+  // control.
+  void NameTheUnnamed();
 
   platform::IDialogs& dialogs_;
   ui::TActionPoints actions_;

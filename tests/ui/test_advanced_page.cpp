@@ -23,6 +23,7 @@
 #include "parser/UParser10.h"
 #include "platform/Format.h"
 #include "ui/AdvancedControls.h"
+#include "ui/AdvancedProblemView.h"
 #include "ui/QtPlatform.h"
 #include "ui/ZebUtils.h"
 
@@ -101,9 +102,9 @@ class AdvancedPageTest : public WindowTest {
   }
   std::string Label10() const { return ui::FromQt(Page().Label10->text()); }
   std::string Caption() const { return ui::FromQt(Page().GroupBox1->title()); }
-  std::string Entry(int row) const { return Page().ProblemlistItem(row); }
+  std::string Entry(int row) const { return Page().ProblemView().ProblemlistItem(row); }
   std::string Selected() const {
-    const int row = Page().ProblemlistItemIndex();
+    const int row = Page().ProblemView().ProblemlistItemIndex();
     return row < 0 ? "<none>" : Entry(row);
   }
   std::string FileText() const { return library_test::ReadFile(*problemFolder / "Quorix.ini"); }
@@ -256,7 +257,7 @@ TEST_F(AdvancedPageTest, EntryLoadsTheLibraryAndShowsAndEvaluatesItsFirstProblem
             "(365 days)");
   EXPECT_EQ(Caption(), FirstProblem);
   EXPECT_EQ(Page().ExpressionEdt->text(), "1-Combo(12,5)*Fact(5)/12^5");
-  EXPECT_EQ(Page().RationaleMemoLines(),
+  EXPECT_EQ(Page().ProblemView().RationaleMemoLines(),
             (std::vector<std::string>{
                 "Taking the 12 months as equally likely: 12^5 lists of birth months.",
                 "All months different: 12C5 sets of months, each in 5! orders.",
@@ -283,7 +284,7 @@ TEST_F(AdvancedPageTest, EntryLoadsTheLibraryAndShowsAndEvaluatesItsFirstProblem
 
 TEST_F(AdvancedPageTest, EveryStarterProblemEvaluatesToItsProbability) {
   ShowPage();
-  const int count = Page().ProblemlistCount();
+  const int count = Page().ProblemView().ProblemlistCount();
   ASSERT_EQ(count, static_cast<int>(StarterValues.size()));
   // From the last entry up, so that every click selects another entry.
   for (int row = count - 1; row >= 0; --row) {
@@ -456,7 +457,8 @@ TEST_F(AdvancedPageTest, ProblemWithAFaultyExpressionStaysLoaded) {
   EXPECT_EQ(Page().DescEdt->text(), "Missing bracket");
   // Four lines, the missing ones empty, each in its place.
   EXPECT_EQ(Page().RationaleMemo->toPlainText(), "\n\nthird\n");
-  EXPECT_EQ(Page().RationaleMemoLines(), (std::vector<std::string>{"", "", "third", ""}));
+  EXPECT_EQ(Page().ProblemView().RationaleMemoLines(),
+            (std::vector<std::string>{"", "", "third", ""}));
   EXPECT_EQ(Page().AdvancedTrialProb, 0);
 }
 
@@ -499,7 +501,7 @@ TEST_F(AdvancedPageTest, RightClickOnTheListPopsUpTheMenuUnderThePointer) {
   QApplication::sendEvent(rows, &click);
   ASSERT_TRUE(Page().PopupMenu1->isVisible());
   EXPECT_EQ(Page().PopupMenu1->pos(), rows->mapToGlobal(at));
-  EXPECT_EQ(Page().ProblemlistItemIndex(), 0) << "the selection stays";
+  EXPECT_EQ(Page().ProblemView().ProblemlistItemIndex(), 0) << "the selection stays";
   QTest::keyClick(Page().PopupMenu1, Qt::Key_Escape);
 }
 
@@ -592,7 +594,7 @@ TEST_F(AdvancedPageTest, SaveWritesTheEditorsWithTheRationaleLinesAsShown) {
   QString rationale;
   for (int i = 1; i <= 40; ++i) rationale += QString("word%1 ").arg(i);
   TypeRationale(rationale.trimmed());
-  const std::vector<std::string> lines = Page().RationaleMemoLines();
+  const std::vector<std::string> lines = Page().ProblemView().RationaleMemoLines();
   // One typed line shows as several; each is stored as one line.
   ASSERT_GE(lines.size(), 3u);
   ASSERT_EQ(static_cast<int>(lines.size()),
@@ -626,8 +628,8 @@ TEST_F(AdvancedPageTest, CopyWithTheDefaultNameIsSortedInAndSelected) {
   EXPECT_EQ(dialogs.All()[0].caption, "Save a copy");
   EXPECT_EQ(dialogs.All()[0].text, "Enter a new name for Birthdays - ten people");
   EXPECT_EQ(dialogs.All()[0].defaultText, "Birthdays - ten people_Copy");
-  EXPECT_EQ(Page().ProblemlistCount(), 20);
-  EXPECT_EQ(Page().ProblemlistItemIndex(), 2);
+  EXPECT_EQ(Page().ProblemView().ProblemlistCount(), 20);
+  EXPECT_EQ(Page().ProblemView().ProblemlistItemIndex(), 2);
   EXPECT_EQ(Selected(), "Birthdays - ten people_Copy: Edited copy");
   EXPECT_EQ(Caption(), "Birthdays - ten people");
   EXPECT_EQ(Stored("Birthdays - ten people_Copy", "Description"), "Edited copy");
@@ -663,12 +665,12 @@ TEST_F(AdvancedPageTest, InsertRefusesTakenAndBrokenNamesThenAddsAnEmptyProblem)
   Choose(Page().PopupInsert);
   EXPECT_EQ(Messages(),
             (std::vector<std::string>{library::kNameTakenMessage, library::kInvalidNameMessage}));
-  EXPECT_EQ(Page().ProblemlistCount(), 19);
+  EXPECT_EQ(Page().ProblemView().ProblemlistCount(), 19);
   Choose(Page().PopupInsert);
   EXPECT_EQ(dialogs.All().back().caption, "New problem");
   EXPECT_EQ(dialogs.All().back().text, "Enter a name for this problem");
-  EXPECT_EQ(Page().ProblemlistCount(), 20);
-  EXPECT_EQ(Page().ProblemlistItemIndex(), 0);
+  EXPECT_EQ(Page().ProblemView().ProblemlistCount(), 20);
+  EXPECT_EQ(Page().ProblemView().ProblemlistItemIndex(), 0);
   EXPECT_EQ(Selected(), "Aces high: Enter description for new problem");
   EXPECT_EQ(Page().DescEdt->text(), "Enter description for new problem");
   EXPECT_EQ(Page().ExpressionEdt->text(), "Enter expression here");
@@ -683,18 +685,18 @@ TEST_F(AdvancedPageTest, InsertRefusesTakenAndBrokenNamesThenAddsAnEmptyProblem)
 
 TEST_F(AdvancedPageTest, DeleteShowsTheNeighbourAndTheLastDeleteLeavesAnEmptyPage) {
   ShowPage();
-  const int last = Page().ProblemlistCount() - 1;
+  const int last = Page().ProblemView().ProblemlistCount() - 1;
   ClickEntry(last);
   const std::string before = Entry(last - 1);
   Choose(Page().PopupDelete);
-  EXPECT_EQ(Page().ProblemlistCount(), last);
+  EXPECT_EQ(Page().ProblemView().ProblemlistCount(), last);
   EXPECT_EQ(Selected(), before);
   EXPECT_EQ(Caption(), before.substr(0, before.find(':')));
   EXPECT_EQ(StoredSections().size(), static_cast<std::size_t>(last));
-  while (Page().ProblemlistCount() > 0) Choose(Page().PopupDelete);
+  while (Page().ProblemView().ProblemlistCount() > 0) Choose(Page().PopupDelete);
   EXPECT_EQ(Caption(), library::kNoProblemCaption);
   EXPECT_EQ(Page().ExpressionEdt->text(), "");
-  EXPECT_EQ(Page().ProblemlistItemIndex(), -1);
+  EXPECT_EQ(Page().ProblemView().ProblemlistItemIndex(), -1);
   EXPECT_TRUE(StoredSections().empty());
   EXPECT_TRUE(dialogs.All().empty());
 }
@@ -706,14 +708,14 @@ TEST_F(AdvancedPageTest, UnsavedEditsAreAskedAboutOnceWhenTheUserPicksAnotherPro
   ClickEntry(4);
   ASSERT_EQ(dialogs.All().size(), 1u);
   EXPECT_EQ(dialogs.All()[0].text, std::string("Save problem ") + FirstProblem + " first?");
-  EXPECT_EQ(Page().ProblemlistItemIndex(), 0);
+  EXPECT_EQ(Page().ProblemView().ProblemlistItemIndex(), 0);
   EXPECT_EQ(Page().DescEdt->text(), "Edited");
 
   // The keyboard selects too; Yes saves into the loaded problem first.
   dialogs.AnswerConfirm(TModalResult::Yes);
   QTest::keyClick(Page().Problemlist, Qt::Key_Down);
   EXPECT_EQ(dialogs.All().size(), 2u);
-  EXPECT_EQ(Page().ProblemlistItemIndex(), 1);
+  EXPECT_EQ(Page().ProblemView().ProblemlistItemIndex(), 1);
   EXPECT_EQ(Caption(), "Birthdays - ten people");
   EXPECT_EQ(Stored(FirstProblem, "Description"), "Edited");
   EXPECT_TRUE(dialogs.ScriptUsedUp());

@@ -15,6 +15,7 @@
 #include <QtTest/QTest>
 
 #include "WindowTesting.h"
+#include "parser/UParser10.h"
 #include "ui/DistributionChart.h"
 #include "ui/DistributionTable.h"
 
@@ -113,15 +114,17 @@ TEST(UserGuide, DescribesEveryFunctionAndShowsOnlyPicturesThatExist) {
   QFile source(QUORIX_DOCS_DIR "/index.html");
   ASSERT_TRUE(source.open(QIODevice::ReadOnly));
   const QString guide = QString::fromUtf8(source.readAll());
-  const char* functions[] = {"TAN",    "SIN",  "COS",   "SINH",  "COSH",     "ARCTAN", "ARCSIN",
-                             "ARCCOS", "FACT", "COTAN", "ARG",   "EXP",      "LN",     "LOG10",
-                             "LOG2",   "SQR",  "SQRT",  "ABS",   "TRUNC",    "INT",    "CEIL",
-                             "FLOOR",  "HEAV", "SIGN",  "ZERO",  "PH",       "RND",    "RANDOM",
-                             "MAX",    "MIN",  "COMBO", "POWER", "INTPOWER", "LOGN"};
-  EXPECT_EQ(std::size(functions), 34u);
-  for (const char* name : functions) {
-    EXPECT_TRUE(guide.contains(QString("<code>%1(").arg(name))) << name;
+  // Every function the expression parser knows, with one argument or two.
+  const TExParser parser;
+  std::size_t functions = 0;
+  for (const parser::TFunctionTable* table : {&parser.Functions1(), &parser.Functions2()}) {
+    for (const auto& function : table->Entries()) {
+      EXPECT_TRUE(guide.contains(QString("<code>%1(").arg(QString::fromStdString(function.Name))))
+          << function.Name;
+      ++functions;
+    }
   }
+  EXPECT_GT(functions, 0u) << "the parser knows no functions";
   for (const char* file : {"Quorix.ini", "Quorixbackup01.ini", "Quorixbackup10.ini"}) {
     EXPECT_TRUE(guide.contains(file)) << file;
   }

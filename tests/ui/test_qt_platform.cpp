@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -20,12 +21,28 @@
 
 namespace {
 
-// Runs `answer` on the modal dialog as soon as it is on show.
+// Closes every window on show, so that a dialog the test
+// could not answer returns and the test fails at once instead of waiting
+// for the test run's time limit.
+void CloseDialogs() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->isWindow()) window->close();
+  }
+}
+
+// Runs `answer` on the modal dialog as soon as it is on show. A missing
+// dialog, or an answer that stops on a failed assertion, fails the test and
+// closes what is on show.
 void WhenDialogShows(std::function<void(QWidget*)> answer) {
   QTimer::singleShot(0, [answer] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
+    QPointer<QWidget> dialog = QApplication::activeModalWidget();
+    if (!dialog) {
+      ADD_FAILURE() << "no modal dialog on show";
+      CloseDialogs();
+      return;
+    }
     answer(dialog);
+    if (::testing::Test::HasFatalFailure() && dialog && dialog->isVisible()) CloseDialogs();
   });
 }
 

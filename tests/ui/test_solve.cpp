@@ -107,39 +107,54 @@ struct TableInputCase {
   const char* name;
   int col, row;
   const char* typed;  // "\b" erases the cell
-  bool answers;       // a report, else messages and the label unchanged
+  // What Solve shows: the messages, and the report ("Solution here" while
+  // none has been given).
+  std::vector<std::string> messages;
+  const char* report;
 };
 
 class TableInputTest : public WindowTest, public ::testing::WithParamInterface<TableInputCase> {};
 
-TEST_P(TableInputTest, GivesMessagesOrAnAnswer) {
+TEST_P(TableInputTest, GivesItsMessagesOrItsAnswer) {
   const TableInputCase& c = GetParam();
   ClickTab(TPage::Bernoulli);
   ClickCell(c.col, c.row);
   Type(QString::fromUtf8(c.typed));
   ClickSolve();
-  if (c.answers) {
-    EXPECT_TRUE(Messages().empty());
-    EXPECT_NE(Solution(), "Solution here");
-  } else {
-    EXPECT_FALSE(Messages().empty());
-    EXPECT_EQ(Solution(), "Solution here");
-  }
+  EXPECT_EQ(Messages(), c.messages);
+  EXPECT_EQ(Solution(), c.report);
 }
+
+const std::vector<std::string> kHalfSum = {"Sum of outcome probabilities is  0.5000\rShould = 1"};
+const std::vector<std::string> kInvalidFraction = {
+    "Invalid fraction",
+    "Probability value in column 2 is invalid\rMust be decimal value in range 0.0 to 1.0"};
+constexpr char kNoAnswer[] = "Solution here";
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, TableInputTest,
-    ::testing::Values(TableInputCase{"EmptyProbability", 1, 1, "\b", false},
-                      TableInputCase{"LettersForProbability", 2, 1, "abc", false},
-                      TableInputCase{"FractionWithoutDenominator", 1, 1, "1/", false},
-                      TableInputCase{"DivisionByZero", 1, 1, "1/0", false},
-                      TableInputCase{"HugeNumber", 1, 1, "1e4000", false},
-                      TableInputCase{"VulgarFraction", 1, 1, "\xc2\xbd", false},
-                      TableInputCase{"ArabicDigits", 2, 1, "\xd9\xa0.\xd9\xa5", false},
-                      TableInputCase{"Emoji", 2, 1, "\xf0\x9f\x8e\xb2", false},
-                      TableInputCase{"UnicodeIdentifier", 1, 0, "\xe2\x9a\x80", true},
-                      TableInputCase{"NoMarkLeft", 1, 2, " ", false},
-                      TableInputCase{"ErasedIdentifier", 1, 0, "\b", false}),
+    ::testing::Values(
+        TableInputCase{"EmptyProbability", 1, 1, "\b", kHalfSum, kNoAnswer},
+        TableInputCase{"LettersForProbability", 2, 1, "abc", kHalfSum, kNoAnswer},
+        TableInputCase{"FractionWithoutDenominator", 1, 1, "1/", kInvalidFraction, kNoAnswer},
+        TableInputCase{"DivisionByZero", 1, 1, "1/0", kInvalidFraction, kNoAnswer},
+        TableInputCase{"HugeNumber",
+                       1,
+                       1,
+                       "1e4000",
+                       {"Sum of outcome probabilities is 14000.5000\rShould = 1"},
+                       kNoAnswer},
+        TableInputCase{"VulgarFraction", 1, 1, "\xc2\xbd", kHalfSum, kNoAnswer},
+        TableInputCase{"ArabicDigits", 2, 1, "\xd9\xa0.\xd9\xa5", kHalfSum, kNoAnswer},
+        TableInputCase{"Emoji", 2, 1, "\xf0\x9f\x8e\xb2", kHalfSum, kNoAnswer},
+        TableInputCase{"UnicodeIdentifier", 1, 0, "\xe2\x9a\x80", {}, " 0.500"},
+        TableInputCase{"NoMarkLeft",
+                       1,
+                       2,
+                       " ",
+                       {"At least one outcome must be defined as success"},
+                       kNoAnswer},
+        TableInputCase{"ErasedIdentifier", 1, 0, "\b", kHalfSum, kNoAnswer}),
     [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST_F(WindowTest, TenThousandCharacterCellsArePastedAndRead) {

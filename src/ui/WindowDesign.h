@@ -1,0 +1,28 @@
+// Small pieces of the design that the window and the advanced page share:
+// the light yellow of the explanatory memos, and the naming of a control by
+// the name the design gives it (its Qt object name).
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+namespace ui {
+
+inline const QColor MemoColor(255, 255, 221);
+
+template <class Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(name);
+  return widget;
+}
+
+// Black text on MemoColor.
+inline void SetMemoColors(QWidget* memo) {
+  QPalette palette = memo->palette();
+  palette.setColor(QPalette::Base, MemoColor);
+  palette.setColor(QPalette::Text, Qt::black);
+  memo->setPalette(palette);
+}
+
+}  // namespace ui

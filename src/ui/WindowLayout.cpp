@@ -1,0 +1,270 @@
+// TForm1's construction: the pages and the panel, their controls at their
+// design places and the window's size and place on the screen.
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "ui/DistributionChart.h"
+#include "ui/PageTexts.h"
+#include "ui/QtPlatform.h"
+#include "ui/Samples.h"
+#include "ui/U_Quorix2.h"
+#include "ui/WindowDesign.h"
+
+using ui::GridRows;
+using ui::Named;
+using ui::OutcomeSamples;
+using ui::PopulationSamples;
+using ui::TDesignFamily;
+
+namespace {
+
+// The client area at the design resolution.
+constexpr int DesignWidth = 975;
+constexpr int DesignHeight = 719;
+constexpr int PanelHeight = 123;
+constexpr int LinkHeight = 24;
+constexpr int DetailPixels = 15;
+
+// The outcome grid.
+constexpr int GridDefaultColWidth = 36;
+constexpr int GridRowHeight = 24;
+// Wide enough for the die samples' seven columns with the wide caption column.
+constexpr int GridDesignWidth = 100 + 7 * GridDefaultColWidth + 4;
+
+QPlainTextEdit* MakeMemo(const char* name, const QString& text, QWidget* parent) {
+  auto* memo = Named(new QPlainTextEdit(text, parent), name);
+  memo->setReadOnly(true);
+  memo->setFont(ui::DesignFont(TDesignFamily::MSSansSerif, 17));
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo->setMinimumWidth(200);
+  ui::SetMemoColors(memo);
+  return memo;
+}
+
+QStringList ItemTexts(const auto& samples) {
+  QStringList items;
+  for (const auto& sample : samples) items << QString::fromUtf8(sample.item);
+  return items;
+}
+
+}  // namespace
+
+void TForm1::BuildWindow() {
+  setObjectName("Form1");
+  setWindowTitle("Quorix  V2.0");
+  setFont(ui::DesignFont(TDesignFamily::Arial, 20));
+  setAutoFillBackground(true);
+  setBackgroundRole(QPalette::Button);
+
+  PageControl1 = Named(new ui::TPageControl(this), "PageControl1");
+  Introsheet = Named(new QWidget, "Introsheet");
+  Case2Sheet = Named(new QWidget, "Case2Sheet");
+  Case3Sheet = Named(new QWidget, "Case3Sheet");
+  AdvancedSheet = Named(new QWidget, "AdvancedSheet");
+  PageControl1->addTab(Introsheet, "Introduction");
+  PageControl1->addTab(Case2Sheet, "Bernoulli Trials");
+  PageControl1->addTab(Case3Sheet, "HyperGeometric Trials");
+  PageControl1->addTab(AdvancedSheet, "Advanced Problems");
+
+  BuildIntroPage();
+  BuildBernoulliPage();
+  BuildHypergeometricPage();
+  BuildPanel();
+
+  StaticText1 =
+      Named(new ui::TLinkLabel(
+                "Quorix V2.0  (c) the Quorix developers  -  user guide: docs/index.html", this),
+            "StaticText1");
+  StaticText1->setFixedHeight(LinkHeight);
+  StaticText1->setToolTip(UserGuidePath());
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(PageControl1, 1);
+  layout->addWidget(Panel1);
+  layout->addWidget(StaticText1);
+
+  resize(DesignWidth, DesignHeight);
+  if (const QScreen* screen = this->screen()) {
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry())
+             .topLeft());
+  }
+}
+
+void TForm1::BuildIntroPage() {
+  Memo3 = MakeMemo("Memo3", ui::IntroductionText(), Introsheet);
+  auto* layout = new QVBoxLayout(Introsheet);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(Memo3);
+}
+
+void TForm1::BuildBernoulliPage() {
+  Memo2 = MakeMemo("Memo2", ui::BernoulliText(), Case2Sheet);
+  Samplegrp =
+      Named(new ui::TRadioGroup("Samples", ItemTexts(OutcomeSamples()), Case2Sheet), "Samplegrp");
+  Samplegrp->SetItemIndex(0);
+
+  StringGrid2 = Named(new ui::TStringGrid(GridRows, GridDefaultColWidth, GridRowHeight, Case2Sheet),
+                      "StringGrid2");
+  StringGrid2->setFont(ui::DesignFont(TDesignFamily::MSSansSerif, 13));
+  StringGrid2->SetColCount(5);
+  StringGrid2->SetGridWidth(GridDesignWidth);
+
+  Label11 =
+      Named(new QLabel("You can modify a problem definition by adding or removing outcomes.  "
+                       "Clicking the final column will add a new column.  Probabilities in the 2nd "
+                       "row for named outcomes in the 1st row must sum to 1.0,  Success is defined "
+                       "by X's in the 3rd row.",
+                       Case2Sheet),
+            "Label11");
+  Label11->setWordWrap(true);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(Samplegrp);
+  right->addSpacing(8);
+  auto* gridRow = new QHBoxLayout;
+  gridRow->addWidget(StringGrid2, 1);
+  gridRow->addStretch(0);
+  right->addLayout(gridRow);
+  right->addSpacing(8);
+  right->addWidget(Label11);
+  right->addStretch(1);
+
+  auto* layout = new QHBoxLayout(Case2Sheet);
+  layout->setContentsMargins(4, 4, 8, 4);
+  layout->setSpacing(10);
+  layout->addWidget(Memo2, 1);
+  layout->addLayout(right, 0);
+}
+
+void TForm1::BuildHypergeometricPage() {
+  RadioGroup1 = Named(new ui::TRadioGroup("Samples", ItemTexts(PopulationSamples()), Case3Sheet),
+                      "RadioGroup1");
+  RadioGroup1->SetItemIndex(0);
+  Memo4 = MakeMemo("Memo4", ui::HypergeometricText(), Case3Sheet);
+  Label5 = Named(new QLabel("Total items ", Case3Sheet), "Label5");
+  const ui::TUpDownEdit population = ui::MakeUpDownEdit("Edit4", "UpDown1", 0, 100, 99, Case3Sheet);
+  Edit4 = population.Edit;
+  UpDown1 = population.UpDown;
+  Label1 = Named(new QLabel("Ways to pick success", Case3Sheet), "Label1");
+  const ui::TUpDownEdit successes = ui::MakeUpDownEdit("Edit1", "UpDown2", 0, 100, 42, Case3Sheet);
+  Edit1 = successes.Edit;
+  UpDown2 = successes.UpDown;
+  UpDown1->setFixedWidth(80);
+  UpDown2->setFixedWidth(80);
+
+  auto* inputs = new QGridLayout;
+  inputs->setHorizontalSpacing(10);
+  inputs->setVerticalSpacing(16);
+  inputs->addWidget(Label5, 0, 0);
+  inputs->addWidget(UpDown1, 0, 1);
+  inputs->addWidget(Label1, 1, 0);
+  inputs->addWidget(UpDown2, 1, 1);
+  inputs->setRowStretch(2, 1);
+  inputs->setColumnStretch(2, 1);
+
+  auto* lower = new QHBoxLayout;
+  lower->setSpacing(24);
+  lower->addWidget(Memo4, 3);
+  lower->addLayout(inputs, 2);
+
+  auto* layout = new QVBoxLayout(Case3Sheet);
+  layout->setContentsMargins(4, 4, 8, 4);
+  layout->setSpacing(10);
+  layout->addWidget(RadioGroup1);
+  layout->addLayout(lower, 1);
+}
+
+void TForm1::BuildPanel() {
+  auto* panel = new QFrame(this);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1 = Named(panel, "Panel1");
+  Panel1->setFixedHeight(PanelHeight);
+
+  Label2 = Named(new QLabel("Calculate  probability of ", Panel1), "Label2");
+  ConditionBox = Named(new QListWidget(Panel1), "ConditionBox");
+  for (const char* condition : {"less than", "exactly", "more than"}) {
+    auto* item = new QListWidgetItem(condition, ConditionBox);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+  ConditionBox->setFixedSize(150,
+                             3 * ConditionBox->sizeHintForRow(0) + 2 * ConditionBox->frameWidth());
+  ConditionBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ConditionBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  const ui::TUpDownEdit successes =
+      ui::MakeUpDownEdit("Edit2", "SuccessCountUD", 0, 100, 3, Panel1);
+  Edit2 = successes.Edit;
+  SuccessCountUD = successes.UpDown;
+  Label3 = Named(new QLabel("successes out of ", Panel1), "Label3");
+  const ui::TUpDownEdit trials = ui::MakeUpDownEdit("Edit3", "TottrialsUD", 0, 50, 4, Panel1);
+  Edit3 = trials.Edit;
+  TottrialsUD = trials.UpDown;
+  Label4 = Named(new QLabel("trials", Panel1), "Label4");
+  SuccessCountUD->setFixedWidth(80);
+  TottrialsUD->setFixedWidth(80);
+  SolveBtn = Named(new QPushButton("Solve", Panel1), "SolveBtn");
+  SolveBtn->setFixedWidth(120);
+  SolutionLbl = Named(new QLabel("Solution here", Panel1), "SolutionLbl");
+  DetailLbl = Named(new QLabel(Panel1), "DetailLbl");
+  DetailLbl->setFont(ui::DesignFont(TDesignFamily::Arial, DetailPixels));
+  // A long line (an exact fraction of 30 digits over 30) is cut at the
+  // panel's edge rather than widening the window; its tip shows it whole.
+  DetailLbl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  DetailLbl->setMinimumHeight(QFontMetrics(DetailLbl->font()).height());
+  for (QLabel* answer : {SolutionLbl, DetailLbl}) {
+    answer->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selectable text alone takes the focus on a click only; Tab reaches it too.
+    answer->setFocusPolicy(Qt::StrongFocus);
+    // The focus shows as a dotted frame; the frame is there, unseen, all the time.
+    answer->setStyleSheet(
+        "QLabel { border: 1px solid transparent; }"
+        " QLabel:focus { border: 1px dotted palette(highlight); }");
+    answer->installEventFilter(this);
+  }
+  TableBtn = Named(new QPushButton("Table...", Panel1), "TableBtn");
+  TableBtn->setToolTip("The whole distribution as a table, to copy or save");
+  DistributionChart = Named(new ui::TDistributionChart(Panel1), "DistributionChart");
+
+  auto* question = new QHBoxLayout;
+  question->setSpacing(10);
+  question->addWidget(SuccessCountUD);
+  question->addWidget(Label3);
+  question->addWidget(TottrialsUD);
+  question->addWidget(Label4);
+  question->addStretch(1);
+
+  // The question reads along the first row, the check list standing in it;
+  // Solve and the answer stand under it.
+  auto* layout = new QGridLayout(Panel1);
+  layout->setContentsMargins(12, 6, 12, 6);
+  layout->setHorizontalSpacing(10);
+  layout->setVerticalSpacing(4);
+  layout->addWidget(Label2, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  layout->addWidget(ConditionBox, 0, 1, 2, 1, Qt::AlignTop);
+  layout->addLayout(question, 0, 2);
+  layout->addWidget(SolveBtn, 1, 0, Qt::AlignLeft | Qt::AlignBottom);
+  auto* answer = new QHBoxLayout;
+  answer->setSpacing(10);
+  answer->addWidget(SolutionLbl, 0, Qt::AlignLeft | Qt::AlignBottom);
+  answer->addStretch(1);
+  answer->addWidget(TableBtn, 0, Qt::AlignBottom);
+  layout->addLayout(answer, 1, 2);
+  // The detail line runs under the whole question, the chart beside it all;
+  // the chart takes what the window gives beyond the design width.
+  layout->addWidget(DetailLbl, 2, 0, 1, 3);
+  layout->addWidget(DistributionChart, 0, 3, 3, 1);
+  layout->setColumnStretch(3, 1);
+  Panel1->hide();
+}
