@@ -17,6 +17,7 @@ TDistribution FromTerms(const std::vector<Extended>& terms, std::int32_t k,
                         const TConditionSet& conditions) {
   TDistribution d;
   d.Asked = k;
+  d.Conditions = conditions;
   d.Classes = ClassifyTerms(terms, k);
   d.Answer = Answer(d.Classes, conditions);
   d.Rows.resize(terms.size());

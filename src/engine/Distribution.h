@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "platform/Extended.h"
 
 namespace engine {
+
+class TLargeLaw;
 
 // Which class of the condition set the term for i successes falls in.
 enum class TTermClass { LessThan, Exactly, MoreThan };
@@ -83,6 +86,11 @@ struct TDistribution {
   // log10 of the answer where it lies below the Extended range (Answer is
   // then 0 or subnormal); none otherwise.
   std::optional<Extended> AnswerLog10;
+  // The second path's law and n, so that a table may list rows beyond the
+  // shown range (engine/DistributionRows.h); none on the first path.
+  std::shared_ptr<const TLargeLaw> Law;
+  std::int32_t Trials = 0;
+  TConditionSet Conditions;  // the checked classes the answer sums
 };
 
 // The success probability of an outcome table as an exact fraction: the sum

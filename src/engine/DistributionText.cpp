@@ -8,6 +8,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/DistributionRows.h"
 #include "platform/Format.h"
 
 namespace engine {
@@ -102,25 +103,6 @@ std::string FormatFromLog10(Extended log10, int digits) {
   return text + (e < 0 ? "e-" : "e+") + std::to_string(e < 0 ? -e : e);
 }
 
-// The summary rows beside the shown range: "< a" with P(X < a), "> b" with
-// P(X > b), each as a row of the table whose value is the whole group.
-struct TSummaryRow {
-  std::string Label;
-  Extended Probability, AtMost, AtLeast;
-};
-
-std::vector<TSummaryRow> LowerSummary(const TDistribution& d) {
-  if (d.BelowShown == 0 || d.Rows.empty()) return {};
-  return {{"< " + std::to_string(d.First), d.BelowShown, d.BelowShown,
-           d.Rows.front().AtLeast + d.BelowShown}};
-}
-
-std::vector<TSummaryRow> UpperSummary(const TDistribution& d) {
-  if (d.AboveShown == 0 || d.Rows.empty()) return {};
-  return {{"> " + std::to_string(d.Rows.back().I), d.AboveShown,
-           d.Rows.back().AtMost + d.AboveShown, d.AboveShown}};
-}
-
 }  // namespace
 
 std::string FormatSignificant(Extended x, int digits) {
@@ -175,32 +157,36 @@ std::string DetailLine(const TDistribution& d) {
   return line;
 }
 
+std::string TableTextHeaderLine() {
+  return std::string(kTableHeader) + "\n";
+}
+
+std::string TableTextLine(const TListedRow& row) {
+  return row.Label + "\t" + FormatSignificant(row.Values.Probability, kAnswerDigits) + "\t" +
+         FormatSignificant(row.Values.AtMost, kAnswerDigits) + "\t" +
+         FormatSignificant(row.Values.AtLeast, kAnswerDigits) + "\n";
+}
+
+std::string CsvHeaderLine() {
+  return std::string(kCsvHeader) + "\r\n";
+}
+
+std::string CsvLine(const TListedRow& row) {
+  return row.Label + "," + RoundTripText(row.Values.Probability) + "," +
+         RoundTripText(row.Values.AtMost) + "," + RoundTripText(row.Values.AtLeast) + "\r\n";
+}
+
 std::string DistributionTableText(const TDistribution& d) {
-  std::string text = std::string(kTableHeader) + "\n";
-  const auto line = [&](const std::string& label, Extended p, Extended atMost, Extended atLeast) {
-    text += label + "\t" + FormatSignificant(p, kAnswerDigits) + "\t" +
-            FormatSignificant(atMost, kAnswerDigits) + "\t" +
-            FormatSignificant(atLeast, kAnswerDigits) + "\n";
-  };
-  for (const TSummaryRow& s : LowerSummary(d)) line(s.Label, s.Probability, s.AtMost, s.AtLeast);
-  for (const TDistributionRow& row : d.Rows) {
-    line(std::to_string(row.I), row.Probability, row.AtMost, row.AtLeast);
-  }
-  for (const TSummaryRow& s : UpperSummary(d)) line(s.Label, s.Probability, s.AtMost, s.AtLeast);
+  const TDistributionRows rows(d, false);
+  std::string text = TableTextHeaderLine();
+  for (std::int32_t r = 0; r < rows.Count(); ++r) text += TableTextLine(rows.Row(r));
   return text;
 }
 
 std::string DistributionCsv(const TDistribution& d) {
-  std::string csv = std::string(kCsvHeader) + "\r\n";
-  const auto line = [&](const std::string& label, Extended p, Extended atMost, Extended atLeast) {
-    csv += label + "," + RoundTripText(p) + "," + RoundTripText(atMost) + "," +
-           RoundTripText(atLeast) + "\r\n";
-  };
-  for (const TSummaryRow& s : LowerSummary(d)) line(s.Label, s.Probability, s.AtMost, s.AtLeast);
-  for (const TDistributionRow& row : d.Rows) {
-    line(std::to_string(row.I), row.Probability, row.AtMost, row.AtLeast);
-  }
-  for (const TSummaryRow& s : UpperSummary(d)) line(s.Label, s.Probability, s.AtMost, s.AtLeast);
+  const TDistributionRows rows(d, false);
+  std::string csv = CsvHeaderLine();
+  for (std::int32_t r = 0; r < rows.Count(); ++r) csv += CsvLine(rows.Row(r));
   return csv;
 }
 

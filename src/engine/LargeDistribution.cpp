@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <memory>
 
 namespace engine {
 
@@ -263,6 +264,7 @@ TDistribution LargeDistribution(const TLargeLaw& law, std::int32_t n, std::int32
                                 const TConditionSet& conditions, const TMoments& moments) {
   TDistribution d;
   d.Asked = k;
+  d.Conditions = conditions;
   d.Moments = moments;
 
   // The classes, each summed on its own from its far end.
@@ -361,10 +363,14 @@ TDistribution LargeRepeatedTrialDistribution(std::int32_t n, std::int32_t k, Ext
   if (!moments.Defined) {
     TDistribution d;
     d.Asked = k;
+    d.Conditions = conditions;
     d.Answer = std::numeric_limits<Extended>::quiet_NaN();
     return d;
   }
-  return LargeDistribution(TLargeLaw::Binomial(n, p), n, k, conditions, moments);
+  TDistribution d = LargeDistribution(TLargeLaw::Binomial(n, p), n, k, conditions, moments);
+  d.Law = std::make_shared<const TLargeLaw>(TLargeLaw::Binomial(n, p));
+  d.Trials = n;
+  return d;
 }
 
 TDistribution LargeHypergeometricDistribution(std::int32_t N, std::int32_t K, std::int32_t n,
@@ -373,9 +379,14 @@ TDistribution LargeHypergeometricDistribution(std::int32_t N, std::int32_t K, st
   if (!moments.Defined) {
     TDistribution d;
     d.Asked = k;
+    d.Conditions = conditions;
     return d;
   }
-  return LargeDistribution(TLargeLaw::Hypergeometric(N, K, n), n, k, conditions, moments);
+  TDistribution d =
+      LargeDistribution(TLargeLaw::Hypergeometric(N, K, n), n, k, conditions, moments);
+  d.Law = std::make_shared<const TLargeLaw>(TLargeLaw::Hypergeometric(N, K, n));
+  d.Trials = n;
+  return d;
 }
 
 std::vector<TTableRow> LargeRows(const TLargeLaw& law, std::int32_t n, std::int32_t first,

@@ -16,6 +16,7 @@
 
 #include "EngineTesting.h"
 #include "engine/Distribution.h"
+#include "engine/DistributionRows.h"
 #include "engine/DistributionText.h"
 #include "engine/LargeDistribution.h"
 #include "engine/Probability.h"
@@ -250,6 +251,48 @@ TEST(LargeRowsTest, RowsBeyondTheShownRangeContinueIt) {
   const std::vector<engine::TTableRow> edge = engine::LargeRows(law, 100000, 0, 1);
   EXPECT_EQ(edge[0].Probability, 0);
   EXPECT_LE(Relative(edge[1].AtLeast, 1), 1e-15L);
+}
+
+// A table lists every value up to n = 100,000, the rows beyond the shown
+// range computed when asked; beyond that, the shown range between its two
+// summary rows. Each row carries its class's mark.
+TEST(LargeRowsTest, ListingHasEveryRowUpToAHundredThousandThenSummaryRows) {
+  const TConditionSet lessOnly{true, false, false};
+  const TDistribution every = engine::LargeRepeatedTrialDistribution(100000, 50100, 0.5L, lessOnly);
+  const engine::TDistributionRows listed(every);
+  ASSERT_EQ(listed.Count(), 100001);
+  const engine::TLargeLaw law = engine::TLargeLaw::Binomial(100000, 0.5L);
+  for (const std::int32_t i : {0, 1, every.First - 1, every.First, 50100, 50101, 99999, 100000}) {
+    const engine::TListedRow row = listed.Row(i);
+    SCOPED_TRACE(testing::Message() << "i = " << i);
+    EXPECT_EQ(row.Label, std::to_string(i));
+    EXPECT_FALSE(row.Summary);
+    EXPECT_EQ(row.Asked, i == 50100);
+    EXPECT_EQ(row.Checked, i < 50100);
+    const std::vector<engine::TTableRow> direct = engine::LargeRows(law, 100000, i, i);
+    EXPECT_LE(Relative(row.Values.Probability, direct[0].Probability), 1e-14);
+    EXPECT_LE(Relative(row.Values.AtMost, direct[0].AtMost), 1e-14);
+    EXPECT_LE(Relative(row.Values.AtLeast, direct[0].AtLeast), 1e-14);
+  }
+
+  const TDistribution large = engine::LargeRepeatedTrialDistribution(100001, 40000, 0.5L, lessOnly);
+  const engine::TDistributionRows summarised(large);
+  ASSERT_EQ(summarised.Count(), static_cast<std::int32_t>(large.Rows.size()) + 2);
+  const engine::TListedRow lower = summarised.Row(0);
+  EXPECT_TRUE(lower.Summary);
+  EXPECT_EQ(lower.Label, "< " + std::to_string(large.First));
+  EXPECT_EQ(lower.Values.Probability, large.BelowShown);
+  // k = 40000 lies below the shown range: the group below holds k and is
+  // not one checked class; the group above is all "more than", unchecked.
+  EXPECT_FALSE(lower.Checked);
+  const engine::TListedRow upper = summarised.Row(summarised.Count() - 1);
+  EXPECT_EQ(upper.Label, "> " + std::to_string(large.Rows.back().I));
+  EXPECT_EQ(upper.Values.AtLeast, large.AboveShown);
+  EXPECT_FALSE(upper.Checked);
+  EXPECT_EQ(summarised.Row(1).Label, std::to_string(large.First));
+  EXPECT_EQ(engine::TableTextHeaderLine() + engine::TableTextLine(lower),
+            engine::DistributionTableText(large).substr(
+                0, engine::TableTextHeaderLine().size() + engine::TableTextLine(lower).size()));
 }
 
 // ---- the seam -------------------------------------------------------------------
