@@ -22,6 +22,7 @@
 #include <array>
 
 #include "engine/DistributionText.h"
+#include "engine/LargeDistribution.h"
 #include "platform/System.h"
 #include "ui/DistributionChart.h"
 #include "ui/DistributionTable.h"
@@ -323,7 +324,11 @@ void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFracti
   const int k = SuccessCountUD->value();
   const engine::TConditionSet conditions = ReadConditions();
   if (!distributionShown_) {
-    ShowReport(engine::RepeatedTrialClasses(n, k, p, dialogs_), conditions);
+    // Beyond the small ranges only the second path's sums can answer.
+    ShowReport(engine::IsSmallRepeatedTrialProblem(n, k)
+                   ? engine::RepeatedTrialClasses(n, k, p, dialogs_)
+                   : engine::LargeRepeatedTrialDistribution(n, k, p, conditions).Classes,
+               conditions);
     return;
   }
   const QString question = QString("%1 trials, p = %2, k = %3: %4")
@@ -395,7 +400,10 @@ void TForm1::SolveHypergeometric(int N, int K) {
   const int k = SuccessCountUD->value();
   const engine::TConditionSet conditions = ReadConditions();
   if (!distributionShown_) {
-    ShowReport(engine::HypergeometricClasses(N, K, n, k, dialogs_), conditions);
+    ShowReport(engine::IsSmallHypergeometricProblem(N, K, n, k)
+                   ? engine::HypergeometricClasses(N, K, n, k, dialogs_)
+                   : engine::LargeHypergeometricDistribution(N, K, n, k, conditions).Classes,
+               conditions);
     return;
   }
   const QString question = QString("%1 items, %2 of them successes, %3 drawn, k = %4: %5")

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "engine/ProblemLimits.h"
 #include "ui/DistributionChart.h"
 #include "ui/PageTexts.h"
 #include "ui/QtPlatform.h"
@@ -153,11 +154,13 @@ void TForm1::BuildHypergeometricPage() {
   RadioGroup1->SetItemIndex(0);
   Memo4 = MakeMemo("Memo4", ui::HypergeometricText(), Case3Sheet);
   Label5 = Named(new QLabel("Total items ", Case3Sheet), "Label5");
-  const ui::TUpDownEdit population = ui::MakeUpDownEdit("Edit4", "UpDown1", 0, 100, 99, Case3Sheet);
+  const ui::TUpDownEdit population =
+      ui::MakeUpDownEdit("Edit4", "UpDown1", 0, engine::kMostItems, 99, Case3Sheet);
   Edit4 = population.Edit;
   UpDown1 = population.UpDown;
   Label1 = Named(new QLabel("Ways to pick success", Case3Sheet), "Label1");
-  const ui::TUpDownEdit successes = ui::MakeUpDownEdit("Edit1", "UpDown2", 0, 100, 42, Case3Sheet);
+  const ui::TUpDownEdit successes =
+      ui::MakeUpDownEdit("Edit1", "UpDown2", 0, engine::kMostSuccessItems, 42, Case3Sheet);
   Edit1 = successes.Edit;
   UpDown2 = successes.UpDown;
   UpDown1->setFixedWidth(80);
@@ -204,11 +207,12 @@ void TForm1::BuildPanel() {
   ConditionBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   const ui::TUpDownEdit successes =
-      ui::MakeUpDownEdit("Edit2", "SuccessCountUD", 0, 100, 3, Panel1);
+      ui::MakeUpDownEdit("Edit2", "SuccessCountUD", 0, engine::kMostAsked, 3, Panel1);
   Edit2 = successes.Edit;
   SuccessCountUD = successes.UpDown;
   Label3 = Named(new QLabel("successes out of ", Panel1), "Label3");
-  const ui::TUpDownEdit trials = ui::MakeUpDownEdit("Edit3", "TottrialsUD", 0, 50, 4, Panel1);
+  const ui::TUpDownEdit trials =
+      ui::MakeUpDownEdit("Edit3", "TottrialsUD", 0, engine::kMostTrials, 4, Panel1);
   Edit3 = trials.Edit;
   TottrialsUD = trials.UpDown;
   Label4 = Named(new QLabel("trials", Panel1), "Label4");
