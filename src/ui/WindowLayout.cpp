@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/ProblemLimits.h"
 #include "ui/DistributionChart.h"
@@ -163,8 +164,9 @@ void TForm1::BuildHypergeometricPage() {
       ui::MakeUpDownEdit("Edit1", "UpDown2", 0, engine::kMostSuccessItems, 42, Case3Sheet);
   Edit1 = successes.Edit;
   UpDown2 = successes.UpDown;
-  UpDown1->setFixedWidth(80);
-  UpDown2->setFixedWidth(80);
+  // Wide enough for the largest number the box takes (its size hint measures it).
+  UpDown1->setFixedWidth(std::max(80, UpDown1->sizeHint().width()));
+  UpDown2->setFixedWidth(std::max(80, UpDown2->sizeHint().width()));
 
   auto* inputs = new QGridLayout;
   inputs->setHorizontalSpacing(10);
@@ -216,8 +218,10 @@ void TForm1::BuildPanel() {
   Edit3 = trials.Edit;
   TottrialsUD = trials.UpDown;
   Label4 = Named(new QLabel("trials", Panel1), "Label4");
-  SuccessCountUD->setFixedWidth(80);
-  TottrialsUD->setFixedWidth(80);
+  // Seven digits and the arrows, and no more: the panel's room goes to the chart.
+  for (QSpinBox* box : {SuccessCountUD, TottrialsUD}) {
+    box->setFixedWidth(std::max(80, box->fontMetrics().horizontalAdvance("0000000") + 28));
+  }
   SolveBtn = Named(new QPushButton("Solve", Panel1), "SolveBtn");
   SolveBtn->setFixedWidth(120);
   SolutionLbl = Named(new QLabel("Solution here", Panel1), "SolutionLbl");

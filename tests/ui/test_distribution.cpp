@@ -566,7 +566,9 @@ TEST_F(DistributionTest, ChartAndDetailLineCoverNoControlAtAnySize) {
             << " at width " << width;
       }
     }
-    EXPECT_GE(form->DistributionChart->width(), 150) << "at width " << width;
+    // The number boxes hold seven digits (up to 1,000,000), which leaves the
+    // chart some 115 pixels at the design width.
+    EXPECT_GE(form->DistributionChart->width(), 110) << "at width " << width;
     EXPECT_GE(form->DistributionChart->height(), 90) << "at width " << width;
     EXPECT_GE(form->DetailLbl->width(), 500) << "at width " << width;
   }
