@@ -4,6 +4,7 @@
 #include "engine/DistributionRows.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <string>
 
 #include "engine/LargeDistribution.h"
@@ -62,13 +63,18 @@ TListedRow TDistributionRows::Row(std::int32_t r) const {
   row.Checked = IsChecked(row.Class, d_.Conditions);
   if (i >= d_.First && i <= last) {
     row.Values = d_.Rows[static_cast<std::size_t>(i - d_.First)];
-    return row;
+    // A short table shown whole may reach below the Extended range; such a
+    // row is taken from the law, which keeps the logarithms.
+    const bool belowRange = row.Values.Probability < LDBL_MIN || row.Values.AtMost < LDBL_MIN;
+    if (!d_.Law || !belowRange) return row;
   }
   if (blockFirst_ < 0 || i < blockFirst_ || i >= blockFirst_ + kBlockRows) {
     blockFirst_ = i - i % kBlockRows;
     block_ = LargeRows(*d_.Law, d_.Trials, blockFirst_, blockFirst_ + kBlockRows - 1);
   }
-  row.Values = block_[static_cast<std::size_t>(i - blockFirst_)];
+  const TLargeRow& computed = block_[static_cast<std::size_t>(i - blockFirst_)];
+  row.Values = computed.Values;
+  for (int c = 0; c < 3; ++c) row.Log10[c] = computed.Log10[c];
   return row;
 }
 

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Distribution.h"
+#include "engine/LargeDistribution.h"
 
 namespace engine {
 
@@ -20,6 +22,9 @@ struct TListedRow {
   // For a summary row: the group's probability, P(X <= its last value),
   // P(X >= its first value).
   TTableRow Values;
+  // The log10 of each value that lies below the Extended range, as
+  // LargeRows gives it.
+  std::optional<Extended> Log10[3];
   bool Summary = false;
   TTermClass Class = TTermClass::LessThan;
   bool Checked = false;
@@ -44,13 +49,16 @@ class TDistributionRows {
   std::int32_t count_ = 0;
   // The last block of rows computed beyond the shown range.
   mutable std::int32_t blockFirst_ = -1;
-  mutable std::vector<TTableRow> block_;
+  mutable std::vector<TLargeRow> block_;
 };
 
 // The header and one line of DistributionTableText and of DistributionCsv,
 // line endings included.
 std::string TableTextHeaderLine();
 std::string TableTextLine(const TListedRow& row);
+// Column 0, 1 or 2 of a row (P(X = i), P(X <= i), P(X >= i)) as the table
+// shows it: 10 significant digits, from the logarithm below the range.
+std::string CellText(const TListedRow& row, int column);
 std::string CsvHeaderLine();
 std::string CsvLine(const TListedRow& row);
 

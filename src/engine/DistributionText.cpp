@@ -48,6 +48,14 @@ std::size_t DigitCount(const std::string& integer) {
   return integer.size() - (!integer.empty() && integer[0] == '-' ? 1 : 0);
 }
 
+// A number text with the regional separator turned back to '.'.
+std::string WithPoint(std::string text) {
+  for (char& c : text) {
+    if (c == platform::FormatSettings().DecimalSeparator) c = '.';
+  }
+  return text;
+}
+
 // The shortest text that reads back as exactly x, always with '.'.
 std::string RoundTripText(Extended x) {
   char buffer[64];
@@ -77,9 +85,27 @@ std::vector<std::string_view> Lines(std::string_view text) {
   return lines;
 }
 
-// The value whose log10 is `log10`, to `digits` significant digits in
-// scientific notation with the regional separator: "4.315e-60206". For
-// values below the Extended range, which only their logarithm holds.
+}  // namespace
+
+std::string FormatSignificant(Extended x, int digits) {
+  if (!std::isfinite(x)) return "out of range";
+  if (x == 0) return "0";
+  char buffer[96];
+  if (std::fabs(x) < 0.001L) {
+    std::snprintf(buffer, sizeof buffer, "%.*Le", digits - 1, x);
+  } else {
+    // %g turns to scientific notation by itself once the exponent reaches
+    // the number of digits, and drops trailing zeros.
+    std::snprintf(buffer, sizeof buffer, "%.*Lg", digits, x);
+  }
+  std::string text = ShortExponent(buffer);
+  // The C library formats in the "C" locale, so its point is '.'.
+  for (char& c : text) {
+    if (c == '.') c = platform::FormatSettings().DecimalSeparator;
+  }
+  return text;
+}
+
 std::string FormatFromLog10(Extended log10, int digits) {
   Extended exponent = std::floor(log10);
   Extended mantissa = std::pow(10.0L, log10 - exponent);
@@ -101,27 +127,6 @@ std::string FormatFromLog10(Extended log10, int digits) {
   }
   const long long e = std::llround(exponent);
   return text + (e < 0 ? "e-" : "e+") + std::to_string(e < 0 ? -e : e);
-}
-
-}  // namespace
-
-std::string FormatSignificant(Extended x, int digits) {
-  if (!std::isfinite(x)) return "out of range";
-  if (x == 0) return "0";
-  char buffer[96];
-  if (std::fabs(x) < 0.001L) {
-    std::snprintf(buffer, sizeof buffer, "%.*Le", digits - 1, x);
-  } else {
-    // %g turns to scientific notation by itself once the exponent reaches
-    // the number of digits, and drops trailing zeros.
-    std::snprintf(buffer, sizeof buffer, "%.*Lg", digits, x);
-  }
-  std::string text = ShortExponent(buffer);
-  // The C library formats in the "C" locale, so its point is '.'.
-  for (char& c : text) {
-    if (c == '.') c = platform::FormatSettings().DecimalSeparator;
-  }
-  return text;
 }
 
 std::string GroupThousands(std::uint64_t v) {
@@ -161,10 +166,15 @@ std::string TableTextHeaderLine() {
   return std::string(kTableHeader) + "\n";
 }
 
+std::string CellText(const TListedRow& row, int column) {
+  if (row.Log10[column]) return FormatFromLog10(*row.Log10[column], kAnswerDigits);
+  const Extended values[3] = {row.Values.Probability, row.Values.AtMost, row.Values.AtLeast};
+  return FormatSignificant(values[column], kAnswerDigits);
+}
+
 std::string TableTextLine(const TListedRow& row) {
-  return row.Label + "\t" + FormatSignificant(row.Values.Probability, kAnswerDigits) + "\t" +
-         FormatSignificant(row.Values.AtMost, kAnswerDigits) + "\t" +
-         FormatSignificant(row.Values.AtLeast, kAnswerDigits) + "\n";
+  return row.Label + "\t" + CellText(row, 0) + "\t" + CellText(row, 1) + "\t" + CellText(row, 2) +
+         "\n";
 }
 
 std::string CsvHeaderLine() {
@@ -172,8 +182,15 @@ std::string CsvHeaderLine() {
 }
 
 std::string CsvLine(const TListedRow& row) {
-  return row.Label + "," + RoundTripText(row.Values.Probability) + "," +
-         RoundTripText(row.Values.AtMost) + "," + RoundTripText(row.Values.AtLeast) + "\r\n";
+  const Extended values[3] = {row.Values.Probability, row.Values.AtMost, row.Values.AtLeast};
+  std::string line = row.Label;
+  for (int c = 0; c < 3; ++c) {
+    // A value below the Extended range to the 15 digits its logarithm holds,
+    // with "." whatever the regional settings.
+    line += "," + (row.Log10[c] ? WithPoint(FormatFromLog10(*row.Log10[c], 15))
+                                : RoundTripText(values[c]));
+  }
+  return line + "\r\n";
 }
 
 std::string DistributionTableText(const TDistribution& d) {

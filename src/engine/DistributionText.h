@@ -22,6 +22,11 @@ namespace engine {
 // infinite or undefined value is "out of range".
 std::string FormatSignificant(Extended x, int digits);
 
+// The value whose log10 is `log10`, to `digits` significant digits in
+// scientific notation with the regional separator: "4.315e-60206". For
+// values below the Extended range, which only their logarithm holds.
+std::string FormatFromLog10(Extended log10, int digits);
+
 // The decimal digits of v with the regional thousands separator between
 // groups of three ("649,740"); none where the locale has no separator.
 std::string GroupThousands(std::uint64_t v);

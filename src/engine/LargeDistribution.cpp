@@ -389,31 +389,43 @@ TDistribution LargeHypergeometricDistribution(std::int32_t N, std::int32_t K, st
   return d;
 }
 
-std::vector<TTableRow> LargeRows(const TLargeLaw& law, std::int32_t n, std::int32_t first,
+std::vector<TLargeRow> LargeRows(const TLargeLaw& law, std::int32_t n, std::int32_t first,
                                  std::int32_t last) {
   first = std::max(first, 0);
   last = std::min(last, n);
-  std::vector<TTableRow> rows;
+  std::vector<TLargeRow> rows;
   if (first > last) return rows;
-  rows.resize(static_cast<std::size_t>(last - first + 1));
+  const auto count = static_cast<std::size_t>(last - first + 1);
+  rows.resize(count);
   // Each term from the saddle-point form: rows of a lazy table are asked a
-  // screenful at a time, and beyond the shown range most of them lie far
-  // below the Extended range anyway.
-  for (std::int32_t i = first; i <= last; ++i) {
-    TTableRow& row = rows[static_cast<std::size_t>(i - first)];
-    row.I = i;
-    row.Probability = TLogValue{1, law.LnTerm(i)}.Value();
-    if (i < law.Low() || i > law.High()) row.Probability = 0;
+  // block at a time, and beyond the shown range most of them lie far below
+  // the Extended range anyway. The sums run in logarithms for the same
+  // reason, from the mass beyond the block's far ends.
+  std::vector<TLogValue> terms(count);
+  for (std::size_t r = 0; r < count; ++r) {
+    const std::int32_t i = first + static_cast<std::int32_t>(r);
+    if (i >= law.Low() && i <= law.High()) terms[r] = {1, law.LnTerm(i)};
   }
-  TCompensatedSum atMost(law.Sum(0, first - 1).Value());
-  for (TTableRow& row : rows) {
-    atMost.Add(row.Probability);
-    row.AtMost = atMost.Value();
+  const auto store = [](TLargeRow& row, int column, const TLogValue& v) {
+    Extended& value = column == 0   ? row.Values.Probability
+                      : column == 1 ? row.Values.AtMost
+                                    : row.Values.AtLeast;
+    value = v.Value();
+    if (v.Scaled > 0 && v.Ln + std::log(v.Scaled) < kLnSmallestNormal) {
+      row.Log10[column] = v.Log10();
+    }
+  };
+  TLogValue atMost = law.Sum(0, first - 1);
+  for (std::size_t r = 0; r < count; ++r) {
+    rows[r].Values.I = first + static_cast<std::int32_t>(r);
+    store(rows[r], 0, terms[r]);
+    atMost = AddLogValues(atMost, terms[r]);
+    store(rows[r], 1, atMost);
   }
-  TCompensatedSum atLeast(law.Sum(last + 1, n).Value());
-  for (std::size_t r = rows.size(); r-- > 0;) {
-    atLeast.Add(rows[r].Probability);
-    rows[r].AtLeast = atLeast.Value();
+  TLogValue atLeast = law.Sum(last + 1, n);
+  for (std::size_t r = count; r-- > 0;) {
+    atLeast = AddLogValues(atLeast, terms[r]);
+    store(rows[r], 2, atLeast);
   }
   return rows;
 }

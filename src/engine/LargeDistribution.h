@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/Distribution.h"
@@ -96,10 +97,17 @@ TDistribution LargeRepeatedTrialDistribution(std::int32_t n, std::int32_t k, Ext
 TDistribution LargeHypergeometricDistribution(std::int32_t N, std::int32_t K, std::int32_t n,
                                               std::int32_t k, const TConditionSet& conditions);
 
+// A table row whose values may lie below the Extended range: the log10 of
+// each value that does (the value itself is then 0 or subnormal).
+struct TLargeRow {
+  TTableRow Values;
+  std::optional<Extended> Log10[3];  // of P(X = i), P(X <= i), P(X >= i)
+};
+
 // Rows first to last (cut to 0..n) of the law's table, each P(X = i),
 // P(X <= i) and P(X >= i) with the cumulative sums from the far ends: for
 // lazy tables that list rows beyond the shown range.
-std::vector<TTableRow> LargeRows(const TLargeLaw& law, std::int32_t n, std::int32_t first,
+std::vector<TLargeRow> LargeRows(const TLargeLaw& law, std::int32_t n, std::int32_t first,
                                  std::int32_t last);
 
 }  // namespace engine

@@ -60,16 +60,8 @@ QVariant TDistributionTableModel::data(const QModelIndex& index, int role) const
   if (role != Qt::DisplayRole && role != Qt::BackgroundRole && role != Qt::FontRole) return {};
   const engine::TListedRow row = rows_->Row(index.row());
   if (role == Qt::DisplayRole) {
-    switch (index.column()) {
-      case 0:
-        return ToQt(row.Label);
-      case 1:
-        return ToQt(engine::FormatSignificant(row.Values.Probability, 10));
-      case 2:
-        return ToQt(engine::FormatSignificant(row.Values.AtMost, 10));
-      default:
-        return ToQt(engine::FormatSignificant(row.Values.AtLeast, 10));
-    }
+    if (index.column() == 0) return ToQt(row.Label);
+    return ToQt(engine::CellText(row, index.column() - 1));
   }
   if (role == Qt::BackgroundRole) {
     // The rows the answer sums, tinted like their bars.

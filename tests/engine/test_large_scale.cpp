@@ -235,7 +235,10 @@ TEST(LargeRowsTest, RowsBeyondTheShownRangeContinueIt) {
   const engine::TLargeLaw law = engine::TLargeLaw::Binomial(100000, 0.5L);
   const TDistribution d = engine::LargeRepeatedTrialDistribution(100000, 0, 0.5L, kAll);
   const std::int32_t first = d.First;
-  const std::vector<engine::TTableRow> rows = engine::LargeRows(law, 100000, first - 5, first + 5);
+  std::vector<engine::TTableRow> rows;
+  for (const engine::TLargeRow& row : engine::LargeRows(law, 100000, first - 5, first + 5)) {
+    rows.push_back(row.Values);
+  }
   ASSERT_EQ(rows.size(), 11u);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     EXPECT_EQ(rows[r].I, first - 5 + static_cast<std::int32_t>(r));
@@ -248,9 +251,17 @@ TEST(LargeRowsTest, RowsBeyondTheShownRangeContinueIt) {
   }
   EXPECT_LE(Relative(rows[4].AtMost, d.BelowShown), 1e-14);
   // Far out, a term below the Extended range reads 0 and the sums stay exact.
-  const std::vector<engine::TTableRow> edge = engine::LargeRows(law, 100000, 0, 1);
-  EXPECT_EQ(edge[0].Probability, 0);
-  EXPECT_LE(Relative(edge[1].AtLeast, 1), 1e-15L);
+  // Far out, a term below the Extended range reads 0 and keeps its log10:
+  // P(X = 0) = 2^-100000, P(X <= 1) = 100001 2^-100000.
+  const std::vector<engine::TLargeRow> edge = engine::LargeRows(law, 100000, 0, 1);
+  EXPECT_EQ(edge[0].Values.Probability, 0);
+  ASSERT_TRUE(edge[0].Log10[0].has_value());
+  EXPECT_NEAR(static_cast<double>(*edge[0].Log10[0]), -100000 * 0.30102999566398120, 1e-9);
+  ASSERT_TRUE(edge[1].Log10[1].has_value());
+  EXPECT_NEAR(static_cast<double>(*edge[1].Log10[1]),
+              std::log10(100001.0) - 100000 * 0.30102999566398120, 1e-9);
+  EXPECT_FALSE(edge[1].Log10[2].has_value());
+  EXPECT_LE(Relative(edge[1].Values.AtLeast, 1), 1e-15L);
 }
 
 // A table lists every value up to n = 100,000, the rows beyond the shown
@@ -269,10 +280,10 @@ TEST(LargeRowsTest, ListingHasEveryRowUpToAHundredThousandThenSummaryRows) {
     EXPECT_FALSE(row.Summary);
     EXPECT_EQ(row.Asked, i == 50100);
     EXPECT_EQ(row.Checked, i < 50100);
-    const std::vector<engine::TTableRow> direct = engine::LargeRows(law, 100000, i, i);
-    EXPECT_LE(Relative(row.Values.Probability, direct[0].Probability), 1e-14);
-    EXPECT_LE(Relative(row.Values.AtMost, direct[0].AtMost), 1e-14);
-    EXPECT_LE(Relative(row.Values.AtLeast, direct[0].AtLeast), 1e-14);
+    const engine::TTableRow direct = engine::LargeRows(law, 100000, i, i)[0].Values;
+    EXPECT_LE(Relative(row.Values.Probability, direct.Probability), 1e-14);
+    EXPECT_LE(Relative(row.Values.AtMost, direct.AtMost), 1e-14);
+    EXPECT_LE(Relative(row.Values.AtLeast, direct.AtLeast), 1e-14);
   }
 
   const TDistribution large = engine::LargeRepeatedTrialDistribution(100001, 40000, 0.5L, lessOnly);
@@ -293,6 +304,34 @@ TEST(LargeRowsTest, ListingHasEveryRowUpToAHundredThousandThenSummaryRows) {
   EXPECT_EQ(engine::TableTextHeaderLine() + engine::TableTextLine(lower),
             engine::DistributionTableText(large).substr(
                 0, engine::TableTextHeaderLine().size() + engine::TableTextLine(lower).size()));
+}
+
+// The rows of a listed table far below the Extended range read from their
+// logarithms to 10 digits: row 0 of 100,000 fair flips is 2^-100000, the
+// digits checked against 10^30112 / 2^100000 rounded; the CSV gives 15.
+TEST(LargeRowsTest, RowsBelowTheRangeReadFromTheirLogarithm) {
+  platform::ScopedFormatSettings settings(',', '.');
+  const TDistribution d = engine::LargeRepeatedTrialDistribution(100000, 50000, 0.5L, kAll);
+  const engine::TDistributionRows listed(d);
+  const engine::TListedRow row = listed.Row(0);
+  mpz_class scaled;
+  mpz_ui_pow_ui(scaled.get_mpz_t(), 10, 30112);
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 2, 100000);
+  mpz_class rest;
+  mpz_fdiv_qr(scaled.get_mpz_t(), rest.get_mpz_t(), scaled.get_mpz_t(), power.get_mpz_t());
+  if (2 * rest >= power) ++scaled;
+  std::string digits = scaled.get_str();
+  ASSERT_EQ(digits.size(), 10u);
+  digits.erase(digits.find_last_not_of('0') + 1);
+  const std::string expected = digits.substr(0, 1) + "," + digits.substr(1) + "e-30103";
+  EXPECT_EQ(engine::CellText(row, 0), expected);
+  EXPECT_EQ(engine::CellText(row, 1), expected);  // P(X <= 0) = P(X = 0)
+  EXPECT_EQ(engine::CellText(row, 2), "1");
+  // The CSV keeps "." and 15 digits.
+  const std::string csv = engine::CsvLine(row);
+  EXPECT_EQ(csv.substr(0, 4), "0," + digits.substr(0, 1) + ".");
+  EXPECT_NE(csv.find("e-30103,"), std::string::npos) << csv;
 }
 
 // ---- the seam -------------------------------------------------------------------

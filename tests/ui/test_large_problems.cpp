@@ -191,11 +191,16 @@ TEST_F(LargeProblemTest, TableListsEveryRowUpToAHundredThousand) {
   ASSERT_EQ(table->DistributionGrid->model()->rowCount(), 100001);
   const engine::TLargeLaw law = engine::TLargeLaw::Binomial(100000, 0.5L);
   for (const int i : {0, shown.First - 100, shown.First - 1, shown.First, 50000, 99999}) {
-    const engine::TTableRow row = engine::LargeRows(law, 100000, i, i)[0];
+    engine::TListedRow row;
+    const engine::TLargeRow computed = engine::LargeRows(law, 100000, i, i)[0];
+    row.Values = computed.Values;
+    for (int c = 0; c < 3; ++c) row.Log10[c] = computed.Log10[c];
     EXPECT_EQ(Cell(table, i, 0), std::to_string(i));
-    EXPECT_EQ(Cell(table, i, 1), engine::FormatSignificant(row.Probability, 10)) << "row " << i;
-    EXPECT_EQ(Cell(table, i, 3), engine::FormatSignificant(row.AtLeast, 10)) << "row " << i;
+    EXPECT_EQ(Cell(table, i, 1), engine::CellText(row, 0)) << "row " << i;
+    EXPECT_EQ(Cell(table, i, 3), engine::CellText(row, 2)) << "row " << i;
   }
+  // 2^-100000 lies far below the Extended range; its row reads from the logarithm.
+  EXPECT_EQ(Cell(table, 0, 1).substr(Cell(table, 0, 1).find('e')), "e-30103");
   // The rows of the "more than" class are tinted, k's row is bold.
   const QModelIndex above = table->DistributionGrid->model()->index(60000, 1);
   EXPECT_EQ(above.data(Qt::BackgroundRole).value<QColor>(),
