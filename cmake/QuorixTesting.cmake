@@ -2,13 +2,14 @@
 #
 # Builds one GoogleTest executable. Plain tests are registered one ctest entry
 # per test case; GUI tests run as one entry under the offscreen Qt platform,
-# because listing their cases would already need a display.
+# because listing their cases would already need a display. Every suite links
+# the test support (the recording dialogs, the in-memory problem page).
 include(GoogleTest)
 
 function(quorix_add_gtest name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} quorix::test_support GTest::gtest GTest::gmock)
   if(NOT ARG_GUI)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()

@@ -1,17 +1,46 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, testing and running Quorix
-# need, when they are missing. As root it uses apt-get; otherwise it names the
-# missing packages and stops.
+# Installs the Debian 12 packages Quorix needs, when they are missing.
+#
+#   scripts/deps.sh run    what building and starting the program needs
+#                          (scripts/run.sh)
+#   scripts/deps.sh test   that, and the test toolchain: GoogleTest, Google
+#                          Benchmark, GMP, muparser, Boost, clang with its
+#                          fuzzing runtime, clang-tidy, clang-format and
+#                          dpkg-dev for the package (scripts/test.sh)
+#   scripts/deps.sh --list run|test   prints the package names only
+#
+# As root it uses apt-get; otherwise it names the missing packages and stops.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config
+run_packages=(
+  g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libgmp-dev libmuparser-dev libboost-dev
-  clang libclang-rt-14-dev
   fonts-liberation xdg-utils
 )
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libgmp-dev libmuparser-dev libboost-dev
+  clang libclang-rt-14-dev clang-tidy clang-format
+  build-essential dpkg-dev
+)
+
+list=false
+if [ "${1:-}" = "--list" ]; then
+  list=true
+  shift
+fi
+case "${1:-}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: scripts/deps.sh [--list] run|test" >&2
+    exit 2
+    ;;
+esac
+if $list; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -13,6 +13,7 @@
 //   uBigIntsV3_AddMul.cpp   addition, comparison, multiplication, factorial
 //   uBigIntsV3_Convert.cpp  decimal text and digit counts
 //   uBigIntsV3_Divide.cpp   division
+//   uBigIntsV3_Gcd.cpp      greatest common divisor
 //   TFloatInt.cpp           the cell and decimal shifts of TFloatInt
 //
 // Everything runs on the user-interface thread; the base value and the pool
@@ -101,9 +102,9 @@ class TInteger {
   void Gcd(const TInteger& other);
 
  protected:
-  int32_t sign;   // +1, −1, or 0 for zero
-  TDigits cells;  // least significant first; never empty in normal form
-  int32_t base;   // a power of ten, 10 … 1000000, fixed at creation
+  int32_t sign = 0;  // +1, −1, or 0 for zero
+  TDigits cells;     // least significant first; never empty in normal form
+  int32_t base;      // a power of ten, 10 … 1000000, fixed at creation
 
  private:
   void AddMagnitudes(const TInteger& x);
@@ -138,10 +139,43 @@ TInteger& GetScratchpadInt64(int64_t value);
 TInteger& GetScratchpadCopy(const TInteger& source);
 void ReleaseScratchpad(TInteger& scratchpad);
 
+// A scratchpad lent for the length of a scope: the destructor returns it with
+// ReleaseScratchpad, so loans held this way come back in reverse order of
+// lending, also when an exception leaves the scope. A return out of order
+// (a loan of GetScratchpad still out across the scope's end) raises the same
+// assertion failure, which is why the destructor may throw.
+class ScratchInteger {
+ public:
+  // Set to 0.
+  ScratchInteger() : pad_(&GetScratchpad()) {}
+  // Set to value.
+  explicit ScratchInteger(int64_t value) : pad_(&GetScratchpadInt64(value)) {}
+  // A copy of source.
+  explicit ScratchInteger(const TInteger& source) : pad_(&GetScratchpadCopy(source)) {}
+  // A copy of source when wanted; otherwise nothing is lent and the loan
+  // tests false.
+  ScratchInteger(const TInteger& source, bool wanted)
+      : pad_(wanted ? &GetScratchpadCopy(source) : nullptr) {}
+  ~ScratchInteger() noexcept(false) {
+    if (pad_ != nullptr) ReleaseScratchpad(*pad_);
+  }
+  ScratchInteger(const ScratchInteger&) = delete;
+  ScratchInteger& operator=(const ScratchInteger&) = delete;
+
+  explicit operator bool() const { return pad_ != nullptr; }
+  TInteger& operator*() const { return *pad_; }
+  TInteger* operator->() const { return pad_; }
+
+ private:
+  TInteger* pad_;
+};
+
 // Start-up of the unit, once: base value 100000, the pseudo-random generator
 // seeded from the clock, 20 idle pool entries.
 void StartupBigInts();
 // For tests: 20 idle entries in the current base value, none lent.
 void ResetScratchpadPool();
+// The big floats keep a second pool, of TBigFloat temporaries; its counts
+// are ScratchFloatPoolSize and ScratchFloatsInUse (ubigFloatV3.h).
 int32_t ScratchpadPoolSize();
 int32_t ScratchpadsInUse();

@@ -23,13 +23,12 @@ void TInteger::Add(const TInteger& other) {
     }
     return;
   }
-  TInteger& x = GetScratchpadCopy(other);
-  if (sign == x.sign) {
-    AddMagnitudes(x);
+  const ScratchInteger x(other);
+  if (sign == x->sign) {
+    AddMagnitudes(*x);
   } else {
-    SubtractMagnitudes(x);
+    SubtractMagnitudes(*x);
   }
-  ReleaseScratchpad(x);
 }
 
 // x is another number than this one, in normal form.
@@ -71,12 +70,9 @@ void TInteger::SubtractMagnitudes(const TInteger& x) {
   // From here on this number holds the operand of larger magnitude, with its
   // sign, and `subtrahend` the other one: x itself, or a trimmed copy of
   // this number when x is the larger.
-  TInteger* copy = nullptr;
-  if (order < 0) {
-    copy = &GetScratchpadCopy(*this);
-    Assign(x);
-  }
-  const TDigits& subtrahendCells = copy != nullptr ? copy->cells : x.cells;
+  const ScratchInteger copy(*this, order < 0);
+  if (order < 0) Assign(x);
+  const TDigits& subtrahendCells = copy ? copy->cells : x.cells;
   const size_t n = cells.size();
   for (size_t i = 0; i < subtrahendCells.size(); ++i) {
     const int64_t subtrahend = subtrahendCells[i];
@@ -97,7 +93,6 @@ void TInteger::SubtractMagnitudes(const TInteger& x) {
     }
     cells[i] -= subtrahend;
   }
-  if (copy != nullptr) ReleaseScratchpad(*copy);
   Trim();
 }
 
@@ -113,19 +108,18 @@ int TInteger::CompareMagnitude(const TInteger& other) const {
 }
 
 int TInteger::CompareInt64(int64_t value) const {
-  TInteger& v = GetScratchpadInt64(value);
+  const ScratchInteger v(value);
   int result;
-  if (v.sign > sign) {
+  if (v->sign > sign) {
     result = -1;
-  } else if (v.sign < sign) {
+  } else if (v->sign < sign) {
     result = 1;
   } else if (sign == 0) {
     result = 0;
   } else {
-    result = CompareMagnitude(v);
+    result = CompareMagnitude(*v);
     if (sign < 0) result = -result;
   }
-  ReleaseScratchpad(v);
   return result;
 }
 
@@ -231,13 +225,13 @@ void TInteger::Multiply(const TInteger& other) {
     Trim();
     return;
   }
-  TInteger& p = GetScratchpad();
-  p.sign = sign * other.sign;
+  const ScratchInteger p;
+  p->sign = sign * other.sign;
   const size_t nx = cells.size();
   const size_t ny = other.cells.size();
-  p.cells.assign(nx + ny + 1, 0);
+  p->cells.assign(nx + ny + 1, 0);
   WithBase(base, [&](auto b) {
-    int64_t* pc = p.cells.data();
+    int64_t* pc = p->cells.data();
     const int64_t* y = other.cells.data();
     const int64_t bm = b - 1;
     RowAdder rows(bm * bm, 0);
@@ -245,22 +239,21 @@ void TInteger::Multiply(const TInteger& other) {
       // The cell just above the row has not been written yet.
       pc[i + ny] = rows.Add(pc + i, y, ny, cells[i], b);
     }
-    ReduceCells(p.cells, b);
+    ReduceCells(p->cells, b);
   });
   // The product's cells change places with this number's instead of being
   // copied back; the scratchpad returns holding the old ones.
-  cells.swap(p.cells);
-  sign = p.sign;
+  cells.swap(p->cells);
+  sign = p->sign;
   Trim();
-  ReleaseScratchpad(p);
 }
 
 void TInteger::Square() {
   const size_t n = cells.size();
-  TInteger& p = GetScratchpadInt64(1);
-  p.cells.assign(2 * n + 1, 0);
+  const ScratchInteger p(1);
+  p->cells.assign(2 * n + 1, 0);
   WithBase(base, [&](auto b) {
-    int64_t* pc = p.cells.data();
+    int64_t* pc = p->cells.data();
     const int64_t* x = cells.data();
     for (size_t i = 0; i < n; ++i) {
       const int64_t s = x[i] * x[i];
@@ -280,23 +273,21 @@ void TInteger::Square() {
       const int64_t carry = rows.Add(pc + 2 * i + 1, x + i + 1, n - i - 1, 2 * x[i], b);
       pc[i + n] += carry;  // may already hold part of a square
     }
-    ReduceCells(p.cells, b);
+    ReduceCells(p->cells, b);
   });
   // The product's cells change places with this number's instead of being
   // copied back; the scratchpad returns holding the old ones.
-  cells.swap(p.cells);
-  sign = p.sign;
+  cells.swap(p->cells);
+  sign = p->sign;
   Trim();
-  ReleaseScratchpad(p);
 }
 
 void TInteger::MultiplyInt64(int64_t factor) {
   const uint64_t m =
       factor < 0 ? uint64_t{0} - static_cast<uint64_t>(factor) : static_cast<uint64_t>(factor);
   if (m > 2147483647u) {
-    TInteger& f = GetScratchpadInt64(factor);
-    Multiply(f);
-    ReleaseScratchpad(f);
+    const ScratchInteger f(factor);
+    Multiply(*f);
     return;
   }
   // One pass: a cell times a factor below 2^31 stays far below 2^63.

@@ -1,7 +1,7 @@
 // Helpers shared by the TInteger sources (not part of the public interface):
 // the cell capacity numbers reserve, the dispatch that lets hot loops divide
-// by the usual base as a compile-time constant, the decimal width of a cell,
-// and the test for a number already in normal form.
+// by the usual base as a compile-time constant, the decimal width of a cell
+// and of a number, and the test for a number already in normal form.
 #pragma once
 
 #include <bit>
@@ -71,6 +71,17 @@ inline int CellDigitCount(int64_t cell) {
   const int bits = static_cast<int>(std::bit_width(static_cast<uint64_t>(cell)));
   const int t = (bits * 1233) >> 12;
   return t + (cell >= kPowers[t] ? 1 : 0);
+}
+
+// Decimal digits of the magnitude held in cells of digitsPerCell digits each:
+// 0 for no cells, and a zero top cell counts none. The one count of the
+// integers and the big floats; inline because the big floats ask for it
+// several times in every operation.
+inline int64_t DecimalDigits(const TDigits& cells, int32_t digitsPerCell) {
+  if (cells.empty()) return 0;
+  const size_t h = cells.size() - 1;
+  const int64_t below = static_cast<int64_t>(digitsPerCell) * static_cast<int64_t>(h);
+  return cells[h] == 0 ? below : below + CellDigitCount(cells[h]);
 }
 
 // Whether Trim would leave cells and sign as they are.

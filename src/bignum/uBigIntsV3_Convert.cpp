@@ -65,11 +65,5 @@ std::string TInteger::ToDecimalText() const {
 }
 
 int32_t TInteger::DecimalDigitCount() const {
-  if (cells.empty()) return 0;
-  const int32_t h = static_cast<int32_t>(cells.size()) - 1;
-  // Asked for over and over by the big floats: the usual base is answered
-  // without the call.
-  const int32_t d = base == kUsualBase ? 6 : DigitsPerCell();
-  if (cells[h] == 0) return h * d;
-  return CellDigitCount(cells[h]) + h * d;
+  return static_cast<int32_t>(DecimalDigits(cells, base == kUsualBase ? 6 : DigitsPerCell()));
 }

@@ -129,7 +129,7 @@ int32_t ScratchpadsInUse() {
 
 // --- TInteger representation ---
 
-TInteger::TInteger() : sign(0), base(currentBase) {
+TInteger::TInteger() : base(currentBase) {
   cells.reserve(kReservedCells);
   Zero();
 }

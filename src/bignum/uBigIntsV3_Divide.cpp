@@ -188,53 +188,49 @@ void TInteger::LongDivide(const TInteger& u, const TInteger& v, TInteger& quotie
   const size_t m = u.cells.size() - z;
   const size_t n = v.cells.size() - z;
   const int64_t f = u.base / (v.cells[z + n - 1] + 1);
-  TInteger& vn = GetScratchpad();
-  TInteger& vnPairs = GetScratchpad();
+  const ScratchInteger vn;
+  const ScratchInteger vnPairs;
   WithBase(u.base, [&](auto b) {
     // Normalise: u × f into the remainder (m + 1 cells), v × f (n + 1 cells,
     // top cell 0, cell n−1 at least b/2).
     TDigits& un = remainder.cells;
     MultiplyCellsInto(un, u.cells.data() + z, m, f, b);
-    MultiplyCellsInto(vn.cells, v.cells.data() + z, n, f, b);
+    MultiplyCellsInto(vn->cells, v.cells.data() + z, n, f, b);
     quotient.cells.assign(m - n + 1, 0);
-    PairCells(vnPairs.cells, vn.cells, n + 1, b);
-    const int64_t topOfV = vn.cells[n - 1] * b + vn.cells[n - 2];
+    PairCells(vnPairs->cells, vn->cells, n + 1, b);
+    const int64_t topOfV = vn->cells[n - 1] * b + vn->cells[n - 2];
     for (size_t j = m - n + 1; j-- > 0;) {
       const Estimate e = EstimateQuotientCell(un, j + n, topOfV, b);
       // The estimate is the true quotient cell or one more; one correction
       // suffices. When the top cells cannot tell, the subtraction does: a
       // borrow out of the window means it was less, and v' goes back in.
       int64_t q = e.q;
-      const Verdict less = WindowIsLess(un, j, vn.cells, n, q, e.topRemainder, b);
+      const Verdict less = WindowIsLess(un, j, vn->cells, n, q, e.topRemainder, b);
       if (less == Verdict::Less) --q;
-      bool fits = SubtractAtCell(un, j, vnPairs.cells, n, q, b);
+      bool fits = SubtractAtCell(un, j, vnPairs->cells, n, q, b);
       if (!fits && less == Verdict::Open) {
         --q;
-        fits = AddBackAtCell(un, j, vn.cells, n, b);
+        fits = AddBackAtCell(un, j, vn->cells, n, b);
       }
       if (!fits) platform::Dialogs().ShowMessage("Difference Overflow");
       quotient.cells[j] = q;
     }
   });
   if (unnormalise) {
-    TInteger& copy = GetScratchpadCopy(remainder);
-    WithBase(u.base, [&](auto b) { DivideCellsBy(remainder.cells, copy.cells, f, b); });
+    const ScratchInteger copy(remainder);
+    WithBase(u.base, [&](auto b) { DivideCellsBy(remainder.cells, copy->cells, f, b); });
     remainder.Trim();
-    ReleaseScratchpad(copy);
   }
-  ReleaseScratchpad(vnPairs);
-  ReleaseScratchpad(vn);
 }
 
 void TInteger::Divide(const TInteger& divisor) {
-  TInteger& r = GetScratchpad();
+  const ScratchInteger r;
   if (divisor.cells.size() == 1) {
     int64_t remainder = 0;
     DivideInt64(divisor.sign * divisor.cells[0], remainder);
   } else {
-    DivideWithRemainder(divisor, r, false);
+    DivideWithRemainder(divisor, *r, false);
   }
-  ReleaseScratchpad(r);
 }
 
 void TInteger::DivMod(const TInteger& divisor, TInteger& remainder) {
@@ -253,8 +249,7 @@ void TInteger::DivideWithRemainder(const TInteger& divisor, TInteger& remainder,
   // The long division reads the divisor only before it writes the quotient
   // into this number and the remainder into remainder; a divisor that is
   // one of the two is copied first.
-  TInteger* copy =
-      &divisor == this || &divisor == &remainder ? &GetScratchpadCopy(divisor) : nullptr;
+  const ScratchInteger copy(divisor, &divisor == this || &divisor == &remainder);
   const TInteger& d = copy ? *copy : divisor;
   const int32_t quotientSign = sign == d.sign ? 1 : -1;
   const int32_t entrySign = sign;
@@ -275,7 +270,6 @@ void TInteger::DivideWithRemainder(const TInteger& divisor, TInteger& remainder,
       remainder.Trim();
     }
   }
-  if (copy) ReleaseScratchpad(*copy);
 }
 
 void TInteger::DivideInt64(int64_t divisor, int64_t& remainder) {
@@ -292,18 +286,16 @@ void TInteger::DivideInt64(int64_t divisor, int64_t& remainder) {
       divisor < 0 ? uint64_t{0} - static_cast<uint64_t>(divisor) : static_cast<uint64_t>(divisor);
   if (ud > static_cast<uint64_t>(std::numeric_limits<int64_t>::max() / base)) {
     // The short division would carry r·base past 64 bits: take the long one.
-    TInteger& d = GetScratchpadInt64(divisor);
-    TInteger& r = GetScratchpad();
-    DivMod(d, r);
+    const ScratchInteger d(divisor);
+    const ScratchInteger r;
+    DivMod(*d, *r);
     uint64_t magnitude = 0;
-    for (size_t k = r.cells.size(); k-- > 0;) {
-      magnitude = magnitude * static_cast<uint64_t>(base) + static_cast<uint64_t>(r.cells[k]);
+    for (size_t k = r->cells.size(); k-- > 0;) {
+      magnitude = magnitude * static_cast<uint64_t>(base) + static_cast<uint64_t>(r->cells[k]);
     }
     // |r| < |divisor| ≤ 2^63, so the value fits.
-    remainder = r.sign < 0 ? static_cast<int64_t>(uint64_t{0} - magnitude)
-                           : static_cast<int64_t>(magnitude);
-    ReleaseScratchpad(r);
-    ReleaseScratchpad(d);
+    remainder = r->sign < 0 ? static_cast<int64_t>(uint64_t{0} - magnitude)
+                            : static_cast<int64_t>(magnitude);
     return;
   }
   const int64_t ad = static_cast<int64_t>(ud);

@@ -21,33 +21,30 @@ int64_t Gcd64(int64_t a, int64_t b) {
 
 void TInteger::Gcd(const TInteger& other) {
   // Copies first: other may be this number itself.
-  TInteger& a = GetScratchpadCopy(*this);
-  TInteger& b = GetScratchpadCopy(other);
-  TInteger& r = GetScratchpad();
-  if (a.sign != 0) a.sign = 1;
-  if (b.sign != 0) b.sign = 1;
-  if (a.CompareMagnitude(b) < 0) {
-    std::swap(a.cells, b.cells);
-    std::swap(a.sign, b.sign);
+  const ScratchInteger a(*this);
+  const ScratchInteger b(other);
+  const ScratchInteger r;
+  if (a->sign != 0) a->sign = 1;
+  if (b->sign != 0) b->sign = 1;
+  if (a->CompareMagnitude(*b) < 0) {
+    std::swap(a->cells, b->cells);
+    std::swap(a->sign, b->sign);
   }
   // a >= b >= 0 from here on. Each step replaces (a, b) by (b, a mod b); the
   // three pool entries trade their cell arrays instead of copying them.
-  while (b.cells.size() > 1) {
-    a.DivMod(b, r);  // the quotient lands in a and is not needed
-    std::swap(a.cells, b.cells);
-    std::swap(a.sign, b.sign);
-    std::swap(b.cells, r.cells);
-    std::swap(b.sign, r.sign);
+  while (b->cells.size() > 1) {
+    a->DivMod(*b, *r);  // the quotient lands in a and is not needed
+    std::swap(a->cells, b->cells);
+    std::swap(a->sign, b->sign);
+    std::swap(b->cells, r->cells);
+    std::swap(b->sign, r->sign);
   }
-  if (b.sign == 0) {
-    Assign(a);
+  if (b->sign == 0) {
+    Assign(*a);
   } else {
     // b < base now, so a mod b is a 64-bit value and so is everything after.
     int64_t remainder = 0;
-    a.DivideInt64(b.cells[0], remainder);
-    AssignInt64(Gcd64(b.cells[0], remainder));
+    a->DivideInt64(b->cells[0], remainder);
+    AssignInt64(Gcd64(b->cells[0], remainder));
   }
-  ReleaseScratchpad(r);
-  ReleaseScratchpad(b);
-  ReleaseScratchpad(a);
 }

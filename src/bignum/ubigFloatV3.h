@@ -110,3 +110,10 @@ class TBigFloat {
   void ScaleMantissaUp(int h);
   int TopCellDigits() const;
 };
+
+// The big floats' own pool of scratch numbers (the reciprocal, the divisions
+// and the power borrow from it, in stack order), counted like the integers'
+// scratchpads: entries made so far, and entries lent now (0 between
+// operations).
+int32_t ScratchFloatPoolSize();
+int32_t ScratchFloatsInUse();

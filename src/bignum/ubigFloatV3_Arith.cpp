@@ -24,22 +24,11 @@ namespace {
 // of one whole cell.
 constexpr int64_t kProductGuardDigits = 16;
 
-int DigitsOfCell(int64_t cell) {
-  int n = 1;
-  while (cell >= 10) {
-    cell /= 10;
-    ++n;
-  }
-  return n;
-}
-
-// TInteger::DecimalDigitCount, counted here for the usual base: the
-// operations below ask for it several times each.
+// TInteger::DecimalDigitCount, without the call: the operations below ask
+// for it several times each.
 inline int64_t DigitCount(const TFloatInt& n) {
-  if (n.base != bigints_detail::kUsualBase || n.cells.empty()) return n.DecimalDigitCount();
-  const int64_t top = n.cells.back();
-  const int64_t below = 6 * static_cast<int64_t>(n.cells.size() - 1);
-  return top == 0 ? below : below + bigints_detail::CellDigitCount(top);
+  return bigints_detail::DecimalDigits(
+      n.cells, n.base == bigints_detail::kUsualBase ? 6 : n.DigitsPerCell());
 }
 
 // Whether a product by an integer can work on this mantissa in place (see
@@ -83,6 +72,9 @@ class ScratchFloat {
   TBigFloat& operator*() const { return *number_; }
   TBigFloat* operator->() const { return number_; }
 
+  static std::size_t InUse() { return lent_; }
+  static std::size_t PoolSize() { return Pool().size(); }
+
  private:
   static constexpr std::size_t kIdleCells = 4096;
   static std::vector<std::unique_ptr<TBigFloat>>& Pool() {
@@ -95,8 +87,15 @@ class ScratchFloat {
 
 }  // namespace
 
+int32_t ScratchFloatsInUse() {
+  return static_cast<int32_t>(ScratchFloat::InUse());
+}
+int32_t ScratchFloatPoolSize() {
+  return static_cast<int32_t>(ScratchFloat::PoolSize());
+}
+
 int TBigFloat::TopCellDigits() const {
-  return DigitsOfCell(Mantissa.cells.back());
+  return bigints_detail::CellDigitCount(Mantissa.cells.back());
 }
 
 void TBigFloat::ScaleMantissaUp(int h) {
@@ -292,9 +291,10 @@ void TBigFloat::IncrementLastDigit() {
     cells[top] = base / 10;
     Exponent = OffsetExponent(Exponent, 1);
   } else {
-    const int before = DigitsOfCell(cells[top]);
+    const int before = bigints_detail::CellDigitCount(cells[top]);
     ++cells[top];
-    if (DigitsOfCell(cells[top]) != before) Exponent = OffsetExponent(Exponent, 1);
+    if (bigints_detail::CellDigitCount(cells[top]) != before)
+      Exponent = OffsetExponent(Exponent, 1);
   }
   // A zero that gains a unit is positive now.
   if (Mantissa.sign == 0) Mantissa.sign = 1;

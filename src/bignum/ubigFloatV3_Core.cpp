@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "bignum/uBigIntsV3_Cells.h"
 #include "bignum/ubigFloatV3.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -274,7 +275,9 @@ bool TBigFloat::AssignText(const std::string& text) {
       else if (i == 0 && c == '-')
         negative = true;
       else if (c == '-')
-        exponentText = "-";
+        // Not `= "-"`: GCC 12 at -O3 inlines that copy of a literal and
+        // warns of overlapping memory it cannot have (-Wrestrict).
+        exponentText.assign(1, '-');
     } else if (c >= '0' && c <= '9') {
       if (exponentSeen) {
         exponentText += c;
@@ -362,7 +365,7 @@ bool TBigFloat::ConvertToExtended(Extended& x) const {
   // The digit count of what was read, counted on the cells, so that exact
   // powers of ten are not at the mercy of a logarithm.
   int digitsRead = (top - lowest) * cd;
-  for (int64_t t = cells[top]; t > 0; t /= 10) ++digitsRead;
+  if (cells[top] > 0) digitsRead += bigints_detail::CellDigitCount(cells[top]);
   const int scale = Exponent - digitsRead;
   // Powers of ten up to 10^27 are exact in 64 bits of significand, so
   // dividing by one rounds once. Near the bottom of the range 10^-scale
@@ -404,8 +407,6 @@ void TBigFloat::SetTwo() {
 }
 
 int TBigFloat::CellDigits() const {
-  if (Mantissa.base == 1000000) return 6;  // the usual base, asked for often
-  int k = 1;
-  for (int64_t t = 10; t < Mantissa.base; t *= 10) ++k;
-  return k;
+  if (Mantissa.base == bigints_detail::kUsualBase) return 6;  // asked for often
+  return Mantissa.DigitsPerCell();
 }

@@ -139,9 +139,8 @@ TValueTextParts ScanValueText(const std::string& text, const TFaultReporter& rep
     if (error) break;
   }
 
-  if (parts.Numerator > 0 && parts.Denominator == 0) {
-    fault("Invalid fraction", 0);
-  } else if (parts.Denominator > 0 && parts.Numerator == 0) {
+  // A fraction needs both its numerator and its denominator.
+  if ((parts.Numerator > 0) != (parts.Denominator > 0)) {
     fault("Invalid fraction", 0);
   }
   if (error) return parts;

@@ -125,14 +125,18 @@ class RandomNumbers {
 };
 
 // Starts both big-number subsystems, pins "." and "," as separators,
-// records every dialog, and checks that each test returned all scratchpads.
+// records every dialog, and checks that each test returned all scratchpads
+// and scratch floats.
 class BigFloatTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartupBigInts();
     StartupBigFloats();
   }
-  void TearDown() override { EXPECT_EQ(ScratchpadsInUse(), 0) << "scratchpads still lent"; }
+  void TearDown() override {
+    EXPECT_EQ(ScratchpadsInUse(), 0) << "scratchpads still lent";
+    EXPECT_EQ(ScratchFloatsInUse(), 0) << "scratch floats still lent";
+  }
 
   platform::ScopedFormatSettings format_{'.', ','};
   platform::RecordingDialogs dialogs_;

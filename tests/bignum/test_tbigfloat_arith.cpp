@@ -310,6 +310,20 @@ TEST_F(BigFloatTest, ReciprocalAndNegativePowerOfZeroStayZero) {
   EXPECT_THAT(dialogs_.Messages(), IsEmpty());
 }
 
+// A division borrows its inverse and the reciprocal's numbers from the
+// scratch floats; a second division reuses them instead of growing the pool.
+TEST_F(BigFloatTest, DivisionsReuseTheScratchFloats) {
+  TBigFloat a, b;
+  Set(a, {"22", 2});
+  Set(b, {"7", 1});
+  a.Divide(b, 30);
+  const int32_t afterFirst = ScratchFloatPoolSize();
+  EXPECT_GE(afterFirst, 6);  // the inverse and the five of the reciprocal
+  a.Divide(b, 30);
+  EXPECT_EQ(ScratchFloatPoolSize(), afterFirst);
+  EXPECT_EQ(ScratchFloatsInUse(), 0);
+}
+
 // A zero raised to a power carries its exponent through every square; it
 // must still read back as 0 and not as a number out of range.
 TEST_F(BigFloatTest, PowerOfZeroConvertsToZero) {

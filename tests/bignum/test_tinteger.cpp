@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "platform/Errors.h"
@@ -178,6 +179,43 @@ TEST_F(ScratchPool, OutOfOrderReturnIsAnAssertionFailure) {
   }
   EXPECT_EQ(ScratchpadsInUse(), 1);  // already decreased
   (void)b;
+  ResetScratchpadPool();
+}
+
+TEST_F(ScratchPool, ScopedLoansComeBackInReverseOrderAlsoOnAnException) {
+  TInteger source;
+  source.AssignText("123456789012");
+  TInteger* first = nullptr;
+  try {
+    const ScratchInteger a(int64_t{5});
+    const ScratchInteger b(source);
+    const ScratchInteger none(source, false);
+    EXPECT_EQ(a->ToDecimalText(), "5");
+    EXPECT_EQ(b->ToDecimalText(), "123456789012");
+    EXPECT_FALSE(none);
+    EXPECT_EQ(ScratchpadsInUse(), 2);  // the unwanted copy lends nothing
+    first = &*a;
+    throw std::runtime_error("leaving the scope");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(ScratchpadsInUse(), 0);
+  // Returned in order, so the first loan's entry is lent first again.
+  TInteger& next = GetScratchpad();
+  EXPECT_EQ(&next, first);
+  ReleaseScratchpad(next);
+}
+
+TEST_F(ScratchPool, ScopedLoanReturnedOutOfOrderIsAnAssertionFailure) {
+  bool raised = false;
+  try {
+    const ScratchInteger loan;
+    (void)GetScratchpad();  // still lent when the loan's scope ends
+  } catch (const platform::EAssertionFailed& e) {
+    raised = true;
+    EXPECT_EQ(e.BareMessage(), "Scratchpad synch problem ");
+  }
+  EXPECT_TRUE(raised);
+  EXPECT_EQ(ScratchpadsInUse(), 1);  // the failed return already counted down
   ResetScratchpadPool();
 }
 

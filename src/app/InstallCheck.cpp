@@ -1,0 +1,89 @@
+// The installation check: each item is a file below the installation prefix
+// (the folder above the program's), or below the user's data folder.
+#include "app/InstallCheck.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QStandardPaths>
+#include <QString>
+#include <cstdio>
+#include <cstring>
+
+#include "ui/U_Quorix2.h"
+
+namespace app {
+
+namespace {
+
+// Prints one line "found   <what>: <path>" or "MISSING <what>: <path>
+// (<hint>)" and says whether it was found.
+bool Report(const char* what, const QString& path, bool found, const char* hint = nullptr) {
+  const QByteArray shown = QDir::cleanPath(path).toLocal8Bit();
+  if (found) {
+    std::printf("found   %s: %s\n", what, shown.constData());
+  } else if (hint != nullptr) {
+    std::printf("MISSING %s: %s (%s)\n", what, shown.constData(), hint);
+  } else {
+    std::printf("MISSING %s: %s\n", what, shown.constData());
+  }
+  return found;
+}
+
+bool FileHas(const QString& path, const QByteArray& line) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  return file.readAll().split('\n').contains(line);
+}
+
+}  // namespace
+
+bool WantsInstallCheck(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--check-install") == 0) return true;
+  }
+  return false;
+}
+
+void CheckInstall(TForm1& form) {
+  const QString prefix = QApplication::applicationDirPath() + "/..";
+  const QString share = prefix + "/share";
+  bool all = true;
+
+  // The guide is where the window's link line leads, wherever that is.
+  const QString guide = form.UserGuidePath();
+  all &= Report("user guide", guide, QFileInfo::exists(guide));
+  const QString picture = QFileInfo(guide).path() + "/images";
+  all &= Report("user guide pictures", picture,
+                !QDir(picture).entryList({"*.png"}, QDir::Files).isEmpty());
+
+  all &= Report("window icon", "(built in) :/quorix.png", !QApplication::windowIcon().isNull());
+  const QString png = share + "/icons/hicolor/256x256/apps/quorix.png";
+  all &= Report("icon", png, QFileInfo::exists(png));
+  const QString svg = share + "/icons/hicolor/scalable/apps/quorix.svg";
+  all &= Report("scalable icon", svg, QFileInfo::exists(svg));
+
+  const QString desktop = share + "/applications/quorix.desktop";
+  all &= Report("desktop entry", desktop,
+                FileHas(desktop, "Exec=quorix") && FileHas(desktop, "Icon=quorix"),
+                "needs the lines Exec=quorix and Icon=quorix");
+
+  const QString starter = share + "/quorix/Quorix.ini";
+  all &= Report("starter library", starter, QFileInfo::exists(starter),
+                "installed by the problem library's install rule");
+  // The program's start copies the starter library into the user's data
+  // folder when the user has none yet.
+  const QString userCopy =
+      QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Quorix/Quorix.ini";
+  all &= Report("user's problem library", userCopy, QFileInfo::exists(userCopy),
+                "copied from the starter library on the first start");
+
+  std::printf("%s\n",
+              all ? "install check: everything found" : "install check: something is missing");
+  std::fflush(stdout);
+  QApplication::exit(all ? 0 : 1);
+}
+
+}  // namespace app
