@@ -338,7 +338,7 @@ TDistribution LargeDistribution(const TLargeLaw& law, std::int32_t n, std::int32
   d.BelowShown = belowShown.Value() * top;
   d.AboveShown = aboveShown.Value() * top;
 
-  d.Rows.resize(static_cast<std::size_t>(last - first + 1));
+  d.Rows.resize(static_cast<std::size_t>(last - first) + 1);
   TCompensatedSum atMost = belowShown;
   for (std::int32_t i = first; i <= last; ++i) {
     TDistributionRow& row = d.Rows[static_cast<std::size_t>(i - first)];
@@ -395,7 +395,7 @@ std::vector<TLargeRow> LargeRows(const TLargeLaw& law, std::int32_t n, std::int3
   last = std::min(last, n);
   std::vector<TLargeRow> rows;
   if (first > last) return rows;
-  const auto count = static_cast<std::size_t>(last - first + 1);
+  const auto count = static_cast<std::size_t>(last - first) + 1;
   rows.resize(count);
   // Each term from the saddle-point form: rows of a lazy table are asked a
   // block at a time, and beyond the shown range most of them lie far below
