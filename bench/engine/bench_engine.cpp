@@ -43,11 +43,9 @@ constexpr Extended kP = 0.3L;
 
 void BM_HypergeometricSolve(benchmark::State& state) {
   SilentDialogs dialogs;
-  platform::ScopedDialogs scope(dialogs);
   for (auto _ : state) {
-    const engine::TClassValues classes =
-        engine::HypergeometricClasses(kN, kK, kDrawn, kAsked, dialogs);
-    benchmark::DoNotOptimize(engine::Answer(classes, kAll));
+    const auto classes = engine::HypergeometricClasses(kN, kK, kDrawn, kAsked, dialogs);
+    benchmark::DoNotOptimize(engine::Answer(*classes, kAll));
   }
 }
 BENCHMARK(BM_HypergeometricSolve)->Unit(benchmark::kMillisecond);
@@ -64,7 +62,6 @@ BENCHMARK(BM_BoostHypergeometricTable)->Unit(benchmark::kMillisecond);
 
 void BM_BernoulliSolve(benchmark::State& state) {
   SilentDialogs dialogs;
-  platform::ScopedDialogs scope(dialogs);
   for (auto _ : state) {
     const engine::TClassValues classes = engine::RepeatedTrialClasses(kTrials, kAsked, kP, dialogs);
     benchmark::DoNotOptimize(engine::Answer(classes, kAll));
@@ -74,15 +71,24 @@ BENCHMARK(BM_BernoulliSolve)->Unit(benchmark::kMillisecond);
 
 void BM_HypergeometricSolveWithDistribution(benchmark::State& state) {
   SilentDialogs dialogs;
-  platform::ScopedDialogs scope(dialogs);
+  for (auto _ : state) {
+    const auto d = engine::HypergeometricDistribution(kN, kK, kDrawn, kAsked, kAll, dialogs);
+    benchmark::DoNotOptimize(engine::Report(d->Answer));
+    benchmark::DoNotOptimize(engine::DetailLine(*d));
+  }
+}
+BENCHMARK(BM_HypergeometricSolveWithDistribution)->Unit(benchmark::kMillisecond);
+
+void BM_BernoulliSolveWithDistribution(benchmark::State& state) {
+  SilentDialogs dialogs;
   for (auto _ : state) {
     const engine::TDistribution d =
-        engine::HypergeometricDistribution(kN, kK, kDrawn, kAsked, kAll, dialogs);
+        engine::RepeatedTrialDistribution(kTrials, kAsked, kP, kAll, dialogs);
     benchmark::DoNotOptimize(engine::Report(d.Answer));
     benchmark::DoNotOptimize(engine::DetailLine(d));
   }
 }
-BENCHMARK(BM_HypergeometricSolveWithDistribution)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BernoulliSolveWithDistribution)->Unit(benchmark::kMillisecond);
 
 // The Bernoulli page as Solve runs it, from the outcome table: the die
 // (six outcomes of 1/6, the exact p 1/6), and a table of two 17-digit
@@ -98,9 +104,22 @@ engine::TOutcomeTable LongDecimalTable() {
   return {{"", "", ""}, {"S", "0.12345678901234567", "X"}, {"F", "0.87654321098765433", ""}};
 }
 
+// 80 outcomes of about 1/80 each, every one a fraction with its own
+// 18-digit denominator, the first 24 marked: the exact p has a denominator
+// of some 430 digits, far too long for the detail line at any n above 0.
+engine::TOutcomeTable EightyFractionsTable() {
+  engine::TOutcomeTable table = {{"", "", ""}};
+  for (long long j = 0; j < 80; ++j) {
+    const long long denominator = 100000000000000001LL + 2 * j;
+    table.push_back({"o" + std::to_string(j),
+                     std::to_string(denominator / 80) + "/" + std::to_string(denominator),
+                     j < 24 ? "X" : ""});
+  }
+  return table;
+}
+
 void BernoulliPageSolve(benchmark::State& state, const engine::TOutcomeTable& table) {
   SilentDialogs dialogs;
-  platform::ScopedDialogs scope(dialogs);
   engine::TOutcomeState outcomes;
   for (auto _ : state) {
     const engine::TOutcomeResult one = engine::EvaluateOutcomeTable(table, outcomes, dialogs);
@@ -110,15 +129,15 @@ void BernoulliPageSolve(benchmark::State& state, const engine::TOutcomeTable& ta
   }
 }
 
-void BernoulliPageSolveWithDistribution(benchmark::State& state,
-                                        const engine::TOutcomeTable& table) {
+void BernoulliPageSolveWithDistribution(benchmark::State& state, const engine::TOutcomeTable& table,
+                                        const engine::TConditionSet& conditions = kAll) {
   SilentDialogs dialogs;
-  platform::ScopedDialogs scope(dialogs);
   engine::TOutcomeState outcomes;
   for (auto _ : state) {
     const engine::TOutcomeResult one = engine::EvaluateOutcomeTable(table, outcomes, dialogs);
-    const engine::TDistribution d = engine::RepeatedTrialDistribution(
-        kTrials, kAsked, one.SuccessProb, kAll, dialogs, engine::ExactSuccessProbability(table));
+    const engine::TDistribution d =
+        engine::RepeatedTrialDistribution(kTrials, kAsked, one.SuccessProb, conditions, dialogs,
+                                          engine::ExactSuccessProbability(table));
     benchmark::DoNotOptimize(engine::Report(d.Answer));
     benchmark::DoNotOptimize(engine::DetailLine(d));
   }
@@ -143,6 +162,17 @@ void BM_BernoulliLongDecimalSolveWithDistribution(benchmark::State& state) {
   BernoulliPageSolveWithDistribution(state, LongDecimalTable());
 }
 BENCHMARK(BM_BernoulliLongDecimalSolveWithDistribution)->Unit(benchmark::kMillisecond);
+
+// All three classes (an answer of 1 whatever p is) and "exactly" alone.
+void BM_BernoulliEightyFractionsSolveWithDistribution(benchmark::State& state) {
+  BernoulliPageSolveWithDistribution(state, EightyFractionsTable());
+}
+BENCHMARK(BM_BernoulliEightyFractionsSolveWithDistribution)->Unit(benchmark::kMillisecond);
+
+void BM_BernoulliEightyFractionsExactlySolveWithDistribution(benchmark::State& state) {
+  BernoulliPageSolveWithDistribution(state, EightyFractionsTable(), {false, true, false});
+}
+BENCHMARK(BM_BernoulliEightyFractionsExactlySolveWithDistribution)->Unit(benchmark::kMillisecond);
 
 void BM_BoostBinomialTable(benchmark::State& state) {
   for (auto _ : state) {

@@ -109,7 +109,7 @@ void BM_LargeHypergeometric(benchmark::State& state) {
   SilentDialogs dialogs;
   std::size_t rows = 0;
   for (auto _ : state) {
-    const engine::TDistribution d = engine::HypergeometricDistribution(
+    const engine::TDistribution d = *engine::HypergeometricDistribution(
         kPopulation, kSuccesses, kTrials, kUrnAsked, kAll, dialogs);
     benchmark::DoNotOptimize(engine::Report(d.Answer));
     benchmark::DoNotOptimize(engine::DetailLine(d));
@@ -122,7 +122,7 @@ BENCHMARK(BM_LargeHypergeometric)->Unit(benchmark::kMicrosecond);
 
 void BM_BoostHypergeometric(benchmark::State& state) {
   SilentDialogs dialogs;
-  const TRange range = ShownRange(engine::HypergeometricDistribution(
+  const TRange range = ShownRange(*engine::HypergeometricDistribution(
       kPopulation, kSuccesses, kTrials, kUrnAsked, kAll, dialogs));
   for (auto _ : state) {
     const boost::math::hypergeometric_distribution<long double> law(kSuccesses, kTrials,

@@ -25,7 +25,7 @@ using ui::TPage;
 
 // The window with the advanced page on a library of `count` problems, on show.
 struct Window {
-  explicit Window(int count) : folder(count), numeric(dialogs), form(dialogs) {
+  explicit Window(int count) : folder(count), form(dialogs) {
     page = &ui::InstallAdvancedPage(form, {folder.Folder(), {}});
     form.show();
     QCoreApplication::processEvents();
@@ -42,7 +42,6 @@ struct Window {
 
   LibraryFolder folder;
   platform::RecordingDialogs dialogs;
-  platform::ScopedDialogs numeric;
   TForm1 form;
   ui::TAdvancedPage* page = nullptr;
 };

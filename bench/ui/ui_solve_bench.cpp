@@ -21,7 +21,6 @@ namespace {
 
 void Solve(benchmark::State& state, ui::TPage page, bool distribution) {
   platform::RecordingDialogs dialogs;
-  platform::ScopedDialogs numericDialogs(dialogs);
   TForm1 form(dialogs);
   form.show();
   // The first activation's start-up settings, and the first paint.
@@ -59,7 +58,6 @@ struct TLargeQuestion {
 
 void LargeSolve(benchmark::State& state, TLargeQuestion question) {
   platform::RecordingDialogs dialogs;
-  platform::ScopedDialogs numericDialogs(dialogs);
   TForm1 form(dialogs);
   form.show();
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
@@ -86,8 +84,41 @@ void LargeSolve(benchmark::State& state, TLargeQuestion question) {
   if (!form.Distribution()) state.SkipWithError("no distribution");
 }
 
+// The Bernoulli page with a table of 80 outcomes of about 1/80, each a
+// fraction with its own 18-digit denominator, the first 24 marked, and
+// "exactly" k = 25 of n = 50: the exact p has some 400 digits, so no
+// fraction fits the detail line.
+void SolveEightyFractions(benchmark::State& state) {
+  platform::RecordingDialogs dialogs;
+  TForm1 form(dialogs);
+  form.show();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  form.SetDistributionShown(true);
+  form.PageControl1->SelectPage(static_cast<int>(ui::TPage::Bernoulli));
+  form.Panel1->show();
+  form.StringGrid2->SetColCount(81);
+  for (int j = 0; j < 80; ++j) {
+    const long long denominator = 100000000000000001LL + 2 * j;
+    form.StringGrid2->SetCells(j + 1, 0, QString("o%1").arg(j));
+    form.StringGrid2->SetCells(j + 1, 1, QString("%1/%2").arg(denominator / 80).arg(denominator));
+    form.StringGrid2->SetCells(j + 1, 2, j < 24 ? "X" : "");
+  }
+  form.TottrialsUD->setValue(50);
+  form.SuccessCountUD->setValue(25);
+  form.ConditionBox->item(1)->setCheckState(Qt::Checked);
+  QCoreApplication::processEvents();
+
+  for (auto _ : state) {
+    form.SolveBtnClick();
+    QCoreApplication::processEvents();
+  }
+  if (!dialogs.All().empty()) state.SkipWithError("the solve showed a message");
+  if (!form.Distribution().has_value()) state.SkipWithError("no distribution shown");
+}
+
 }  // namespace
 
+BENCHMARK(SolveEightyFractions)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LargeSolve, MillionFlips,
                   TLargeQuestion{ui::TPage::Bernoulli, 0, 0, 1000000, 500000})
     ->Unit(benchmark::kMillisecond);

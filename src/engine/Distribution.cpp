@@ -83,6 +83,8 @@ TDistribution RepeatedTrialDistribution(std::int32_t n, std::int32_t k, Extended
                                         const TConditionSet& conditions,
                                         platform::IDialogs& dialogs,
                                         const std::optional<TFraction>& exactP) {
+  // The exact answer's big numbers report through the same channel.
+  const platform::ScopedDialogs channel(dialogs);
   if (!IsSmallRepeatedTrialProblem(n, k)) {
     return LargeRepeatedTrialDistribution(n, k, p, conditions);
   }
@@ -92,13 +94,22 @@ TDistribution RepeatedTrialDistribution(std::int32_t n, std::int32_t k, Extended
   return d;
 }
 
-TDistribution HypergeometricDistribution(std::int32_t N, std::int32_t K, std::int32_t n,
-                                         std::int32_t k, const TConditionSet& conditions,
-                                         platform::IDialogs& dialogs) {
+std::optional<TDistribution> HypergeometricDistribution(std::int32_t N, std::int32_t K,
+                                                        std::int32_t n, std::int32_t k,
+                                                        const TConditionSet& conditions,
+                                                        platform::IDialogs& dialogs) {
+  const platform::ScopedDialogs channel(dialogs);
   if (!IsSmallHypergeometricProblem(N, K, n, k)) {
+    // The same one refusal as the terms give, before the second path.
+    if (const std::optional<std::string> refusal = UrnRefusal(N, K, n)) {
+      dialogs.ShowMessage(*refusal);
+      return std::nullopt;
+    }
     return LargeHypergeometricDistribution(N, K, n, k, conditions);
   }
-  TDistribution d = FromTerms(HypergeometricTerms(N, K, n, dialogs), k, conditions);
+  const std::optional<std::vector<Extended>> terms = HypergeometricTerms(N, K, n, dialogs);
+  if (!terms) return std::nullopt;
+  TDistribution d = FromTerms(*terms, k, conditions);
   d.Moments = HypergeometricMoments(N, K, n);
   d.ExactAnswer = ExactHypergeometricAnswer(N, K, n, k, conditions);
   return d;

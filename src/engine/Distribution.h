@@ -46,7 +46,7 @@ struct TDistributionRow : TTableRow {
 // terms are not a probability distribution, so that no NaN reaches the user:
 //  - binomial: p not in [0, 1] (a table whose probabilities sum to a little
 //    more than 1, or an expression on the advanced page), or n < 0;
-//  - urn: K > N, n > N, or a negative count.
+//  - urn: a negative count (K > N and n > N are refused before).
 // For the urn with N = 0 (nothing to draw, n = 0) the mean is 0, and with
 // N <= 1 the spread is 0: the finite-population factor (N - n) / (N - 1) is
 // then 0 / 0, and a draw of all or nothing of one item does not vary.
@@ -68,6 +68,11 @@ struct TFraction {
   std::string Denominator;
   bool operator==(const TFraction&) const = default;
 };
+
+// The detail line shows an exact answer only when neither part has more
+// digits than this; an exact answer that surely has a longer denominator
+// is not computed.
+constexpr std::size_t kLongestShownFractionPart = 30;
 
 // Inside the panel's small ranges the rows cover i = 0 to n and nothing is
 // left beside them. Beyond them (the second path, engine/LargeDistribution.h)
@@ -96,21 +101,25 @@ struct TDistribution {
 // The success probability of an outcome table as an exact fraction: the sum
 // of the marked outcomes' values read by numutil::ExactValueText, with the
 // same column rules as EvaluateOutcomeTable (blank identifiers ignored, an
-// empty probability read as 0.0). nullopt unless every defined outcome's
+// empty probability read as 0.0), taken as 1 where it is above 1 as
+// EvaluateOutcomeTable takes it. nullopt unless every defined outcome's
 // probability text is exact. Silent; call it after EvaluateOutcomeTable has
 // accepted the table.
 std::optional<TFraction> ExactSuccessProbability(const TOutcomeTable& table);
 
 // The sum over the checked classes of C(n, i) a^i (b - a)^(n - i), over b^n,
-// reduced, for p = a / b. nullopt for n < 0.
+// reduced, for p = a / b (b > 0). nullopt for n < 0, and where the reduced
+// denominator is sure to have more than kLongestShownFractionPart digits:
+// that is decided from n, the checked terms and b before the powers are
+// formed, so a Solve spends no time on a fraction the line would not show.
 std::optional<TFraction> ExactRepeatedTrialAnswer(std::int32_t n, std::int32_t k,
                                                   const TFraction& p,
                                                   const TConditionSet& conditions);
 
 // The sum over the checked classes of C(K, i) C(N - K, n - i), over C(N, n),
-// reduced, with the counts of BigCombinations (so K > N gives the same
-// values as the terms). nullopt when C(N, n) is 0 (n > N or n < 0): there is
-// no quotient then.
+// reduced, with the counts of BigCombinations. nullopt for an urn UrnRefusal
+// refuses (K > N or n > N) and for n < 0. (The denominator divides C(N, n),
+// which has at most 30 digits for N up to 100.)
 std::optional<TFraction> ExactHypergeometricAnswer(std::int32_t N, std::int32_t K, std::int32_t n,
                                                    std::int32_t k, const TConditionSet& conditions);
 
@@ -128,10 +137,11 @@ TDistribution RepeatedTrialDistribution(std::int32_t n, std::int32_t k, Extended
                                         platform::IDialogs& dialogs,
                                         const std::optional<TFraction>& exactP = std::nullopt);
 
-// The urn page: the terms of HypergeometricTerms (with their "Can't divide
-// by 0" boxes when n > N, once each) and everything derived from them.
-TDistribution HypergeometricDistribution(std::int32_t N, std::int32_t K, std::int32_t n,
-                                         std::int32_t k, const TConditionSet& conditions,
-                                         platform::IDialogs& dialogs);
+// The urn page: the terms of HypergeometricTerms and everything derived
+// from them; for an urn that cannot exist, its one refusal and nullopt.
+std::optional<TDistribution> HypergeometricDistribution(std::int32_t N, std::int32_t K,
+                                                        std::int32_t n, std::int32_t k,
+                                                        const TConditionSet& conditions,
+                                                        platform::IDialogs& dialogs);
 
 }  // namespace engine

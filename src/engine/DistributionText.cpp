@@ -17,9 +17,6 @@ namespace {
 
 constexpr int kAnswerDigits = 10;
 constexpr int kMomentDigits = 4;
-// Fractions with more digits than this in either part are left out of the
-// detail line.
-constexpr std::size_t kLongestFractionPart = 30;
 // "about 1 in N" is given for answers below this...
 constexpr Extended kOddsBelow = 0.1L;
 // ...while N stays at most this.
@@ -145,8 +142,8 @@ std::string DetailLine(const TDistribution& d) {
   std::string line = "P = " + (d.AnswerLog10 ? FormatFromLog10(*d.AnswerLog10, kAnswerDigits)
                                              : FormatSignificant(d.Answer, kAnswerDigits));
   if (d.ExactAnswer && d.ExactAnswer->Denominator != "1" &&
-      DigitCount(d.ExactAnswer->Numerator) <= kLongestFractionPart &&
-      DigitCount(d.ExactAnswer->Denominator) <= kLongestFractionPart) {
+      DigitCount(d.ExactAnswer->Numerator) <= kLongestShownFractionPart &&
+      DigitCount(d.ExactAnswer->Denominator) <= kLongestShownFractionPart) {
     line += " = " + d.ExactAnswer->Numerator + "/" + d.ExactAnswer->Denominator;
   }
   if (d.Answer > 0 && d.Answer < kOddsBelow) {

@@ -1,13 +1,14 @@
 // Exact answers as reduced fractions of big integers: the success
 // probability of an outcome table whose texts are all exact, the binomial
-// answer for an exact p, and the hypergeometric answer. Combination counts
-// come row by row from C(m, j + 1) = C(m, j) (m - j) / (j + 1), each step an
-// exact division, so a whole row costs about as much as one factorial.
+// answer for an exact p, and the hypergeometric answer, with the rows of
+// combination counts of CombinationRows.h. The binomial answer is left out
+// where its denominator is sure to be too long for the detail line.
 #include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "bignum/uBigIntsV3.h"
+#include "engine/CombinationRows.h"
 #include "engine/Distribution.h"
 #include "engine/OutcomeColumns.h"
 #include "numutil/ExactValue.h"
@@ -16,28 +17,9 @@ namespace engine {
 
 namespace {
 
-// TInteger can be neither copied nor moved, so rows hold them by pointer.
-using TIntegerRow = std::vector<std::unique_ptr<TInteger>>;
-
-TIntegerRow ZeroRow(std::int32_t length) {
-  TIntegerRow row;
-  for (std::int32_t j = 0; j < length; ++j) row.push_back(std::make_unique<TInteger>());
-  return row;
-}
-
-// C(m, j) for j = 0 to last, with the values BigCombinations gives: 1 for
-// j = 0, 0 for j > m, and for m < 0 nothing but C(m, 0) = 1.
-TIntegerRow CombinationRow(std::int32_t m, std::int32_t last) {
-  TIntegerRow row = ZeroRow(last + 1);
-  row[0]->AssignInt64(1);
-  std::int64_t remainder = 0;
-  for (std::int32_t j = 1; j <= last && j <= m; ++j) {
-    row[j]->Assign(*row[j - 1]);
-    row[j]->MultiplyInt64(m - j + 1);
-    row[j]->DivideInt64(j, remainder);
-  }
-  return row;
-}
+using detail::CombinationRow;
+using detail::TIntegerRow;
+using detail::ZeroRow;
 
 // base^0 to base^last.
 TIntegerRow PowerRow(const TInteger& base, std::int32_t last) {
@@ -60,13 +42,90 @@ TFraction Reduced(TInteger& numerator, TInteger& denominator) {
   return {numerator.ToDecimalText(), denominator.ToDecimalText()};
 }
 
+// Whether the checked terms, i = 0 to n, are none or all of them: the sums
+// are then 0 and 1 whatever the counts and powers.
+bool NoneChecked(const std::vector<bool>& checked) {
+  for (const bool c : checked) {
+    if (c) return false;
+  }
+  return true;
+}
+
+bool AllChecked(const std::vector<bool>& checked) {
+  for (const bool c : checked) {
+    if (!c) return false;
+  }
+  return true;
+}
+
+// For p = a / b in lowest terms, true when the reduced denominator of
+// S / b^n, S = sum over the checked i of C(n, i) a^i (b - a)^(n - i), surely
+// has more than kLongestShownFractionPart digits.
+//
+// Written in powers of b, S = sum over j of b^j a^(n - j) T_j with the
+// integers T_j = sum over the checked i of C(n, i) C(n - i, j) (-1)^(n - i - j)
+// = C(n, j) A_j, A_j = sum over the checked i <= n - j of
+// (-1)^(n - j - i) C(n - j, i): they depend on n and the checked terms
+// only. With T_j0 the first that is not 0, S = b^j0 (a^(n - j0) T_j0 + b X).
+// A prime q of b that divides neither a (lowest terms) nor T_j0 divides the
+// bracket not at all, so it divides S exactly j0 times as often as b, and
+// the reduced denominator b^n / gcd(S, b^n) keeps it n - j0 times as often
+// as b. The denominator is therefore at least c^(n - j0), c being b without
+// its primes that divide T_j0: a few short gcds where forming S would take
+// products of n long powers.
+bool DenominatorSurelyTooLong(std::int32_t n, const std::vector<bool>& checked, const TInteger& b) {
+  TInteger a_j, term;
+  std::int32_t j0 = 0;
+  for (;; ++j0) {
+    if (j0 > n) return false;  // S is 0: nothing to bound
+    const std::int32_t m = n - j0;
+    const TIntegerRow counts = CombinationRow(m, m);
+    a_j.Zero();
+    for (std::int32_t i = 0; i <= m; ++i) {
+      if (!checked[static_cast<std::size_t>(i)]) continue;
+      term.Assign(*counts[static_cast<std::size_t>(i)]);
+      if ((m - i) % 2 != 0) term.MultiplyInt64(-1);
+      a_j.Add(term);
+    }
+    if (!a_j.IsZero()) break;
+  }
+  // The primes of T_j0 = C(n, j0) A_j0 leave c.
+  const TIntegerRow counts = CombinationRow(n, j0);
+  TInteger primes, c, g;
+  primes.Assign(*counts[static_cast<std::size_t>(j0)]);
+  primes.Multiply(a_j);
+  if (primes.Sign() < 0) primes.MultiplyInt64(-1);
+  c.Assign(b);
+  for (;;) {
+    g.Assign(c);
+    g.Gcd(primes);
+    if (g.CompareInt64(1) == 0) break;
+    c.Divide(g);
+  }
+  const std::int64_t m = n - j0;
+  const std::int64_t digits = c.DecimalDigitCount();
+  const auto longest = static_cast<std::int64_t>(kLongestShownFractionPart);
+  // c >= 10^(digits - 1), so c^m >= 10^((digits - 1) m).
+  if ((digits - 1) * m >= longest) return true;
+  TInteger least;  // c^m, short here: fewer than longest + m digits
+  least.AssignInt64(1);
+  for (std::int64_t i = 0; i < m; ++i) least.Multiply(c);
+  return least.DecimalDigitCount() > longest;
+}
+
 }  // namespace
 
 std::optional<TFraction> ExactSuccessProbability(const TOutcomeTable& table) {
-  TInteger sumNumerator;  // the marked outcomes so far, kept reduced
-  TInteger sumDenominator;
-  sumDenominator.AssignInt64(1);
-  TInteger numerator, denominator, cross;
+  // The marked outcomes' sum s / t over the least common denominator t, which
+  // grows by b / gcd(t, b) for each denominator b. Every gcd and division
+  // there pairs the long t with a short b, and so does the reduction at the
+  // end: t is the lcm of the bs, so gcd(s, t) is the lcm of the gcd(s, b).
+  // Reducing s / t after each outcome instead would run Euclid on long
+  // pairs, 80 times over for a table of 80 long fractions.
+  TInteger s, t;
+  t.AssignInt64(1);
+  TIntegerRow denominators;
+  TInteger numerator, denominator, g, cross;
   for (std::size_t j = 1; j < table.size(); ++j) {
     const TOutcomeColumn& column = table[j];
     if (!detail::IsDefinedOutcome(column)) continue;
@@ -74,24 +133,58 @@ std::optional<TFraction> ExactSuccessProbability(const TOutcomeTable& table) {
       return std::nullopt;
     }
     if (!detail::IsMarkedSuccess(column)) continue;
-    // s / t + a / b = (s b + a t) / (t b)
-    cross.Assign(numerator);
-    cross.Multiply(sumDenominator);
-    sumNumerator.Multiply(denominator);
-    sumNumerator.Add(cross);
-    sumDenominator.Multiply(denominator);
-    Reduced(sumNumerator, sumDenominator);
+    // s / t + a / b = (s (b / g) + a (t / g)) / (t (b / g)) with g = gcd(t, b)
+    g.Assign(t);
+    g.Gcd(denominator);
+    cross.Assign(t);
+    cross.Divide(g);
+    cross.Multiply(numerator);
+    denominator.Divide(g);
+    s.Multiply(denominator);
+    s.Add(cross);
+    t.Multiply(denominator);
+    denominator.Multiply(g);
+    denominators.push_back(std::make_unique<TInteger>());
+    denominators.back()->Assign(denominator);
   }
-  return TFraction{sumNumerator.ToDecimalText(), sumDenominator.ToDecimalText()};
+  TInteger common, shared;
+  common.AssignInt64(1);
+  for (const std::unique_ptr<TInteger>& b : denominators) {
+    g.Assign(s);
+    g.Gcd(*b);
+    // common := lcm(common, g)
+    shared.Assign(common);
+    shared.Gcd(g);
+    g.Divide(shared);
+    common.Multiply(g);
+  }
+  s.Divide(common);
+  t.Divide(common);
+  // Above 1 it is taken as 1, as EvaluateOutcomeTable takes the sum.
+  if (s.CompareMagnitude(t) > 0) return TFraction{"1", "1"};
+  return TFraction{s.ToDecimalText(), t.ToDecimalText()};
 }
 
 std::optional<TFraction> ExactRepeatedTrialAnswer(std::int32_t n, std::int32_t k,
                                                   const TFraction& p,
                                                   const TConditionSet& conditions) {
   if (n < 0) return std::nullopt;
+  std::vector<bool> checked;
+  for (std::int32_t i = 0; i <= n; ++i) checked.push_back(IsChecked(ClassOf(i, k), conditions));
+  // The binomial theorem: all terms sum to ((b - a) + a)^n / b^n = 1.
+  if (AllChecked(checked)) return TFraction{"1", "1"};
+  if (NoneChecked(checked)) return TFraction{"0", "1"};
   TInteger a, b, failure;
   a.AssignText(p.Numerator);
   b.AssignText(p.Denominator);
+  {
+    TInteger common;
+    common.Assign(a);
+    common.Gcd(b);
+    a.Divide(common);
+    b.Divide(common);
+  }
+  if (DenominatorSurelyTooLong(n, checked, b)) return std::nullopt;
   failure.Assign(a);
   failure.MultiplyInt64(-1);
   failure.Add(b);  // b - a: the failure probability's numerator
@@ -100,7 +193,7 @@ std::optional<TFraction> ExactRepeatedTrialAnswer(std::int32_t n, std::int32_t k
   const TIntegerRow failurePowers = PowerRow(failure, n);
   TInteger sum, term;
   for (std::int32_t i = 0; i <= n; ++i) {
-    if (!IsChecked(ClassOf(i, k), conditions)) continue;
+    if (!checked[static_cast<std::size_t>(i)]) continue;
     term.Assign(*counts[i]);
     term.Multiply(*successPowers[i]);
     term.Multiply(*failurePowers[n - i]);
@@ -115,15 +208,19 @@ std::optional<TFraction> ExactRepeatedTrialAnswer(std::int32_t n, std::int32_t k
 std::optional<TFraction> ExactHypergeometricAnswer(std::int32_t N, std::int32_t K, std::int32_t n,
                                                    std::int32_t k,
                                                    const TConditionSet& conditions) {
-  if (n < 0) return std::nullopt;  // BigCombinations(n, N) is 1 for n = N < 0
+  if (n < 0 || UrnRefusal(N, K, n)) return std::nullopt;
+  std::vector<bool> checked;
+  for (std::int32_t i = 0; i <= n; ++i) checked.push_back(IsChecked(ClassOf(i, k), conditions));
+  // Vandermonde: all terms' ways add up to C(N, n).
+  if (AllChecked(checked)) return TFraction{"1", "1"};
+  if (NoneChecked(checked)) return TFraction{"0", "1"};
   TInteger allWays;
   BigCombinations(n, N, allWays);
-  if (allWays.IsZero()) return std::nullopt;
   const TIntegerRow successWays = CombinationRow(K, n);
   const TIntegerRow failureWays = CombinationRow(N - K, n);
   TInteger sum, term;
   for (std::int32_t i = 0; i <= n; ++i) {
-    if (!IsChecked(ClassOf(i, k), conditions)) continue;
+    if (!checked[static_cast<std::size_t>(i)]) continue;
     term.Assign(*successWays[i]);
     term.Multiply(*failureWays[n - i]);
     sum.Add(term);

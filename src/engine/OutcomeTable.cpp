@@ -23,6 +23,7 @@ constexpr Extended kHighestSum = 1.01L;
 
 TOutcomeResult EvaluateOutcomeTable(const TOutcomeTable& table, TOutcomeState& state,
                                     platform::IDialogs& dialogs) {
+  const platform::ScopedDialogs channel(dialogs);
   TOutcomeResult result;
   Extended sum = 0;
   const std::size_t columns = table.size();
@@ -63,6 +64,8 @@ TOutcomeResult EvaluateOutcomeTable(const TOutcomeTable& table, TOutcomeState& s
     dialogs.ShowMessage("At least one outcome must be defined as success");
     return result;
   }
+  // Marked outcomes that add up to a little more than 1 mean certainty.
+  if (result.SuccessProb > 1) result.SuccessProb = 1;
   result.Valid = true;
   return result;
 }

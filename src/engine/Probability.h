@@ -2,11 +2,16 @@
 // Bernoulli trials and the hypergeometric distribution, with the condition
 // set and the report they share. Written against plain data: the window
 // reads its controls into these types, calls the functions below and writes
-// the report. Messages go through the dialogs handed in.
+// the report. Every function that can show a message takes the dialogs to
+// show it with and installs them as the process-wide dialogs (where the big
+// numbers report) for the length of the call, so a computation has one
+// channel: its own boxes and the big numbers' land in the same place, in
+// order. The dialogs installed before are back when the call returns.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,9 +45,12 @@ struct TOutcomeResult {
   std::int32_t OutcomeCount = 0;
 };
 
-// Checks the table and gives the probability that one trial is a success.
-// Every fault is reported by exactly one message box (after the value-text
-// parser's own), and Valid is false.
+// Checks the table and gives the probability that one trial is a success:
+// the sum of the marked outcomes, taken as 1 where it is above 1 (the sum
+// test lets the probabilities add up to as much as 1.01, and a p above 1
+// would give terms below 0 and answers above 1). Every fault is reported by
+// exactly one message box (after the value-text parser's own), and Valid is
+// false.
 TOutcomeResult EvaluateOutcomeTable(const TOutcomeTable& table, TOutcomeState& state,
                                     platform::IDialogs& dialogs);
 
@@ -88,11 +96,12 @@ std::int64_t Combinations(std::int64_t n, std::int64_t k, platform::IDialogs& di
 Extended BinomialProbability(std::int32_t n, std::int32_t k, Extended p,
                              platform::IDialogs& dialogs);
 
-// BinomialProbability(n, i, p) for i = 0 to n, in that order, each computed
-// afresh; each term's messages are shown as it is computed. Empty for n < 0.
+// BinomialProbability(n, i, p) for i = 0 to n, in that order, bit for bit,
+// with the same messages in the same order; the counts come from one row
+// instead of one Combinations per term. Empty for n < 0.
 std::vector<Extended> RepeatedTrialTerms(std::int32_t n, Extended p, platform::IDialogs& dialogs);
 
-// Every term for i = 0 to n, each computed afresh, sorted into the classes by i against k.
+// The terms of RepeatedTrialTerms sorted into the classes by i against k.
 TClassValues RepeatedTrialClasses(std::int32_t n, std::int32_t k, Extended p,
                                   platform::IDialogs& dialogs);
 
@@ -101,22 +110,30 @@ TClassValues RepeatedTrialClasses(std::int32_t n, std::int32_t k, Extended p,
 // result := C(n, k) from exact factorials: 1 for k = 0 or k = n, 0 for k < 0 or k > n.
 void BigCombinations(std::int32_t k, std::int32_t n, TInteger& result);
 
-// The term C(K, i) C(N - K, n - i) / C(N, n), the quotient to 10 significant
-// digits. A zero C(N, n) shows "Can't divide by 0" and the term is the
-// undivided product; a term beyond Extended is reported by the conversion
-// and gives 0.
-Extended HypergeometricProbability(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t i);
+// The one message that refuses an urn that cannot exist, or nullopt for one
+// that can: "There are only 22 items: 83 of them cannot be successes" for
+// K > N, else "Cannot draw 25 items from 22" for n > N (when both hold, the
+// first is the one shown). N = 0, n = 0, K = 0 and K = N are urns.
+std::optional<std::string> UrnRefusal(std::int32_t N, std::int32_t K, std::int32_t n);
 
-// HypergeometricProbability(N, K, n, i) for i = 0 to n, in that order. A zero
-// C(N, n) shows "Can't divide by 0" once per term. Empty for n < 0.
-std::vector<Extended> HypergeometricTerms(std::int32_t N, std::int32_t K, std::int32_t n,
-                                          platform::IDialogs& dialogs);
+// The functions below show the refusal once and give nullopt for an urn
+// UrnRefusal refuses; they compute nothing then.
+
+// The term C(K, i) C(N - K, n - i) / C(N, n), the quotient to 10 significant
+// digits; a term beyond Extended is reported by the conversion and gives 0.
+std::optional<Extended> HypergeometricProbability(std::int32_t N, std::int32_t K, std::int32_t n,
+                                                  std::int32_t i, platform::IDialogs& dialogs);
+
+// HypergeometricProbability(N, K, n, i) for i = 0 to n, in that order, bit
+// for bit: the counts come from two rows and C(N, n), and the reciprocal of
+// C(N, n) that every quotient multiplies by is formed once. Empty for n < 0.
+std::optional<std::vector<Extended>> HypergeometricTerms(std::int32_t N, std::int32_t K,
+                                                         std::int32_t n,
+                                                         platform::IDialogs& dialogs);
 
 // Every term C(K, i) C(N - K, n - i) / C(N, n) for i = 0 to n, sorted into the
-// classes by i against k. A zero C(N, n) shows "Can't divide by 0" once per term.
-// Every box of this computation comes from the big numbers, which report
-// through platform::Dialogs(); `dialogs` is kept for the engine's own.
-TClassValues HypergeometricClasses(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t k,
-                                   platform::IDialogs& dialogs);
+// classes by i against k.
+std::optional<TClassValues> HypergeometricClasses(std::int32_t N, std::int32_t K, std::int32_t n,
+                                                  std::int32_t k, platform::IDialogs& dialogs);
 
 }  // namespace engine

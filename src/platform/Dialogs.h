@@ -31,7 +31,9 @@ class IDialogs {
 IDialogs& Dialogs();
 void SetDialogs(IDialogs* dialogs);
 
-// Installs `dialogs` for the life of the object and restores the previous ones.
+// Installs `dialogs` for the life of the object and restores the ones
+// installed before, so installers nest: the engine's entry points install
+// the dialogs they are handed this way for the length of a computation.
 class ScopedDialogs {
  public:
   explicit ScopedDialogs(IDialogs& dialogs);

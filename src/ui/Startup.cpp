@@ -8,7 +8,6 @@
 
 #include "bignum/uBigIntsV3.h"
 #include "bignum/ubigFloatV3.h"
-#include "platform/Dialogs.h"
 #include "ui/AdvancedPage.h"
 #include "ui/QtPlatform.h"
 #include "ui/U_Quorix2.h"
@@ -31,7 +30,6 @@ int RunQuorix(int argc, char** argv, const std::function<void(TForm1&)>& whenSho
   LoadRegionalSettings(QLocale::system());
 
   TQtDialogs dialogs;
-  platform::SetDialogs(&dialogs);
   application.SetErrorDialogs(&dialogs);
   InstallEventPump();
 
@@ -49,7 +47,6 @@ int RunQuorix(int argc, char** argv, const std::function<void(TForm1&)>& whenSho
     status = application.exec();
   }
   application.SetErrorDialogs(nullptr);
-  platform::SetDialogs(nullptr);
   return status;
 }
 

@@ -399,11 +399,16 @@ void TForm1::SolveHypergeometric(int N, int K) {
   const int n = TottrialsUD->value();
   const int k = SuccessCountUD->value();
   const engine::TConditionSet conditions = ReadConditions();
+  // An urn that cannot exist has been refused in a message; nothing is solved.
   if (!distributionShown_) {
-    ShowReport(engine::IsSmallHypergeometricProblem(N, K, n, k)
-                   ? engine::HypergeometricClasses(N, K, n, k, dialogs_)
-                   : engine::LargeHypergeometricDistribution(N, K, n, k, conditions).Classes,
-               conditions);
+    if (engine::IsSmallHypergeometricProblem(N, K, n, k)) {
+      const auto classes = engine::HypergeometricClasses(N, K, n, k, dialogs_);
+      if (classes) ShowReport(*classes, conditions);
+    } else if (const auto large =
+                   engine::HypergeometricDistribution(N, K, n, k, conditions, dialogs_)) {
+      // Beyond the small ranges only the second path's sums can answer.
+      ShowReport(large->Classes, conditions);
+    }
     return;
   }
   const QString question = QString("%1 items, %2 of them successes, %3 drawn, k = %4: %5")
@@ -412,5 +417,6 @@ void TForm1::SolveHypergeometric(int N, int K) {
                                .arg(n)
                                .arg(k)
                                .arg(ConditionsText(conditions));
-  ShowDistribution(engine::HypergeometricDistribution(N, K, n, k, conditions, dialogs_), question);
+  auto distribution = engine::HypergeometricDistribution(N, K, n, k, conditions, dialogs_);
+  if (distribution) ShowDistribution(std::move(*distribution), question);
 }

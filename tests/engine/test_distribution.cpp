@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "EngineTesting.h"
 #include "engine/Distribution.h"
 #include "engine/Probability.h"
+#include "platform/RecordingDialogs.h"
 
 namespace {
 
@@ -57,29 +57,30 @@ class SameTermsTest : public testing::TestWithParam<SameTermsCase> {};
 TEST_P(SameTermsTest, RowsAndAnswerAreTheReportsTerms) {
   const SameTermsCase& c = GetParam();
   for (const TConditionSet& conditions : {kExactly, kAll, TConditionSet{true, false, true}}) {
-    enginetest::RecordingBoth plain;
+    platform::RecordingDialogs plain;
     const engine::TClassValues classes =
-        c.urn ? engine::HypergeometricClasses(c.N, c.K, c.n, c.k, plain.dialogs)
-              : engine::RepeatedTrialClasses(c.n, c.k, c.p, plain.dialogs);
-    const std::vector<std::string> plainMessages = plain.dialogs.Messages();
+        c.urn ? engine::HypergeometricClasses(c.N, c.K, c.n, c.k, plain).value()
+              : engine::RepeatedTrialClasses(c.n, c.k, c.p, plain);
+    const std::vector<std::string> plainMessages = plain.Messages();
     ASSERT_EQ(plainMessages.size(), c.messages);
 
-    enginetest::RecordingBoth full;
+    platform::RecordingDialogs full;
     const TDistribution d =
-        c.urn ? engine::HypergeometricDistribution(c.N, c.K, c.n, c.k, conditions, full.dialogs)
-              : engine::RepeatedTrialDistribution(c.n, c.k, c.p, conditions, full.dialogs);
-    EXPECT_EQ(full.dialogs.Messages(), plainMessages);
+        c.urn ? engine::HypergeometricDistribution(c.N, c.K, c.n, c.k, conditions, full).value()
+              : engine::RepeatedTrialDistribution(c.n, c.k, c.p, conditions, full);
+    EXPECT_EQ(full.Messages(), plainMessages);
     EXPECT_EQ(d.Classes.LessThan, classes.LessThan);
     EXPECT_EQ(d.Classes.Exactly, classes.Exactly);
     EXPECT_EQ(d.Classes.MoreThan, classes.MoreThan);
     EXPECT_EQ(d.Answer, engine::Answer(classes, conditions));
     EXPECT_EQ(d.Asked, c.k);
 
-    enginetest::RecordingBoth single;
+    platform::RecordingDialogs single;
     ASSERT_EQ(d.Rows.size(), static_cast<std::size_t>(c.n + 1));
     for (std::int32_t i = 0; i <= c.n; ++i) {
-      const Extended term = c.urn ? engine::HypergeometricProbability(c.N, c.K, c.n, i)
-                                  : engine::BinomialProbability(c.n, i, c.p, single.dialogs);
+      const Extended term =
+          c.urn ? engine::HypergeometricProbability(c.N, c.K, c.n, i, single).value()
+                : engine::BinomialProbability(c.n, i, c.p, single);
       EXPECT_EQ(d.Rows[i].I, i);
       EXPECT_EQ(d.Rows[i].Probability, term) << "i = " << i;
     }
@@ -95,9 +96,7 @@ const SameTermsCase kSameTerms[] = {
     {"TermsBeyondExtended", false, 0, 0, 2, 0, 1e3000L, 6},
     {"UrnSample", true, 99, 42, 22, 9, 0, 0},
     {"LargestUrn", true, 100, 50, 50, 25, 0, 0},
-    // n > N: one "Can't divide by 0" per term, and no more.
-    {"MoreDrawnThanThere", true, 6, 3, 10, 2, 0, 11},
-    {"MoreSuccessItemsThanItems", true, 10, 20, 5, 5, 0, 0},
+    {"DrawEverything", true, 10, 4, 10, 4, 0, 0},
 };
 // clang-format on
 
@@ -107,10 +106,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SameTermsTest, testing::ValuesIn(kSameTerms),
 // ---- rows --------------------------------------------------------------------
 
 TEST(DistributionRows, ClassCheckedAndCumulativeSums) {
-  enginetest::RecordingBoth recorder;
+  platform::RecordingDialogs recorder;
   const TConditionSet lessOrMore{true, false, true};
   const TDistribution d =
-      engine::HypergeometricDistribution(52, 12, 5, 2, lessOrMore, recorder.dialogs);
+      engine::HypergeometricDistribution(52, 12, 5, 2, lessOrMore, recorder).value();
   ASSERT_EQ(d.Rows.size(), 6u);
   const engine::TTermClass expected[] = {
       engine::TTermClass::LessThan, engine::TTermClass::LessThan, engine::TTermClass::Exactly,
@@ -221,7 +220,7 @@ TEST(ExactHypergeometricAnswer, AgreesWithGmpRationals) {
                                       std::to_string(c.LessThan) + std::to_string(c.Exactly) +
                                       std::to_string(c.MoreThan);
             const std::optional<TFraction> got = engine::ExactHypergeometricAnswer(N, K, n, k, c);
-            if (n > N) {
+            if (n > N || K > N) {  // refused: no urn, no answer
               EXPECT_EQ(got, std::nullopt) << where;
               continue;
             }
@@ -240,6 +239,21 @@ TEST(ExactHypergeometricAnswer, AgreesWithGmpRationals) {
   }
 }
 
+// Where the exact answer stops: with p = 1/10 and only the term for no
+// success checked, 9^n / 10^n, whose denominator has n + 1 digits.
+TEST(ExactRepeatedTrialAnswer, LeftOutJustWhereTheDenominatorPassesThirtyDigits) {
+  const TFraction tenth{"1", "10"};
+  const std::optional<TFraction> fits = engine::ExactRepeatedTrialAnswer(29, 0, tenth, kExactly);
+  ASSERT_TRUE(fits.has_value());
+  mpz_class ninePower;
+  mpz_ui_pow_ui(ninePower.get_mpz_t(), 9, 29);
+  EXPECT_EQ(fits->Numerator, ninePower.get_str());
+  EXPECT_EQ(fits->Denominator, "1" + std::string(29, '0'));
+  EXPECT_EQ(engine::ExactRepeatedTrialAnswer(30, 0, tenth, kExactly), std::nullopt);
+  // The same p, reduced or not.
+  EXPECT_EQ(engine::ExactRepeatedTrialAnswer(29, 0, TFraction{"3", "30"}, kExactly), fits);
+}
+
 TEST(ExactAnswers, NoneForANegativeCount) {
   EXPECT_EQ(engine::ExactHypergeometricAnswer(-3, 0, -3, 0, kAll), std::nullopt);
   EXPECT_EQ(engine::ExactRepeatedTrialAnswer(-1, 0, TFraction{"1", "2"}, kAll), std::nullopt);
@@ -247,11 +261,22 @@ TEST(ExactAnswers, NoneForANegativeCount) {
 
 TEST(ExactRepeatedTrialAnswer, AgreesWithGmpRationals) {
   const TFraction probabilities[] = {
-      {"0", "1"},  {"1", "1"},   {"1", "2"},     {"1", "6"},
-      {"3", "10"}, {"1", "100"}, {"201", "200"}, {"12345678901234567", "100000000000000000"}};
+      {"0", "1"},
+      {"1", "1"},
+      {"1", "2"},
+      {"1", "6"},
+      {"3", "10"},
+      {"1", "100"},
+      {"201", "200"},
+      {"12345678901234567", "100000000000000000"},
+      // Not in lowest terms, and with its 2s and 3s shared by the counts.
+      {"2", "12"},
+      {"5", "12"},
+      {"3", "4"}};
   for (const TFraction& p : probabilities) {
-    const mpq_class q = Rational(p);
-    for (const std::int32_t n : {0, 1, 2, 3, 10, 25, 50}) {
+    mpq_class q = Rational(p);
+    q.canonicalize();
+    for (const std::int32_t n : {0, 1, 2, 3, 10, 20, 25, 29, 30, 38, 39, 50}) {
       for (const std::int32_t k : {0, 1, n / 2, n, n + 1}) {
         for (const TConditionSet& c : EveryConditionSet()) {
           const std::string where = p.Numerator + "/" + p.Denominator + " n " + std::to_string(n) +
@@ -267,7 +292,12 @@ TEST(ExactRepeatedTrialAnswer, AgreesWithGmpRationals) {
             expected += term;
           }
           const std::optional<TFraction> got = engine::ExactRepeatedTrialAnswer(n, k, p, c);
-          ASSERT_TRUE(got.has_value()) << where;
+          // Left out only where the detail line could not show it.
+          if (!got) {
+            EXPECT_GT(expected.get_den().get_str().size(), engine::kLongestShownFractionPart)
+                << where;
+            continue;
+          }
           ExpectLowestTerms(*got, expected, where);
         }
       }
@@ -279,22 +309,22 @@ TEST(ExactRepeatedTrialAnswer, AgreesWithGmpRationals) {
 // ten digits of the urn's quotients, and well within the 18 digits of the
 // Bernoulli terms.
 TEST(ExactAnswers, AgreeWithTheReportedAnswer) {
-  enginetest::RecordingBoth recorder;
+  platform::RecordingDialogs recorder;
   for (const TConditionSet& c : EveryConditionSet()) {
     const TDistribution urn =
-        engine::HypergeometricDistribution(99, 42, 22, 9, c, recorder.dialogs);
+        engine::HypergeometricDistribution(99, 42, 22, 9, c, recorder).value();
     ASSERT_TRUE(urn.ExactAnswer.has_value());
     EXPECT_NEAR(static_cast<double>(urn.Answer), Rational(*urn.ExactAnswer).get_d(), 1e-10);
-    const TDistribution die = engine::RepeatedTrialDistribution(
-        50, 8, 1.0L / 6, c, recorder.dialogs, TFraction{"1", "6"});
+    // At n = 20 every answer's denominator, 6^20 at most, fits the line.
+    const TDistribution die =
+        engine::RepeatedTrialDistribution(20, 8, 1.0L / 6, c, recorder, TFraction{"1", "6"});
     ASSERT_TRUE(die.ExactAnswer.has_value());
     EXPECT_NEAR(static_cast<double>(die.Answer), Rational(*die.ExactAnswer).get_d(), 1e-15);
   }
-  EXPECT_TRUE(recorder.dialogs.All().empty());
+  EXPECT_TRUE(recorder.All().empty());
   // Without an exact p there is no exact answer.
-  EXPECT_EQ(
-      engine::RepeatedTrialDistribution(3, 2, 1.0L / 6, kExactly, recorder.dialogs).ExactAnswer,
-      std::nullopt);
+  EXPECT_EQ(engine::RepeatedTrialDistribution(3, 2, 1.0L / 6, kExactly, recorder).ExactAnswer,
+            std::nullopt);
 }
 
 // ---- exact success probability of a table ------------------------------------
@@ -312,9 +342,9 @@ void PrintTo(const TableCase& c, std::ostream* os) {
 class ExactSuccessTest : public testing::TestWithParam<TableCase> {};
 
 TEST_P(ExactSuccessTest, SumsTheMarkedOutcomesExactly) {
-  enginetest::RecordingBoth recorder;
+  platform::RecordingDialogs recorder;
   EXPECT_EQ(engine::ExactSuccessProbability(GetParam().table), GetParam().expected);
-  EXPECT_TRUE(recorder.dialogs.All().empty());
+  EXPECT_TRUE(recorder.All().empty());
 }
 
 const engine::TOutcomeColumn kCaptions = {"Outcome", "Probability", "Success"};
@@ -327,7 +357,8 @@ const TableCase kTables[] = {
      TFraction{"1", "2"}},
     {"DecimalAndFraction", {kCaptions, {"A", "0.25", "X"}, {"B", "1/3", "X"}, {"C", "5/12", ""}},
      TFraction{"7", "12"}},
-    {"SumAboveOne", {kCaptions, {"A", "0.5", "X"}, {"B", "0.505", "yes"}}, TFraction{"201", "200"}},
+    // 201/200 is taken as 1, as the success probability is.
+    {"SumAboveOne", {kCaptions, {"A", "0.5", "X"}, {"B", "0.505", "yes"}}, TFraction{"1", "1"}},
     {"EmptyProbabilityIsZero", {kCaptions, {"A", "", "X"}, {"B", "1", ""}}, TFraction{"0", "1"}},
     {"BlankIdentifierIgnored", {kCaptions, {"", "1.5/2", "X"}, {"H", "1/2", "X"}, {"T", "1/2", " "}},
      TFraction{"1", "2"}},
@@ -339,5 +370,29 @@ const TableCase kTables[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExactSuccessTest, testing::ValuesIn(kTables),
                          [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
+
+// Many long fractions, with denominators that share factors (consecutive
+// odd numbers, each used twice), summed against GMP: the sum over the least
+// common denominator reduces to the same lowest terms.
+TEST(ExactSuccessProbability, LongFractionsAgreeWithGmp) {
+  for (const int marked : {1, 2, 24, 80}) {
+    engine::TOutcomeTable table = {kCaptions};
+    mpq_class sum = 0;
+    for (long long j = 0; j < 80; ++j) {
+      const long long denominator = 100000000000000001LL + 2 * (j / 2);
+      const long long numerator = denominator / 80 - j % 2;
+      table.push_back({"o" + std::to_string(j),
+                       std::to_string(numerator) + "/" + std::to_string(denominator),
+                       j < marked ? "X" : ""});
+      if (j < marked)
+        sum +=
+            mpq_class(mpz_class(std::to_string(numerator)), mpz_class(std::to_string(denominator)));
+    }
+    sum.canonicalize();
+    const std::optional<TFraction> got = engine::ExactSuccessProbability(table);
+    ASSERT_TRUE(got.has_value()) << marked;
+    ExpectLowestTerms(*got, sum, std::to_string(marked) + " marked");
+  }
+}
 
 }  // namespace

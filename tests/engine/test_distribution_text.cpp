@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "EngineTesting.h"
 #include "engine/Distribution.h"
 #include "engine/DistributionText.h"
 #include "engine/Probability.h"
 #include "platform/Format.h"
+#include "platform/RecordingDialogs.h"
 #include "support/SeparatorCases.h"
 
 namespace {
@@ -138,7 +138,9 @@ void PrintTo(const DetailCase& c, std::ostream* os) {
 using DetailLineTest = testsupport::SeparatorTest<DetailCase>;
 
 TDistribution Solve(const DetailCase& c, char decimal, platform::IDialogs& dialogs) {
-  if (c.urn) return engine::HypergeometricDistribution(c.N, c.K, c.n, c.k, c.conditions, dialogs);
+  if (c.urn) {
+    return engine::HypergeometricDistribution(c.N, c.K, c.n, c.k, c.conditions, dialogs).value();
+  }
   const engine::TOutcomeTable table = {
       {"", "", ""},
       {"S", testsupport::ForSeparator(c.success, decimal), "X"},
@@ -155,8 +157,8 @@ TDistribution Solve(const DetailCase& c, char decimal, platform::IDialogs& dialo
 TEST_P(DetailLineTest, NumbersMatchTheExactValues) {
   const DetailCase& c = Row();
   testsupport::ScopedSeparators settings(Decimal());
-  enginetest::RecordingBoth recorder;
-  const TDistribution d = Solve(c, Decimal(), recorder.dialogs);
+  platform::RecordingDialogs recorder;
+  const TDistribution d = Solve(c, Decimal(), recorder);
   EXPECT_EQ(engine::DetailLine(d), ForDecimal(c.line, Decimal()));
 }
 
@@ -174,9 +176,9 @@ const DetailCase kDetails[] = {
      "P = 2.293720241e-73; mean 0.5, sd 0.7036"},
     {"DecimalProbability", false, 0, 0, "0.3", "0.7", false, 2, 1, kExactly,
      "P = 0.42 = 21/50; mean 0.6, sd 0.6481"},
-    // Probabilities that sum to a little more than 1: no mean and spread.
+    // Probabilities that sum to a little more than 1, all marked: p is 1.
     {"SumAboveOneAllMarked", false, 0, 0, "0.5", "0.505", true, 2, 2, kExactly,
-     "P = 1.010025 = 40401/40000"},
+     "P = 1; mean 2, sd 0"},
     {"ThreeBallsOneRed", true, 6, 3, "", "", false, 3, 1, kExactly,
      "P = 0.45 = 9/20; mean 1.5, sd 0.6708"},
     {"OneFaceCard", true, 52, 12, "", "", false, 5, 1, kExactly,
@@ -192,10 +194,6 @@ const DetailCase kDetails[] = {
      "P = 1; mean 1.154, sd 0.9044"},
     {"NothingChecked", true, 52, 12, "", "", false, 5, 1, TConditionSet{},
      "P = 0; mean 1.154, sd 0.9044"},
-    // K > N: the term C(20, 5) / C(10, 5) is no probability, so no moments.
-    {"MoreSuccessItemsThanItems", true, 10, 20, "", "", false, 5, 5, kExactly,
-     "P = 61.52380952 = 1292/21"},
-    {"MoreDrawnThanThere", true, 6, 3, "", "", false, 10, 2, kAll, "P = 0"},
     {"KAboveNAllLess", true, 10, 4, "", "", false, 3, 5, kLess, "P = 1; mean 1.2, sd 0.7483"},
 };
 // clang-format on
@@ -229,11 +227,10 @@ TEST(DetailLine, PartsLeftOutOrShortened) {
 // ---- the table as text -------------------------------------------------------
 
 TEST(DistributionTableText, HeaderAndRowsWithTheRegionalSeparator) {
-  enginetest::RecordingBoth recorder;
+  platform::RecordingDialogs recorder;
   for (const char decimal : {'.', ','}) {
     testsupport::ScopedSeparators settings(decimal);
-    const TDistribution d =
-        engine::RepeatedTrialDistribution(3, 2, 1.0L / 6, kExactly, recorder.dialogs);
+    const TDistribution d = engine::RepeatedTrialDistribution(3, 2, 1.0L / 6, kExactly, recorder);
     // 125/216, 75/216, 15/216, 1/216 and their running sums.
     const std::string expected =
         "i\tP(X = i)\tP(X <= i)\tP(X >= i)\n"
@@ -250,13 +247,13 @@ std::vector<engine::TTableRow> TableRows(const TDistribution& d) {
 }
 
 TEST(DistributionCsv, RoundTripGivesTheSameNumbersUnderEitherSeparator) {
-  enginetest::RecordingBoth recorder;
+  platform::RecordingDialogs recorder;
   const TDistribution solves[] = {
-      engine::RepeatedTrialDistribution(50, 25, 1.0L / 6, kAll, recorder.dialogs),
-      engine::RepeatedTrialDistribution(50, 40, 0.01L, kMore, recorder.dialogs),
-      engine::RepeatedTrialDistribution(0, 0, 0.3L, kExactly, recorder.dialogs),
-      engine::HypergeometricDistribution(100, 50, 50, 25, kExactly, recorder.dialogs),
-      engine::HypergeometricDistribution(10, 20, 5, 5, kExactly, recorder.dialogs),
+      engine::RepeatedTrialDistribution(50, 25, 1.0L / 6, kAll, recorder),
+      engine::RepeatedTrialDistribution(50, 40, 0.01L, kMore, recorder),
+      engine::RepeatedTrialDistribution(0, 0, 0.3L, kExactly, recorder),
+      engine::HypergeometricDistribution(100, 50, 50, 25, kExactly, recorder).value(),
+      engine::HypergeometricDistribution(10, 10, 5, 5, kExactly, recorder).value(),
   };
   for (const TDistribution& d : solves) {
     std::string written[2];
@@ -270,13 +267,13 @@ TEST(DistributionCsv, RoundTripGivesTheSameNumbersUnderEitherSeparator) {
     }
     EXPECT_EQ(written[0], written[1]) << "the file must not depend on the regional settings";
   }
-  EXPECT_TRUE(recorder.dialogs.All().empty());
+  EXPECT_TRUE(recorder.All().empty());
 }
 
 TEST(DistributionCsv, WrittenFormAndLineEndings) {
-  enginetest::RecordingBoth recorder;
+  platform::RecordingDialogs recorder;
   const TDistribution d =
-      engine::HypergeometricDistribution(6, 3, 3, 1, kExactly, recorder.dialogs);
+      engine::HypergeometricDistribution(6, 3, 3, 1, kExactly, recorder).value();
   const std::string csv = engine::DistributionCsv(d);
   ASSERT_EQ(csv.substr(0, csv.find("\r\n", 31) + 2),
             "i,P(X = i),P(X <= i),P(X >= i)\r\n0,0.05,0.05,1\r\n");

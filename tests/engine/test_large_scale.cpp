@@ -11,16 +11,17 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "EngineTesting.h"
 #include "engine/Distribution.h"
 #include "engine/DistributionRows.h"
 #include "engine/DistributionText.h"
 #include "engine/LargeDistribution.h"
 #include "engine/Probability.h"
 #include "platform/Format.h"
+#include "platform/RecordingDialogs.h"
 
 namespace {
 
@@ -339,11 +340,11 @@ TEST(LargeRowsTest, RowsBelowTheRangeReadFromTheirLogarithm) {
 // Every Bernoulli input inside the small ranges: the second path's rows and
 // classes agree with the first path's to 1e-13.
 TEST(SeamTest, SecondPathAgreesWithTheFirstOnEveryBernoulliInput) {
-  enginetest::RecordingBoth recording;
+  platform::RecordingDialogs dialogs;
   for (const Extended p : {0.5L, 1.0L / 6, 0.01L, 0.97L, 1e-6L, 0.0L, 1.0L}) {
     for (std::int32_t n = 0; n <= engine::kSmallTrials; ++n) {
       SCOPED_TRACE(testing::Message() << "n = " << n << ", p = " << p);
-      const std::vector<Extended> terms = engine::RepeatedTrialTerms(n, p, recording.dialogs);
+      const std::vector<Extended> terms = engine::RepeatedTrialTerms(n, p, dialogs);
       const TDistribution d = engine::LargeRepeatedTrialDistribution(n, 0, p, kAll);
       ASSERT_EQ(d.Rows.size(), terms.size());
       Extended below = 0;
@@ -361,7 +362,7 @@ TEST(SeamTest, SecondPathAgreesWithTheFirstOnEveryBernoulliInput) {
       }
     }
   }
-  EXPECT_TRUE(recording.dialogs.Messages().empty());
+  EXPECT_TRUE(dialogs.Messages().empty());
 }
 
 // Every urn with N <= 100 and n <= 50: the second path against terms from
@@ -414,14 +415,13 @@ TEST(SeamTest, SecondPathAgreesWithExactCountsOnEveryUrn) {
 // The first path's urn quotients hold 10 significant digits: on the
 // samples' urns and the largest ones the two paths agree to those digits.
 TEST(SeamTest, SecondPathAgreesWithTheFirstUrnToItsTenDigits) {
-  enginetest::RecordingBoth recording;
+  platform::RecordingDialogs dialogs;
   struct Urn {
     std::int32_t N, K, n;
   };
   for (const Urn u : {Urn{99, 42, 22}, Urn{6, 3, 3}, Urn{52, 12, 5}, Urn{100, 50, 50},
                       Urn{100, 1, 50}, Urn{100, 99, 50}}) {
-    const std::vector<Extended> terms =
-        engine::HypergeometricTerms(u.N, u.K, u.n, recording.dialogs);
+    const std::vector<Extended> terms = *engine::HypergeometricTerms(u.N, u.K, u.n, dialogs);
     const TDistribution d = engine::LargeHypergeometricDistribution(u.N, u.K, u.n, 0, kAll);
     ASSERT_EQ(d.Rows.size(), terms.size());
     for (std::size_t i = 0; i < terms.size(); ++i) {
@@ -429,31 +429,28 @@ TEST(SeamTest, SecondPathAgreesWithTheFirstUrnToItsTenDigits) {
           << "N = " << u.N << ", K = " << u.K << ", n = " << u.n << ", i = " << i;
     }
   }
-  EXPECT_TRUE(recording.dialogs.Messages().empty());
+  EXPECT_TRUE(dialogs.Messages().empty());
 }
 
 // Up to the seam the dispatch gives the first path's very terms; one past
 // it, in any of the four inputs, the second path's.
 TEST(SeamTest, DispatchKeepsTheFirstPathInsideTheRanges) {
-  enginetest::RecordingBoth recording;
-  const TDistribution inside =
-      engine::RepeatedTrialDistribution(50, 100, 0.3L, kAll, recording.dialogs);
-  const std::vector<Extended> terms = engine::RepeatedTrialTerms(50, 0.3L, recording.dialogs);
+  platform::RecordingDialogs dialogs;
+  const TDistribution inside = engine::RepeatedTrialDistribution(50, 100, 0.3L, kAll, dialogs);
+  const std::vector<Extended> terms = engine::RepeatedTrialTerms(50, 0.3L, dialogs);
   ASSERT_EQ(inside.Rows.size(), terms.size());
   for (std::size_t i = 0; i < terms.size(); ++i) EXPECT_EQ(inside.Rows[i].Probability, terms[i]);
 
-  const std::vector<Extended> urnTerms =
-      engine::HypergeometricTerms(100, 100, 50, recording.dialogs);
+  const std::vector<Extended> urnTerms = *engine::HypergeometricTerms(100, 100, 50, dialogs);
   const TDistribution urnInside =
-      engine::HypergeometricDistribution(100, 100, 50, 100, kAll, recording.dialogs);
+      *engine::HypergeometricDistribution(100, 100, 50, 100, kAll, dialogs);
   ASSERT_EQ(urnInside.Rows.size(), urnTerms.size());
   for (std::size_t i = 0; i < urnTerms.size(); ++i) {
     EXPECT_EQ(urnInside.Rows[i].Probability, urnTerms[i]);
   }
   const TDistribution urnInside2 =
-      engine::HypergeometricDistribution(99, 42, 22, 9, kAll, recording.dialogs);
-  const std::vector<Extended> urnTerms2 =
-      engine::HypergeometricTerms(99, 42, 22, recording.dialogs);
+      *engine::HypergeometricDistribution(99, 42, 22, 9, kAll, dialogs);
+  const std::vector<Extended> urnTerms2 = *engine::HypergeometricTerms(99, 42, 22, dialogs);
   for (std::size_t i = 0; i < urnTerms2.size(); ++i) {
     EXPECT_EQ(urnInside2.Rows[i].Probability, urnTerms2[i]);
   }
@@ -465,21 +462,44 @@ TEST(SeamTest, DispatchKeepsTheFirstPathInsideTheRanges) {
     }
     return a.Answer == b.Answer;
   };
-  EXPECT_TRUE(sameRows(engine::RepeatedTrialDistribution(51, 20, 0.3L, kAll, recording.dialogs),
+  EXPECT_TRUE(sameRows(engine::RepeatedTrialDistribution(51, 20, 0.3L, kAll, dialogs),
                        engine::LargeRepeatedTrialDistribution(51, 20, 0.3L, kAll)));
-  EXPECT_TRUE(sameRows(engine::RepeatedTrialDistribution(30, 101, 0.3L, kAll, recording.dialogs),
+  EXPECT_TRUE(sameRows(engine::RepeatedTrialDistribution(30, 101, 0.3L, kAll, dialogs),
                        engine::LargeRepeatedTrialDistribution(30, 101, 0.3L, kAll)));
   struct Urn {
     std::int32_t N, K, n, k;
   };
   for (const Urn u :
        {Urn{101, 42, 22, 9}, Urn{101, 101, 22, 9}, Urn{100, 42, 51, 9}, Urn{100, 42, 22, 101}}) {
-    EXPECT_TRUE(
-        sameRows(engine::HypergeometricDistribution(u.N, u.K, u.n, u.k, kAll, recording.dialogs),
-                 engine::LargeHypergeometricDistribution(u.N, u.K, u.n, u.k, kAll)))
+    EXPECT_TRUE(sameRows(*engine::HypergeometricDistribution(u.N, u.K, u.n, u.k, kAll, dialogs),
+                         engine::LargeHypergeometricDistribution(u.N, u.K, u.n, u.k, kAll)))
         << u.N << " " << u.K << " " << u.n << " " << u.k;
   }
-  EXPECT_TRUE(recording.dialogs.Messages().empty());
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+// Beyond the small ranges an urn that cannot exist gets the same one
+// refusal as inside them, and no distribution.
+TEST(SeamTest, ImpossibleUrnsBeyondTheRangesAreRefusedOnce) {
+  struct Urn {
+    std::int32_t N, K, n;
+  };
+  for (const Urn u : {Urn{150, 200, 20}, Urn{60, 10, 70}, Urn{1000000000, 1000000000, 1000000},
+                      Urn{500, 600, 700}}) {
+    platform::RecordingDialogs dialogs;
+    const std::optional<TDistribution> d =
+        engine::HypergeometricDistribution(u.N, u.K, u.n, 1, kAll, dialogs);
+    const std::optional<std::string> refusal = engine::UrnRefusal(u.N, u.K, u.n);
+    if (u.K <= u.N && u.n <= u.N) {
+      EXPECT_TRUE(d.has_value());
+      EXPECT_FALSE(refusal.has_value());
+      EXPECT_TRUE(dialogs.Messages().empty());
+      continue;
+    }
+    EXPECT_FALSE(d.has_value()) << u.N << " " << u.K << " " << u.n;
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{*refusal});
+  }
 }
 
 }  // namespace

@@ -95,10 +95,14 @@ const TableCase kCases[] = {
      true, "0.5", 3, 6, {}},
     {"SumInsideToleranceNotRescaled", {{"A", "0.5", ""}, {"B", "0.505", "X"}}, true, "0.505", 1, 2,
      {}},
-    {"EveryOutcomeMarkedGivesTheSum", {{"A", "0.5", "X"}, {"B", "0.505", "X"}}, true, "1.005", 2,
+    // A sum above 1 of marked outcomes is taken as 1: p is never above 1.
+    {"EveryOutcomeMarkedAboveOneGivesOne", {{"A", "0.5", "X"}, {"B", "0.505", "X"}}, true, "1", 2,
      2, {}},
+    {"EveryOutcomeMarkedBelowOneGivesTheSum", {{"A", "0.5", "X"}, {"B", "0.495", "X"}}, true,
+     "0.995", 2, 2, {}},
     {"LowerBoundAccepted", {{"A", "0.99", "X"}}, true, "0.99", 1, 1, {}},
-    {"UpperBoundAccepted", {{"A", "1.01", "X"}}, true, "1.01", 1, 1, {}},
+    // The sum test accepts 1.01; the success probability is taken as 1.
+    {"UpperBoundAccepted", {{"A", "1.01", "X"}}, true, "1", 1, 1, {}},
     {"BelowLowerBound", {{"A", "0.98", "X"}}, false, "0.98", 1, 1,
      {SumMessage(" 0.9800")}},
     {"AboveUpperBound", {{"A", "1.02", "X"}}, false, "1.02", 1, 1, {SumMessage(" 1.0200")}},

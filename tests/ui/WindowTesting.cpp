@@ -14,7 +14,6 @@
 #include "ui/QtPlatform.h"
 
 void WindowTest::SetUp() {
-  numericDialogs = std::make_unique<platform::ScopedDialogs>(dialogs);
   format = std::make_unique<platform::ScopedFormatSettings>('.', ',');
   // Problem names sort by the locale's collation; pin it.
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -34,7 +33,6 @@ void WindowTest::TearDown() {
   form.reset();
   problemFolder.reset();
   format.reset();
-  numericDialogs.reset();
 }
 
 void WindowTest::ClickTab(ui::TPage page) {

@@ -53,7 +53,6 @@ class WindowTest : public ::testing::Test {
   std::vector<std::string> Messages() const { return dialogs.Messages(); }
 
   platform::RecordingDialogs dialogs;
-  std::unique_ptr<platform::ScopedDialogs> numericDialogs;
   std::unique_ptr<platform::ScopedFormatSettings> format;
   // The problem file's folder and the screen size the advanced page sees.
   std::unique_ptr<library_test::TempFolder> problemFolder;

@@ -406,7 +406,8 @@ TEST_P(EnterTest, RunsSolveOnce) {
   Key(Qt::Key_Return);
   EXPECT_EQ(Solution(), c.report);
   EXPECT_EQ(Messages().size(), c.messages);
-  EXPECT_FALSE(Chart().Empty());
+  // The one message of these rows refuses the urn, which draws no chart.
+  EXPECT_EQ(Chart().Empty(), c.messages > 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -415,8 +416,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EnterCase{"TrialsOneSixOfThree", Bernoulli, 4, "Edit3", "3", " 0.347", 0},
                       EnterCase{"PopulationSeven", Urn, 1, "Edit4", "7", " 0.514", 0},
                       EnterCase{"TwoSuccessItems", Urn, 1, "Edit1", "2", " 0.600", 0},
-                      // One "Can't divide by 0" per term, not two: Enter runs one Solve.
-                      EnterCase{"DrawingMoreThanThereAre", Urn, 1, "Edit3", "10", " 0.000", 11}),
+                      // One refusal, not two: Enter runs one Solve.
+                      EnterCase{"DrawingMoreThanThereAre", Urn, 1, "Edit3", "10", "Solution here",
+                                1}),
     [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 struct CopyCase {

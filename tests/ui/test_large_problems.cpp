@@ -17,12 +17,14 @@
 #include <QtTest/QTest>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "WindowTesting.h"
 #include "engine/Distribution.h"
 #include "engine/DistributionRows.h"
 #include "engine/DistributionText.h"
 #include "engine/LargeDistribution.h"
+#include "engine/Probability.h"
 #include "ui/DistributionChart.h"
 #include "ui/DistributionTable.h"
 #include "ui/QtPlatform.h"
@@ -177,6 +179,15 @@ TEST_F(LargeProblemTest, LotteryOfFourteenMillionTickets) {
   ASSERT_EQ(table->DistributionGrid->model()->rowCount(), 2);
   EXPECT_EQ(Cell(table, 1, 1), "7.151123842e-8");
   EXPECT_EQ(Cell(table, 0, 1), "0.9999999285");
+}
+
+// Beyond the small ranges an urn that cannot exist is refused in its one
+// message, and nothing is shown for it.
+TEST_F(LargeProblemTest, ImpossibleLargeUrnIsRefusedOnce) {
+  AskUrn(1000, 2000, 5, 60, false, true, false);
+  EXPECT_EQ(Messages(), std::vector<std::string>{*engine::UrnRefusal(1000, 2000, 60)});
+  EXPECT_FALSE(form->Distribution().has_value());
+  EXPECT_TRUE(form->DistributionChart->Model().Empty());
 }
 
 // Up to n = 100,000 the table lists every value, the rows beyond the shown

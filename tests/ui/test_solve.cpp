@@ -71,22 +71,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WindowTest, HypergeometricSolveReadsTheTypedPopulation) {
   ClickTab(TPage::Hypergeometric);
-  // More success items than items is not refused: the one term left is 15504 / 252.
+  // More success items than items: the typed numbers are named in the refusal.
   TypeNumber(form->Edit4, "10");
   TypeNumber(form->Edit1, "20");
   SetPanel(5, 5);
   ClickSolve();
-  EXPECT_EQ(Solution(), "61.524");
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{"There are only 10 items: 20 of them cannot be successes"});
+  EXPECT_EQ(Solution(), "Solution here");
 }
 
-TEST_F(WindowTest, DrawingMoreThanThePopulationShowsOneBoxPerTerm) {
+TEST_F(WindowTest, DrawingMoreThanThePopulationIsRefusedInOneMessage) {
   ClickTab(TPage::Hypergeometric);
   ClickSample(form->RadioGroup1, 1);
   SetPanel(1, 10);
   ClickSolve();
-  EXPECT_EQ(Messages(), std::vector<std::string>(11, "Can't divide by 0"));
-  EXPECT_EQ(Solution(), " 0.000");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot draw 10 items from 6"});
+  EXPECT_EQ(Solution(), "Solution here");
 }
 
 TEST_F(WindowTest, LeftoverDieColumnsMakeTheSumTooLarge) {
