@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "platform/Extended.h"
 
 namespace engine {
+
+class TLargeLaw;
 
 // Which class of the condition set the term for i successes falls in.
 enum class TTermClass { LessThan, Exactly, MoreThan };
@@ -71,13 +74,28 @@ struct TFraction {
 // is not computed.
 constexpr std::size_t kLongestShownFractionPart = 30;
 
+// Inside the panel's small ranges the rows cover i = 0 to n and nothing is
+// left beside them. Beyond them (the second path, engine/LargeDistribution.h)
+// the rows cover the shown range First to First + Rows.size() - 1, and the
+// mass on either side of it is kept in BelowShown and AboveShown.
 struct TDistribution {
   std::int32_t Asked = 0;              // k
-  std::vector<TDistributionRow> Rows;  // i = 0 to n
+  std::vector<TDistributionRow> Rows;  // i = First to the last shown value
   TClassValues Classes;                // as RepeatedTrialClasses / HypergeometricClasses give them
   Extended Answer = 0;                 // Answer(Classes, conditions): what SolutionLbl reports
   TMoments Moments;
   std::optional<TFraction> ExactAnswer;
+  std::int32_t First = 0;   // i of Rows[0]
+  Extended BelowShown = 0;  // P(X < First)
+  Extended AboveShown = 0;  // P(X > i of the last row)
+  // log10 of the answer where it lies below the Extended range (Answer is
+  // then 0 or subnormal); none otherwise.
+  std::optional<Extended> AnswerLog10;
+  // The second path's law and n, so that a table may list rows beyond the
+  // shown range (engine/DistributionRows.h); none on the first path.
+  std::shared_ptr<const TLargeLaw> Law;
+  std::int32_t Trials = 0;
+  TConditionSet Conditions;  // the checked classes the answer sums
 };
 
 // The success probability of an outcome table as an exact fraction: the sum
@@ -105,6 +123,11 @@ std::optional<TFraction> ExactRepeatedTrialAnswer(std::int32_t n, std::int32_t k
 std::optional<TFraction> ExactHypergeometricAnswer(std::int32_t N, std::int32_t K, std::int32_t n,
                                                    std::int32_t k, const TConditionSet& conditions);
 
+// Beyond n <= 50 and k <= 100 (and, for the urn, N <= 100 and K <= 100)
+// both functions below answer through the second path of
+// engine/LargeDistribution.h, which shows no messages and gives no exact
+// fraction.
+//
 // The Bernoulli and advanced pages: the terms of RepeatedTrialTerms (with
 // their messages, once each), their classes, table rows and moments; the
 // exact answer when the caller has an exact p (the Bernoulli page, from

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "engine/DistributionRows.h"
 #include "platform/Format.h"
 
 namespace engine {
@@ -48,6 +49,14 @@ std::string ShortExponent(const std::string& number) {
 
 std::size_t DigitCount(const std::string& integer) {
   return integer.size() - (!integer.empty() && integer[0] == '-' ? 1 : 0);
+}
+
+// A number text with the regional separator turned back to '.'.
+std::string WithPoint(std::string text) {
+  for (char& c : text) {
+    if (c == platform::FormatSettings().DecimalSeparator) c = '.';
+  }
+  return text;
 }
 
 // The shortest text that reads back as exactly x, always with '.'.
@@ -123,6 +132,29 @@ std::string FormatSignificant(Extended x, int digits) {
   return text;
 }
 
+std::string FormatFromLog10(Extended log10, int digits) {
+  Extended exponent = std::floor(log10);
+  Extended mantissa = std::pow(10.0L, log10 - exponent);
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*Lf", digits - 1, mantissa);
+  if (buffer[0] == '1' && buffer[1] == '0') {
+    // Rounded up to 10: one more in the exponent.
+    exponent += 1;
+    mantissa /= 10;
+    std::snprintf(buffer, sizeof buffer, "%.*Lf", digits - 1, mantissa);
+  }
+  std::string text = buffer;
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  for (char& c : text) {
+    if (c == '.') c = platform::FormatSettings().DecimalSeparator;
+  }
+  const long long e = std::llround(exponent);
+  return text + (e < 0 ? "e-" : "e+") + std::to_string(e < 0 ? -e : e);
+}
+
 std::string GroupThousands(std::uint64_t v) {
   const std::string digits = std::to_string(v);
   const char separator = platform::FormatSettings().ThousandSeparator;
@@ -136,7 +168,8 @@ std::string GroupThousands(std::uint64_t v) {
 
 std::string DetailLine(const TDistribution& d) {
   if (!std::isfinite(d.Answer)) return "P out of range";
-  std::string line = "P = " + FormatSignificant(d.Answer, kAnswerDigits);
+  std::string line = "P = " + (d.AnswerLog10 ? FormatFromLog10(*d.AnswerLog10, kAnswerDigits)
+                                             : FormatSignificant(d.Answer, kAnswerDigits));
   if (d.ExactAnswer && d.ExactAnswer->Denominator != "1" &&
       DigitCount(d.ExactAnswer->Numerator) <= kLongestShownFractionPart &&
       DigitCount(d.ExactAnswer->Denominator) <= kLongestShownFractionPart) {
@@ -155,22 +188,48 @@ std::string DetailLine(const TDistribution& d) {
   return line;
 }
 
-std::string DistributionTableText(const TDistribution& d) {
-  std::string text = std::string(kTableHeader) + "\n";
-  for (const TDistributionRow& row : d.Rows) {
-    text += std::to_string(row.I) + "\t" + FormatSignificant(row.Probability, kAnswerDigits) +
-            "\t" + FormatSignificant(row.AtMost, kAnswerDigits) + "\t" +
-            FormatSignificant(row.AtLeast, kAnswerDigits) + "\n";
+std::string TableTextHeaderLine() {
+  return std::string(kTableHeader) + "\n";
+}
+
+std::string CellText(const TListedRow& row, int column) {
+  if (row.Log10[column]) return FormatFromLog10(*row.Log10[column], kAnswerDigits);
+  const Extended values[3] = {row.Values.Probability, row.Values.AtMost, row.Values.AtLeast};
+  return FormatSignificant(values[column], kAnswerDigits);
+}
+
+std::string TableTextLine(const TListedRow& row) {
+  return row.Label + "\t" + CellText(row, 0) + "\t" + CellText(row, 1) + "\t" + CellText(row, 2) +
+         "\n";
+}
+
+std::string CsvHeaderLine() {
+  return std::string(kCsvHeader) + "\r\n";
+}
+
+std::string CsvLine(const TListedRow& row) {
+  const Extended values[3] = {row.Values.Probability, row.Values.AtMost, row.Values.AtLeast};
+  std::string line = row.Label;
+  for (int c = 0; c < 3; ++c) {
+    // A value below the Extended range to the 15 digits its logarithm holds,
+    // with "." whatever the regional settings.
+    line += "," + (row.Log10[c] ? WithPoint(FormatFromLog10(*row.Log10[c], 15))
+                                : RoundTripText(values[c]));
   }
+  return line + "\r\n";
+}
+
+std::string DistributionTableText(const TDistribution& d) {
+  const TDistributionRows rows(d, false);
+  std::string text = TableTextHeaderLine();
+  for (std::int32_t r = 0; r < rows.Count(); ++r) text += TableTextLine(rows.Row(r));
   return text;
 }
 
 std::string DistributionCsv(const TDistribution& d) {
-  std::string csv = std::string(kCsvHeader) + "\r\n";
-  for (const TDistributionRow& row : d.Rows) {
-    csv += std::to_string(row.I) + "," + RoundTripText(row.Probability) + "," +
-           RoundTripText(row.AtMost) + "," + RoundTripText(row.AtLeast) + "\r\n";
-  }
+  const TDistributionRows rows(d, false);
+  std::string csv = CsvHeaderLine();
+  for (std::int32_t r = 0; r < rows.Count(); ++r) csv += CsvLine(rows.Row(r));
   return csv;
 }
 

@@ -22,6 +22,11 @@ namespace engine {
 // infinite or undefined value is "out of range".
 std::string FormatSignificant(Extended x, int digits);
 
+// The value whose log10 is `log10`, to `digits` significant digits in
+// scientific notation with the regional separator: "4.315e-60206". For
+// values below the Extended range, which only their logarithm holds.
+std::string FormatFromLog10(Extended log10, int digits);
+
 // The decimal digits of v with the regional thousands separator between
 // groups of three ("649,740"); none where the locale has no separator.
 std::string GroupThousands(std::uint64_t v);
@@ -38,6 +43,8 @@ std::string GroupThousands(std::uint64_t v);
 //   answer is above 0 and below 0.1 (from there on N is 10 or more and the
 //   rounding moves the odds by less than 5 %) and N is at most 10^15;
 // - "; mean M, sd S" to 4 significant digits, when the moments are defined.
+// An answer below the Extended range is written from its logarithm
+// (AnswerLog10), to 10 significant digits: "P = 4.315e-60206".
 // An answer that is not finite reads "P out of range".
 std::string DetailLine(const TDistribution& distribution);
 
@@ -45,13 +52,18 @@ std::string DetailLine(const TDistribution& distribution);
 //   i  P(X = i)  P(X <= i)  P(X >= i)
 // Numbers to 10 significant digits with the regional decimal separator, as
 // they read in the window and as a spreadsheet of the same locale takes
-// them when pasted.
+// them when pasted. The rows are those of the shown range; where mass lies
+// beside it, a summary row stands before the rows ("< a" with P(X < a) in
+// each column where it applies: the group's probability, P(X < a), P(X >= 0))
+// and one after them ("> b" with P(X > b), P(X <= n), P(X > b)).
 std::string DistributionTableText(const TDistribution& distribution);
 
 // The same columns as CSV (RFC 4180: comma-separated, lines ending in
 // "\r\n", a header row). Numbers are written with "." whatever the regional
 // settings, so that files read the same everywhere, and to the shortest
 // digits that give back the very same Extended, so that nothing is lost.
+// The summary rows of DistributionTableText are written the same way, with
+// "< a" and "> b" in the first column.
 std::string DistributionCsv(const TDistribution& distribution);
 
 // Reads a CSV written by DistributionCsv (lines may also end in "\n" alone;

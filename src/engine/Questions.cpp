@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/DistributionRows.h"
 #include "engine/StableTerms.h"
 #include "numutil/MathsLib.h"
 #include "platform/Text.h"
@@ -281,16 +282,27 @@ TFindKResult FindSuccesses(const TQuestion& q, Extended target, platform::IDialo
   return FindK(BernoulliClassesAt(q.P, dialogs), q.Trials, target);
 }
 
+std::pair<std::int32_t, std::int32_t> IntervalLimits(const TDistribution& distribution) {
+  if (distribution.Rows.empty()) return {0, -1};
+  if (distribution.Law && distribution.Trials <= kEveryRowUpTo) return {0, distribution.Trials};
+  return {distribution.Rows.front().I, distribution.Rows.back().I};
+}
+
 Extended IntervalProbability(const TDistribution& distribution, std::int32_t a, std::int32_t b) {
-  const std::int32_t last = static_cast<std::int32_t>(distribution.Rows.size()) - 1;
-  a = std::max(a, 0);
+  const auto [first, last] = IntervalLimits(distribution);
+  a = std::max(a, first);
   b = std::min(b, last);
+  // The listing gives the rows beyond the shown range too, where it lists
+  // them one by one; summary rows are never part of a range.
+  const TDistributionRows listed(distribution);
   // Neumaier's compensated sum: the low digits each addition drops are kept
   // apart and added back at the end.
   Extended sum = 0;
   Extended compensation = 0;
-  for (std::int32_t i = a; i <= b; ++i) {
-    const Extended x = distribution.Rows[static_cast<std::size_t>(i)].Probability;
+  for (std::int32_t r = 0; r < listed.Count(); ++r) {
+    const TListedRow row = listed.Row(r);
+    if (row.Summary || row.Values.I < a || row.Values.I > b) continue;
+    const Extended x = row.Values.Probability;
     const Extended t = sum + x;
     compensation += std::fabs(sum) >= std::fabs(x) ? (sum - t) + x : (x - t) + sum;
     sum = t;

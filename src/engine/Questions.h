@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/Distribution.h"
 #include "engine/Probability.h"
@@ -155,7 +156,12 @@ TFindKResult FindSuccesses(const TQuestion& question, Extended target, platform:
 
 // ---- Between a and b -------------------------------------------------------
 
-// P(a <= X <= b): the terms of the rows a to b (cut to the rows there are)
+// The values a and b may take: those the distribution table lists one by
+// one (every value 0 to n up to n = 100,000, otherwise the shown range,
+// which holds all but 1e-9 of the mass).
+std::pair<std::int32_t, std::int32_t> IntervalLimits(const TDistribution& distribution);
+
+// P(a <= X <= b): the terms of the values a to b (cut to IntervalLimits)
 // summed with compensation, never a difference of two cumulative sums,
 // which would lose the digits of a small range in a tail. 0 when a > b.
 Extended IntervalProbability(const TDistribution& distribution, std::int32_t a, std::int32_t b);

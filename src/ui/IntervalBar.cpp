@@ -53,11 +53,11 @@ TIntervalBar::TIntervalBar(QWidget* parent) : QWidget(parent) {
 void TIntervalBar::SetDistribution(const engine::TDistribution* distribution) {
   distribution_ = distribution;
   if (distribution_ && !distribution_->Rows.empty()) {
-    const int last = static_cast<int>(distribution_->Rows.size()) - 1;
+    const auto [first, last] = engine::IntervalLimits(*distribution_);
     const bool fresh = IntervalB->maximum() == 0;
     for (QSpinBox* box : {IntervalA, IntervalB}) {
       const QSignalBlocker quiet(box);
-      box->setRange(0, last);
+      box->setRange(first, last);
       if (box == IntervalB && fresh) box->setValue(last);
     }
   }
@@ -68,7 +68,7 @@ std::optional<std::pair<int, int>> TIntervalBar::Highlighted() const {
   if (!distribution_) return std::nullopt;
   const int a = IntervalA->value();
   const int b = IntervalB->value();
-  if (a == 0 && b >= static_cast<int>(distribution_->Rows.size()) - 1) return std::nullopt;
+  if (a == IntervalA->minimum() && b >= IntervalB->maximum()) return std::nullopt;
   return std::make_pair(a, b);
 }
 

@@ -22,6 +22,7 @@
 #include <array>
 
 #include "engine/DistributionText.h"
+#include "engine/LargeDistribution.h"
 #include "engine/QuestionText.h"
 #include "platform/System.h"
 #include "ui/DistributionChart.h"
@@ -340,7 +341,11 @@ void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFracti
   const engine::TConditionSet conditions = ReadConditions();
   const engine::TQuestion asked = QuestionOf(p, exactP);
   if (!distributionShown_) {
-    ShowReport(engine::RepeatedTrialClasses(n, k, p, dialogs_), conditions);
+    // Beyond the small ranges only the second path's sums can answer.
+    ShowReport(engine::IsSmallRepeatedTrialProblem(n, k)
+                   ? engine::RepeatedTrialClasses(n, k, p, dialogs_)
+                   : engine::LargeRepeatedTrialDistribution(n, k, p, conditions).Classes,
+               conditions);
     lastQuestion_ = asked;
     Remember(asked, ui::FromQt(SolutionLbl->text()), "");
     return;
@@ -419,9 +424,16 @@ void TForm1::SolveHypergeometric(int N, int K) {
   const engine::TQuestion asked = UrnQuestionOf(N, K);
   // An urn that cannot exist has been refused in a message; nothing is solved.
   if (!distributionShown_) {
-    const auto classes = engine::HypergeometricClasses(N, K, n, k, dialogs_);
-    if (!classes) return;
-    ShowReport(*classes, conditions);
+    if (engine::IsSmallHypergeometricProblem(N, K, n, k)) {
+      const auto classes = engine::HypergeometricClasses(N, K, n, k, dialogs_);
+      if (!classes) return;
+      ShowReport(*classes, conditions);
+    } else {
+      // Beyond the small ranges only the second path's sums can answer.
+      const auto large = engine::HypergeometricDistribution(N, K, n, k, conditions, dialogs_);
+      if (!large) return;
+      ShowReport(large->Classes, conditions);
+    }
     lastQuestion_ = asked;
     Remember(asked, ui::FromQt(SolutionLbl->text()), "");
     return;

@@ -13,7 +13,9 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "engine/ProblemLimits.h"
 #include "ui/DistributionChart.h"
 #include "ui/PageTexts.h"
 #include "ui/QtPlatform.h"
@@ -209,15 +211,18 @@ void TForm1::BuildHypergeometricPage() {
   RadioGroup1->SetItemIndex(0);
   Memo4 = MakeMemo("Memo4", ui::HypergeometricText(), Case3Sheet);
   Label5 = Named(new QLabel("Total items ", Case3Sheet), "Label5");
-  const ui::TUpDownEdit population = ui::MakeUpDownEdit("Edit4", "UpDown1", 0, 100, 99, Case3Sheet);
+  const ui::TUpDownEdit population =
+      ui::MakeUpDownEdit("Edit4", "UpDown1", 0, engine::kMostItems, 99, Case3Sheet);
   Edit4 = population.Edit;
   UpDown1 = population.UpDown;
   Label1 = Named(new QLabel("Ways to pick success", Case3Sheet), "Label1");
-  const ui::TUpDownEdit successes = ui::MakeUpDownEdit("Edit1", "UpDown2", 0, 100, 42, Case3Sheet);
+  const ui::TUpDownEdit successes =
+      ui::MakeUpDownEdit("Edit1", "UpDown2", 0, engine::kMostSuccessItems, 42, Case3Sheet);
   Edit1 = successes.Edit;
   UpDown2 = successes.UpDown;
-  UpDown1->setFixedWidth(80);
-  UpDown2->setFixedWidth(80);
+  // Wide enough for the largest number the box takes (its size hint measures it).
+  UpDown1->setFixedWidth(std::max(80, UpDown1->sizeHint().width()));
+  UpDown2->setFixedWidth(std::max(80, UpDown2->sizeHint().width()));
 
   auto* inputs = new QGridLayout;
   inputs->setHorizontalSpacing(10);
@@ -260,16 +265,19 @@ void TForm1::BuildPanel() {
   ConditionBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   const ui::TUpDownEdit successes =
-      ui::MakeUpDownEdit("Edit2", "SuccessCountUD", 0, 100, 3, Panel1);
+      ui::MakeUpDownEdit("Edit2", "SuccessCountUD", 0, engine::kMostAsked, 3, Panel1);
   Edit2 = successes.Edit;
   SuccessCountUD = successes.UpDown;
   Label3 = Named(new QLabel("successes out of ", Panel1), "Label3");
-  const ui::TUpDownEdit trials = ui::MakeUpDownEdit("Edit3", "TottrialsUD", 0, 50, 4, Panel1);
+  const ui::TUpDownEdit trials =
+      ui::MakeUpDownEdit("Edit3", "TottrialsUD", 0, engine::kMostTrials, 4, Panel1);
   Edit3 = trials.Edit;
   TottrialsUD = trials.UpDown;
   Label4 = Named(new QLabel("trials", Panel1), "Label4");
-  SuccessCountUD->setFixedWidth(80);
-  TottrialsUD->setFixedWidth(80);
+  // Seven digits and the arrows, and no more: the panel's room goes to the chart.
+  for (QSpinBox* box : {SuccessCountUD, TottrialsUD}) {
+    box->setFixedWidth(std::max(80, box->fontMetrics().horizontalAdvance("0000000") + 28));
+  }
   SolveBtn = Named(new QPushButton("Solve", Panel1), "SolveBtn");
   SolveBtn->setFixedWidth(120);
   SolutionLbl = Named(new QLabel("Solution here", Panel1), "SolutionLbl");

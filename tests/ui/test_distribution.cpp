@@ -218,14 +218,14 @@ TEST_P(FailingSolveTest, ClearsTheChartDetailAndTable) {
   ASSERT_FALSE(Cleared());
   ui::TDistributionTableDlg* table = OpenTable();
   ASSERT_NE(table, nullptr);
-  ASSERT_EQ(table->DistributionGrid->rowCount(), 4);
+  ASSERT_EQ(table->DistributionGrid->model()->rowCount(), 4);
 
   c.breakIt(*this, *form);
   ClickSolve();
   EXPECT_EQ(Messages().size(), c.messages) << ::testing::PrintToString(Messages());
   EXPECT_EQ(Solution(), " 0.069") << "the report keeps the last answer";
   EXPECT_TRUE(Cleared());
-  EXPECT_EQ(table->DistributionGrid->rowCount(), 0);
+  EXPECT_EQ(table->DistributionGrid->model()->rowCount(), 0);
   EXPECT_FALSE(table->SaveBtn->isEnabled());
   EXPECT_FALSE(table->CopyBtn->isEnabled());
 
@@ -236,7 +236,7 @@ TEST_P(FailingSolveTest, ClearsTheChartDetailAndTable) {
   SetPanel(2, 3);
   ClickSolve();
   EXPECT_EQ(Chart().Bars.size(), 4u);
-  EXPECT_EQ(table->DistributionGrid->rowCount(), 4);
+  EXPECT_EQ(table->DistributionGrid->model()->rowCount(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -321,7 +321,7 @@ TEST_F(DistributionTest, TableShowsCopiesAndSavesTheWholeDistribution) {
   EXPECT_TRUE(table->isVisible());
   EXPECT_EQ(table->QuestionLbl->text(),
             "99 items, 42 of them successes, 22 drawn, k = 9: less than + exactly");
-  ASSERT_EQ(table->DistributionGrid->rowCount(), 23);
+  ASSERT_EQ(table->DistributionGrid->model()->rowCount(), 23);
   for (int row : {0, 9, 22}) {
     const engine::TDistributionRow& expected = shown.Rows[static_cast<std::size_t>(row)];
     const std::string cells[] = {std::to_string(row),
@@ -329,7 +329,8 @@ TEST_F(DistributionTest, TableShowsCopiesAndSavesTheWholeDistribution) {
                                  engine::FormatSignificant(expected.AtMost, 10),
                                  engine::FormatSignificant(expected.AtLeast, 10)};
     for (int col = 0; col < 4; ++col) {
-      EXPECT_EQ(ui::FromQt(table->DistributionGrid->item(row, col)->text()), cells[col])
+      EXPECT_EQ(ui::FromQt(table->DistributionGrid->model()->index(row, col).data().toString()),
+                cells[col])
           << "row " << row << ", column " << col;
     }
   }
@@ -569,7 +570,9 @@ TEST_F(DistributionTest, ChartAndDetailLineCoverNoControlAtAnySize) {
             << " at width " << width;
       }
     }
-    EXPECT_GE(form->DistributionChart->width(), 150) << "at width " << width;
+    // The number boxes hold seven digits (up to 1,000,000), which leaves the
+    // chart some 115 pixels at the design width.
+    EXPECT_GE(form->DistributionChart->width(), 110) << "at width " << width;
     EXPECT_GE(form->DistributionChart->height(), 90) << "at width " << width;
     EXPECT_GE(form->DetailLbl->width(), 500) << "at width " << width;
   }

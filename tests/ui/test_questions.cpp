@@ -106,10 +106,14 @@ TEST_F(QuestionsTest, FindsTheRollsForASixAndPutsThemIntoThePanel) {
   EXPECT_EQ(Solution(), " 0.955");
   EXPECT_TRUE(Messages().empty());
 
-  // Beyond the panel's 50 rolls nothing reaches 99.99%, and the button stays greyed.
+  // 99.99% needs 51 rolls: 1 - (5/6)^51 = 0.99990843, past the first path's 50.
   find = Find("0.9999");
-  EXPECT_EQ(Text(find->NResultLbl), "No n up to 50 reaches 0.9999");
-  EXPECT_FALSE(find->UseBtn->isEnabled());
+  EXPECT_EQ(Text(find->NResultLbl), "n = 51: P = 0.9999084293; at n = 50, P = 0.9998901152");
+  ASSERT_TRUE(find->UseBtn->isEnabled());
+  QTest::mouseClick(find->UseBtn, Qt::LeftButton);
+  EXPECT_EQ(form->TottrialsUD->value(), 51);
+  EXPECT_EQ(Solution(), " 1.000");
+  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(QuestionsTest, ATurningAnswerIsSaidToBeSearchedNByN) {
@@ -314,16 +318,17 @@ TEST_F(QuestionsTest, TableGivesTheRangeFromItsTermsAndHighlightsItsRows) {
   EXPECT_EQ(
       ui::FromQt(table->Interval->IntervalLbl->text()).rfind("P(20 <= X <= 25) = 7.51757874", 0),
       0u);
-  const QColor plain = table->DistributionGrid->item(19, 1)->background().color();
+  // The tint a row's cells are painted with, from the table's own model.
+  const auto tint = [table](int row) {
+    return table->DistributionModel->index(row, 1).data(Qt::BackgroundRole).value<QColor>();
+  };
+  const QColor plain = tint(19);
   for (int row : {20, 25}) {
-    EXPECT_EQ(table->DistributionGrid->item(row, 1)->background().color(),
-              ui::TIntervalBar::HighlightColour())
-        << row;
+    EXPECT_EQ(tint(row), ui::TIntervalBar::HighlightColour()) << row;
   }
-  EXPECT_EQ(table->DistributionGrid->item(26, 1)->background().color(), plain);
+  EXPECT_EQ(tint(26), plain);
   // The row of k keeps its class tint outside the range.
-  EXPECT_EQ(table->DistributionGrid->item(10, 1)->background().color(),
-            ui::BarColour(engine::TTermClass::Exactly, false));
+  EXPECT_EQ(tint(10), ui::BarColour(engine::TTermClass::Exactly, false));
 }
 
 // ---- p typed above the grid ---------------------------------------------------------
