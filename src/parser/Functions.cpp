@@ -9,6 +9,7 @@
 
 #include "parser/ExactCounts.h"
 #include "parser/OperationList.h"
+#include "parser/Pi.h"
 #include "platform/Errors.h"
 #include "platform/FpStatus.h"
 #include "platform/Random.h"
@@ -17,7 +18,6 @@ namespace parser {
 
 namespace {
 
-const Extended kPi = 3.14159265358979323846264338327950288L;
 const Extended kTwoPi = 2 * kPi;   // the exponent one higher: exact
 const Extended kHalfPi = kPi / 2;  // one lower: exact
 

@@ -11,6 +11,8 @@
 #include <limits>
 
 #include "parser/OperationList.h"
+#include "parser/ParserErrors.h"
+#include "parser/Pi.h"
 #include "platform/Format.h"
 
 namespace parser {
@@ -123,8 +125,6 @@ enum : int {
 constexpr int kDepthLimit = 96;
 constexpr std::uint64_t kPositionMask = (1ull << 29) - 1;
 constexpr std::int32_t kUnwritten = -1;
-
-const Extended kPi = 3.14159265358979323846264338327950288L;
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -297,7 +297,7 @@ TRecognisers::TRecognisers(std::string text, const TVariableTable& variables,
   if (text_.size() > kPositionMask) {
     // Positions are kept in 29 bits; no expression typed by a person
     // comes near half a gigabyte.
-    throw EExpressionTooComplex("Expression is too complex");
+    throw EExpressionTooComplex(kTooComplexMessage);
   }
   n_ = static_cast<std::int32_t>(text_.size());
   if (memoised_) memo_ = std::make_unique<TMemo>();
