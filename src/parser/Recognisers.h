@@ -128,6 +128,11 @@ class TRecognisers {
       Resolve();
     }
   }
+  // The outcome of `compute` for `key`: taken from the memo, or computed
+  // with the output starting as t and kept. t becomes the output of a true
+  // outcome.
+  template <class Compute>
+  bool Memoised(std::uint64_t key, TSpan& t, Compute&& compute);
   bool Defer(std::uint64_t key);
   void Resolve();
   std::uint64_t Key(std::uint8_t form, TSpan t) const;
