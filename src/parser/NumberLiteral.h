@@ -1,9 +1,14 @@
 // The grammar of number literals as a state machine, one character a step:
 // the recognisers read literals with it, and the structure index finds the
-// literal exponents that can raise an error.
+// literal exponents that can raise an error. Also the test whether a part is
+// a literal, inline since every check of an atom runs it.
 #pragma once
 
+#include <cmath>
+
+#include "parser/Pi.h"
 #include "parser/RecogniserCodes.h"
+#include "parser/Recognisers.h"
 
 namespace parser::recognisers {
 
@@ -51,3 +56,31 @@ inline bool Accepting(NumberState s) {
 }
 
 }  // namespace parser::recognisers
+
+namespace parser {
+
+inline bool TRecognisers::NumberGrammar(TSpan t) const {
+  recognisers::NumberState state = recognisers::kStart;
+  for (std::int32_t i = t.a; i < t.b && state != recognisers::kNoNumber; ++i) {
+    state = recognisers::Advance(state, text_[i], separator_);
+  }
+  return recognisers::Accepting(state);
+}
+
+inline bool TRecognisers::IsNumber(TSpan t, Extended* value) const {
+  const std::int32_t length = t.b - t.a;
+  const char* s = text_.data() + t.a;
+  if ((length == 2 && s[0] == 'P' && s[1] == 'I') ||
+      (length == 3 && s[0] == '-' && s[1] == 'P' && s[2] == 'I')) {
+    if (value) *value = length == 2 ? kPi : -kPi;
+    return true;
+  }
+  if (length == 0 || numberRun_[t.a] < t.b || !NumberGrammar(t)) return false;
+  const Extended v = ConvertNumber(t);
+  // A literal beyond the range of Extended is no number.
+  if (std::isinf(v)) return false;
+  if (value) *value = v;
+  return true;
+}
+
+}  // namespace parser

@@ -4,10 +4,12 @@
 // admits.
 #include <cstdint>
 
+#include "parser/NumberLiteral.h"
 #include "parser/OperationList.h"
 #include "parser/RecogniserCodes.h"
 #include "parser/RecogniserMemo.h"
 #include "parser/Recognisers.h"
+#include "parser/StructureTests.h"
 
 namespace parser {
 

@@ -1,5 +1,5 @@
-// The memo's keys, the hand-back of parts nested beyond the stack bound and
-// their settling from a work list.
+// The memo's size and the settling, from a work list, of the parts that
+// were handed back for nesting beyond the stack bound.
 #include "parser/RecogniserMemo.h"
 
 #include <vector>
@@ -12,18 +12,6 @@ using namespace recognisers;
 
 std::size_t TRecognisers::MemoSize() const {
   return memo_ ? memo_->Size() : 0;
-}
-
-std::uint64_t TRecognisers::Key(std::uint8_t form, TSpan t) const {
-  return (std::uint64_t{form} << 58) | (static_cast<std::uint64_t>(t.a) << 29) |
-         static_cast<std::uint64_t>(t.b);
-}
-
-bool TRecognisers::Defer(std::uint64_t key) {
-  if (depth_ < kDepthLimit) return false;
-  deferred_ = true;
-  deferredKey_ = key;
-  return true;
 }
 
 void TRecognisers::Resolve() {

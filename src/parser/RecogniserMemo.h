@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "parser/RecogniserCodes.h"
 #include "parser/Recognisers.h"
 
 namespace parser {
@@ -80,6 +81,18 @@ class TRecognisers::TDepthGuard {
  private:
   TRecognisers& owner_;
 };
+
+inline std::uint64_t TRecognisers::Key(std::uint8_t form, TSpan t) const {
+  return (std::uint64_t{form} << 58) | (static_cast<std::uint64_t>(t.a) << 29) |
+         static_cast<std::uint64_t>(t.b);
+}
+
+inline bool TRecognisers::Defer(std::uint64_t key) {
+  if (depth_ < recognisers::kDepthLimit) return false;
+  deferred_ = true;
+  deferredKey_ = key;
+  return true;
+}
 
 template <class Compute>
 bool TRecognisers::Memoised(std::uint64_t key, TSpan& t, Compute&& compute) {

@@ -40,29 +40,10 @@ std::string_view TRecognisers::Blank() {
   return " ";
 }
 
-TRecognisers::TSpan TRecognisers::Span(std::string_view text) const {
-  const auto a = static_cast<std::int32_t>(text.data() - text_.data());
-  return TSpan{a, a + static_cast<std::int32_t>(text.size())};
-}
-
-std::string_view TRecognisers::View(TSpan t) const {
-  return std::string_view(text_).substr(static_cast<std::size_t>(t.a),
-                                        static_cast<std::size_t>(t.b - t.a));
-}
-
 // ---- Atoms -------------------------------------------------------------------
-
-bool TRecognisers::Balanced(TSpan t) const {
-  return depthAt_[t.b] == depthAt_[t.a];
-}
 
 bool TRecognisers::BracketsBalanced(std::string_view text) const {
   return Balanced(Span(text));
-}
-
-Extended* TRecognisers::Variable(TSpan t) const {
-  Extended* const* cell = variables_.Find(View(t));
-  return cell ? *cell : nullptr;
 }
 
 Extended* TRecognisers::FindVariable(std::string_view text) const {

@@ -1,7 +1,8 @@
-// The structure index of one expression: bracket depths, the next
-// occurrence of each operator, runs of number characters and the tables
-// behind the structural tests, which hold for every part some form accepts
-// and so let the memoised mode turn parts away without recursing into them.
+// The structure index of one expression, one builder a table: bracket
+// depths, the next occurrence of each operator, runs of number characters
+// and the tables behind the structural tests of StructureTests.h, which hold
+// for every part some form accepts and so let the memoised mode turn parts
+// away without recursing into them.
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -10,12 +11,26 @@
 #include "parser/NumberLiteral.h"
 #include "parser/RecogniserCodes.h"
 #include "parser/Recognisers.h"
+#include "parser/StructureTests.h"
 
 namespace parser {
 
 using namespace recognisers;
 
 void TRecognisers::PrepareStructure() {
+  BuildDepths();
+  BuildOccurrences();
+  BuildNumberRuns();
+  if (!memoised_) return;
+  prune_ = BuildNameCharacters();
+  if (!prune_) return;
+  BuildAtomCharacters();
+  BuildFirstDrops();
+  BuildTopOperators();
+  BuildRaiseEnds();
+}
+
+void TRecognisers::BuildDepths() {
   const std::size_t width = static_cast<std::size_t>(n_) + 1;
   const std::string& s = text_;
 
@@ -23,6 +38,11 @@ void TRecognisers::PrepareStructure() {
   for (std::int32_t i = 0; i < n_; ++i) {
     depthAt_[i + 1] = depthAt_[i] + (s[i] == '(') - (s[i] == ')');
   }
+}
+
+void TRecognisers::BuildOccurrences() {
+  const std::size_t width = static_cast<std::size_t>(n_) + 1;
+  const std::string& s = text_;
 
   next_.assign(kNextCount * width, n_);
   static constexpr char kChars[kNextDiv] = {'+', '-', '*', '/', '^', '(', ','};
@@ -34,6 +54,11 @@ void TRecognisers::PrepareStructure() {
     if (s.compare(i, 3, "DIV") == 0) next_[kNextDiv * width + i] = i;
     if (s.compare(i, 3, "MOD") == 0) next_[kNextMod * width + i] = i;
   }
+}
+
+void TRecognisers::BuildNumberRuns() {
+  const std::size_t width = static_cast<std::size_t>(n_) + 1;
+  const std::string& s = text_;
 
   numberRun_.assign(width, n_);
   for (std::int32_t i = n_ - 1; i >= 0; --i) {
@@ -42,11 +67,13 @@ void TRecognisers::PrepareStructure() {
         IsDigit(c) || c == '+' || c == '-' || c == 'E' || (separator_ != '\0' && c == separator_);
     numberRun_[i] = numberChar ? numberRun_[i + 1] : i;
   }
+}
 
-  if (!memoised_) return;
-
-  // The structural tests hold when names are words that contain no
-  // operator keyword and the decimal separator is no operator character.
+// The characters that can open or close a name, and whether a comma can be
+// an argument separator. True when the structural tests hold: the names are
+// words that contain no operator keyword and the decimal separator is no
+// operator character.
+bool TRecognisers::BuildNameCharacters() {
   bool plain = separator_ == '\0' || separator_ == '.' || separator_ == ',' ||
                !(IsAlnum(separator_) || std::strchr("+-*/^()", separator_) != nullptr);
   commaIsStructural_ = separator_ != ',';
@@ -76,9 +103,11 @@ void TRecognisers::PrepareStructure() {
       if (!e.Name.empty()) startChar_[upperOf(e.Name.front())] = true;
     }
   }
-  prune_ = plain;
-  if (!prune_) return;
+  return plain;
+}
 
+// The characters that can open or close a literal or a bracketed part.
+void TRecognisers::BuildAtomCharacters() {
   for (char c = '0'; c <= '9'; ++c) {
     startChar_[static_cast<unsigned char>(c)] = true;
     endChar_[static_cast<unsigned char>(c)] = true;
@@ -89,6 +118,10 @@ void TRecognisers::PrepareStructure() {
     startChar_[static_cast<unsigned char>(separator_)] = true;
     endChar_[static_cast<unsigned char>(separator_)] = true;
   }
+}
+
+void TRecognisers::BuildFirstDrops() {
+  const std::size_t width = static_cast<std::size_t>(n_) + 1;
 
   // firstDrop_[a]: the first position after a where the depth falls below
   // its depth at a; a part [a, b) is properly nested when that lies beyond b.
@@ -99,6 +132,11 @@ void TRecognisers::PrepareStructure() {
     firstDrop_[i] = stack.empty() ? n_ + 1 : stack.back();
     stack.push_back(i);
   }
+}
+
+void TRecognisers::BuildTopOperators() {
+  const std::size_t width = static_cast<std::size_t>(n_) + 1;
+  const std::string& s = text_;
 
   // nextTop_[c][i]: the next position from i with an operator of category
   // c at the depth of i. Within a properly nested part that is outside
@@ -152,6 +190,11 @@ void TRecognisers::PrepareStructure() {
     if (cat >= 0) last[cat * depths + d] = i;
     for (int c = 0; c < kCatCount; ++c) nextTop_[c * width + i] = last[c * depths + d];
   }
+}
+
+void TRecognisers::BuildRaiseEnds() {
+  const std::size_t width = static_cast<std::size_t>(n_) + 1;
+  const std::string& s = text_;
 
   // raiseEnd_[a]: the smallest end b such that some "^" at or after a is
   // followed by a number literal in [.., b) whose size may leave the 64-bit
@@ -197,43 +240,6 @@ void TRecognisers::PrepareStructure() {
       }
     }
   }
-}
-
-bool TRecognisers::Nested(TSpan t) const {
-  return depthAt_[t.b] == depthAt_[t.a] && firstDrop_[t.a] > t.b;
-}
-
-bool TRecognisers::MayRaise(TSpan t) const {
-  return !prune_ || raiseEnd_[t.a] <= t.b;
-}
-
-bool TRecognisers::Admissible(std::uint8_t set, TSpan t) const {
-  if (t.b <= t.a) return false;
-  if (!startChar_[static_cast<unsigned char>(text_[t.a])] ||
-      !endChar_[static_cast<unsigned char>(text_[t.b - 1])]) {
-    return false;
-  }
-  if (!Nested(t)) return false;
-  unsigned forbidden = kSetForbidden[set - kValid];
-  if (!commaIsStructural_) forbidden &= ~Bit(kCatComma);
-  // A sign at the very start belongs to a literal or a negation.
-  const std::int32_t signFrom = (text_[t.a] == '+' || text_[t.a] == '-') ? t.a + 1 : t.a;
-  for (int c = 0; c < kCatPlusLoose; ++c) {
-    if (!(forbidden & Bit(c))) continue;
-    const std::int32_t p = NextTop(c, (c == kCatPlus || c == kCatMinus) ? signFrom : t.a);
-    if (c == kCatKeyword ? p + 3 <= t.b : p < t.b) return false;
-  }
-  // Where no split can explain a sign, an exponent sign whose literal is
-  // not set off by an operator needs the literal to open the part; a second
-  // such sign never can.
-  for (const auto& [sign, loose] :
-       {std::pair{kCatPlus, kCatPlusLoose}, std::pair{kCatMinus, kCatMinusLoose}}) {
-    if (!(forbidden & Bit(sign))) continue;
-    for (std::int32_t p = NextTop(loose, signFrom); p < t.b; p = NextTop(loose, p + 1)) {
-      if (t.a < allowedStart_[p]) return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace parser
