@@ -138,7 +138,13 @@ Extended RoundedCombination(std::int64_t n, std::int64_t k) {
   if (k < 0 || k > n) return 0;
   if (k > n - k) k = n - k;
   if (k == 0) return 1;
-  if (Log2CombinationBelow(n, k) > kMaxExponent) throw platform::EOverflow();
+  // C(n, k) < n^k < 2^(k * bits of n): most counts are that small, and
+  // need no logarithms.
+  const auto bitsOfN = 64 - __builtin_clzll(static_cast<std::uint64_t>(n));
+  if ((k > kMaxExponent || k * bitsOfN > kMaxExponent) &&
+      Log2CombinationBelow(n, k) > kMaxExponent) {
+    throw platform::EOverflow();
+  }
   // From here k < 16400, since C(n, k) >= 2^k.
   //
   // C(n, i) = C(n, i - 1) (n - i + 1) / i. In 64 bits first: with
@@ -148,9 +154,17 @@ Extended RoundedCombination(std::int64_t n, std::int64_t k) {
   for (; i <= k; ++i) {
     const auto t = static_cast<std::uint64_t>(n - i + 1);
     const auto d = static_cast<std::uint64_t>(i);
-    const std::uint64_t g = std::gcd(small, d);
     std::uint64_t next;
-    if (__builtin_mul_overflow(small / g, t / (d / g), &next)) break;
+    bool overflow;
+    if (t % d == 0) {
+      overflow = __builtin_mul_overflow(small, t / d, &next);
+    } else if (small % d == 0) {
+      overflow = __builtin_mul_overflow(small / d, t, &next);
+    } else {
+      const std::uint64_t g = std::gcd(small, d);
+      overflow = __builtin_mul_overflow(small / g, t / (d / g), &next);
+    }
+    if (overflow) break;
     small = next;
   }
   if (i > k) return static_cast<Extended>(small);  // exact

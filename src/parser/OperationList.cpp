@@ -223,6 +223,20 @@ namespace {
   if (const unsigned faults = platform::X87FaultBits()) RaiseFpFault(faults);
 }
 
+// The x87 fault flags once `written` is in memory. Read into a register and
+// tied to the value rather than ordered by a memory clobber, which would
+// make the compiler reload everything around it.
+inline unsigned FaultBitsAfter(const Extended& written) {
+#if defined(__x86_64__) || defined(__i386__)
+  unsigned short status;
+  __asm__ volatile("fnstsw %0" : "=a"(status) : "m"(written));
+  return status & platform::kFpFaultBits;
+#else
+  (void)written;
+  return platform::X87FaultBits();
+#endif
+}
+
 // Quiet comparison with a float constant: a NaN fails it without raising a
 // flag, and the constant loads cheaper than the largest Extended.
 inline bool IsFiniteValue(Extended v) {
@@ -303,21 +317,32 @@ template <bool kFast>
 
 // The run from r on, for a list with routines or with a non-finite value:
 // every operation that can fault is checked before the next one runs.
-[[gnu::noinline]] Extended RunCarefully(const OperationRecord* r, TRecentResults& recent) {
-  // The routines' faults are told by the flags alone, so faults that other
-  // code left there are cleared first.
+[[gnu::noinline]] Extended RunCarefully(const OperationRecord* r, const TRecentResults& handed) {
+  TRecentResults recent = handed;  // kept in registers, not in the caller's frame
+  // A routine's faults are told by the flags, so faults that other code
+  // left there are cleared first.
   if (platform::X87FaultBits()) platform::ClearFpFaults();
   for (;; r = r->Next) {
     Extended v;
     if (!RunInline<false>(*r, recent, v)) {
-      // MOD, DIV, the higher powers and the functions: their routines may
-      // compare or convert, whose faults leave no trace in the value.
+      // MOD, DIV, the higher powers and the functions. Their faults give a
+      // non-finite value too, or they raise the error themselves (a
+      // truncation out of range, COMBO and FACT beyond the range); reading
+      // the flags after every routine would wait for the x87 unit each time.
       r->Routine(const_cast<OperationRecord&>(*r));
       v = *r->Result;
-      if (const unsigned faults = platform::X87FaultBits()) [[unlikely]]
-        RaiseFpFault(faults);
+      if (!IsFiniteValue(v)) [[unlikely]] {
+        if (const unsigned faults = FaultBitsAfter(*r->Result)) RaiseFpFault(faults);
+      }
     }
-    if (r->Next == nullptr) return v;
+    if (r->Next == nullptr) {
+      // The rare faults that leave a finite value: an integer power whose
+      // overflowing power is inverted to 0, a comparison with a NaN that a
+      // variable held.
+      if (const unsigned faults = FaultBitsAfter(*r->Result)) [[unlikely]]
+        RaiseFpFault(faults);
+      return v;
+    }
     recent.Wrote(r->Result, v);
   }
 }
@@ -336,7 +361,7 @@ Extended RunOperationList(const OperationRecord* list) {
     Extended v;
     if (!RunInline<true>(*r, recent, v)) [[unlikely]] {
       // A copy, so that the loop's own values stay in registers.
-      TRecentResults handed = recent;
+      const TRecentResults handed = recent;
       return RunCarefully(r, handed);
     }
     if (r->Next == nullptr) return v;

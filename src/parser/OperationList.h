@@ -23,7 +23,9 @@ void BindRoutines(OperationRecord* list);
 // last one computed; 0 for an empty list. The first division by zero,
 // overflow or invalid operation in list order raises the platform's error
 // (EZeroDivide, EOverflow, EInvalidOp, or EDivByZero for MOD and DIV) before
-// any later record runs; what earlier records wrote stays. The list stays as
+// any later record runs; what earlier records wrote stays. (The only
+// exceptions are faults that leave a finite value, such as an integer power
+// whose overflowing power is inverted to 0: they are raised at the end.) The list stays as
 // it is and can run again. Result cells that only the next two records read
 // are handed on in registers and not stored. A run allocates nothing.
 Extended RunOperationList(const OperationRecord* list);

@@ -222,6 +222,9 @@ const FaultOrderCase kFaultOrders[] = {
     {"InvalidFromAnInfiniteVariable", "A-A+1/0", kInfinity, "EInvalidOp", kInfinity},
     {"SquareOverflowsBeforeTheFunction", "(A*1E4000)^2+ARCSIN(A)", 2, "EOverflow", 2},
     {"FaultInsideAFunctionArgument", "SIN(0/0)+1/0", 0, "EInvalidOp", 0},
+    // Faults that leave a finite value are raised once the run ends.
+    {"OverflowInvertedToZero", "INTPOWER(10,-5000)+1", 0, "EOverflow", 0},
+    {"OverflowInsideArg", "ARG(1E-4000,1E4000)*2", 0, "EOverflow", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Run, FaultOrderTest, testing::ValuesIn(kFaultOrders),
