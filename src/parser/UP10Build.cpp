@@ -56,7 +56,7 @@ class TBuilder {
   }
   std::int32_t FreeSlot(std::int32_t level) const {
     const std::int32_t s = levelCount_[level] + 1;
-    if (s > kMaxSlot) throw EExpressionTooComplex("Expression is too complex");
+    if (s > kMaxSlot) throw EExpressionTooComplex(kTooComplexMessage);
     return s;
   }
   TermRecord* NewTerm(std::string_view text, std::int32_t level, std::int32_t slot,
