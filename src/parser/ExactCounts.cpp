@@ -24,7 +24,7 @@ constexpr int kLimbs = 260;
 // the top one is not zero.
 class TExactNatural {
  public:
-  explicit TExactNatural(std::uint64_t v) : size_(1) { limb_[0] = v; }
+  explicit TExactNatural(std::uint64_t v) { limb_[0] = v; }
 
   // Multiplies by m > 0; false when the product no longer fits the buffer.
   bool Multiply(std::uint64_t m) {
@@ -96,7 +96,7 @@ class TExactNatural {
   }
 
   std::uint64_t limb_[kLimbs];
-  int size_;
+  int size_ = 1;
 };
 
 // A lower bound of log2 C(n, k) for 0 < k <= n / 2, from the entropy:

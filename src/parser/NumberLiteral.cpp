@@ -3,8 +3,6 @@
 // for the literal's value.
 #include "parser/NumberLiteral.h"
 
-#include <locale.h>
-
 #include <clocale>
 #include <cmath>
 #include <cstdlib>

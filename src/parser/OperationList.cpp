@@ -53,7 +53,8 @@ void IntDivision(OperationRecord& r) {
     *r.Result = -static_cast<Extended>(i);
     return;
   }
-  *r.Result = static_cast<Extended>(i / j);
+  const std::int64_t quotient = i / j;  // DIV truncates: the integer quotient is meant
+  *r.Result = static_cast<Extended>(quotient);
 }
 
 void Cube(OperationRecord& r) {
@@ -240,7 +241,7 @@ inline unsigned FaultBitsAfter(const Extended& written) {
 // Quiet comparison with a float constant: a NaN fails it without raising a
 // flag, and the constant loads cheaper than the largest Extended.
 inline bool IsFiniteValue(Extended v) {
-  return __builtin_isless(std::fabs(v), __builtin_inff());
+  return __builtin_isless(std::fabs(v), static_cast<Extended>(__builtin_inff()));
 }
 
 // Most operations read the result of the one just before or the one before

@@ -18,7 +18,6 @@ TRecognisers::TRecognisers(std::string text, const TVariableTable& variables,
                            const TFunctionTable& functions1, const TFunctionTable& functions2,
                            bool pointNumberformat, TCompileMode mode)
     : text_(std::move(text)),
-      n_(0),
       variables_(variables),
       functions1_(functions1),
       functions2_(functions2),

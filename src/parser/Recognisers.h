@@ -160,7 +160,7 @@ class TRecognisers {
   }
 
   std::string text_;
-  std::int32_t n_;
+  std::int32_t n_ = 0;
   const TVariableTable& variables_;
   const TFunctionTable& functions1_;
   const TFunctionTable& functions2_;

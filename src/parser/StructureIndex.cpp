@@ -185,7 +185,7 @@ void TRecognisers::BuildTopOperators() {
   const std::size_t depths = 2 * width + 1;
   std::vector<std::int32_t> last(kCatCount * depths, n_ + 1);
   for (std::int32_t i = n_ - 1; i >= 0; --i) {
-    const std::size_t d = static_cast<std::size_t>(depthAt_[i] + n_ + 1);
+    const std::size_t d = static_cast<std::size_t>(std::int64_t{depthAt_[i]} + n_ + 1);
     const int cat = category(i);
     if (cat >= 0) last[cat * depths + d] = i;
     for (int c = 0; c < kCatCount; ++c) nextTop_[c * width + i] = last[c * depths + d];

@@ -165,9 +165,9 @@ OperationRecord* TBuilder::Chain() {
   }
   // Hand over everything but a discarded placeholder.
   for (auto& record : records_) {
-    if (record.get() != placeholder || deepestLevel_ == 0) record.release();
+    if (record.get() != placeholder || deepestLevel_ == 0) (void)record.release();
   }
-  for (auto& cell : cells_) cell.release();
+  for (auto& cell : cells_) (void)cell.release();
   return head;
 }
 
