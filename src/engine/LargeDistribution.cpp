@@ -197,6 +197,11 @@ Extended TLargeLaw::LnTerm(std::int32_t i) const {
          LnBinomialTerm(n_, N_, p_, q_);
 }
 
+Extended TLargeLaw::Term(std::int32_t i) const {
+  if (i < low_ || i > high_) return 0;
+  return TLogValue{1, LnTerm(i)}.Value();
+}
+
 // The urn's products below stay under 10^15 < 2^64 and are exact.
 Extended TLargeLaw::UpRatio(std::int32_t i) const {
   if (!urn_) return static_cast<Extended>(n_ - i) / (i + 1) * pOverQ_;
@@ -260,6 +265,19 @@ bool IsSmallHypergeometricProblem(std::int32_t N, std::int32_t K, std::int32_t n
   return IsSmallRepeatedTrialProblem(n, k) && N <= kSmallPopulation && K <= kSmallPopulation;
 }
 
+TLargeClassLogs LargeClassLogs(const TLargeLaw& law, std::int32_t k) {
+  TLargeClassLogs c;
+  if (k > law.Low()) c.LessThan = law.Sum(law.Low(), k - 1);
+  if (k >= law.Low() && k <= law.High()) c.Exactly = {1, law.LnTerm(k)};
+  if (k < law.High()) c.MoreThan = law.Sum(k + 1, law.High());
+  return c;
+}
+
+TClassValues LargeClasses(const TLargeLaw& law, std::int32_t k) {
+  const TLargeClassLogs c = LargeClassLogs(law, k);
+  return {c.LessThan.Value(), c.Exactly.Value(), c.MoreThan.Value()};
+}
+
 TDistribution LargeDistribution(const TLargeLaw& law, std::int32_t n, std::int32_t k,
                                 const TConditionSet& conditions, const TMoments& moments) {
   TDistribution d;
@@ -267,11 +285,7 @@ TDistribution LargeDistribution(const TLargeLaw& law, std::int32_t n, std::int32
   d.Conditions = conditions;
   d.Moments = moments;
 
-  // The classes, each summed on its own from its far end.
-  const TLogValue less = law.Sum(0, k - 1);
-  const TLogValue exactly =
-      (k >= law.Low() && k <= law.High()) ? TLogValue{1, law.LnTerm(k)} : TLogValue{};
-  const TLogValue more = k < n ? law.Sum(k + 1, n) : TLogValue{};
+  const auto [less, exactly, more] = LargeClassLogs(law, k);
   d.Classes = {less.Value(), exactly.Value(), more.Value()};
   d.Answer = Answer(d.Classes, conditions);
   TLogValue answer;

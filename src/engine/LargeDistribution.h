@@ -58,6 +58,8 @@ class TLargeLaw {
 
   // ln P(i), straight from the saddle-point form; -infinity outside the support.
   Extended LnTerm(std::int32_t i) const;
+  // P(i) as an Extended: 0 (or subnormal) where it lies below the range.
+  Extended Term(std::int32_t i) const;
   // P(i + 1) / P(i) for Low() <= i < High().
   Extended UpRatio(std::int32_t i) const;
   // P(i - 1) / P(i) for Low() < i <= High().
@@ -74,6 +76,17 @@ class TLargeLaw {
   Extended p_ = 0, q_ = 0, pOverQ_ = 0, qOverP_ = 0;
   std::int32_t low_ = 0, high_ = 0, mode_ = 0;
 };
+
+// The classes of k asked, each summed on its own from its far end, kept as
+// logarithms (a class may lie far below the Extended range).
+struct TLargeClassLogs {
+  TLogValue LessThan, Exactly, MoreThan;
+};
+TLargeClassLogs LargeClassLogs(const TLargeLaw& law, std::int32_t k);
+
+// The same classes as Extended values, without the rows of a distribution:
+// for the searches that ask for the classes at many n.
+TClassValues LargeClasses(const TLargeLaw& law, std::int32_t k);
 
 // Rows of the shown range are listed outright up to this n; beyond it the
 // range holding all but kShownTail of the mass is shown.

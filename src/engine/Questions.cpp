@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "engine/DistributionRows.h"
-#include "engine/StableTerms.h"
+#include "engine/LargeDistribution.h"
 #include "numutil/MathsLib.h"
 #include "platform/Text.h"
 
@@ -19,10 +19,6 @@ namespace {
 
 // Relative distance within which an answer counts as equal to the target.
 constexpr Extended kTargetTolerance = 1e-14L;
-
-// The ranges in which the panel computes with today's terms.
-constexpr std::int32_t kPanelTrials = 50;
-constexpr std::int32_t kPanelItems = 100;
 
 TFindNResult FoundAt(TFindNResult r, std::int32_t n, Extended answer, Extended previous) {
   r.Found = true;
@@ -162,10 +158,19 @@ TFindKResult FindK(const TClassesAt& classesAt, std::int32_t n, Extended target)
   return r;
 }
 
+namespace {
+
+// The second path's law for p taken into [0, 1].
+TLargeLaw BinomialLaw(std::int32_t n, Extended p) {
+  return TLargeLaw::Binomial(n, std::clamp<Extended>(p, 0, 1));
+}
+
+}  // namespace
+
 TClassesAt BernoulliClassesAt(Extended p, platform::IDialogs& dialogs) {
   return [p, &dialogs](std::int32_t n, std::int32_t k) {
-    if (n <= kPanelTrials) return RepeatedTrialClasses(n, k, p, dialogs);
-    return StableBinomialClasses(n, k, p);
+    if (n <= kSmallTrials) return RepeatedTrialClasses(n, k, p, dialogs);
+    return LargeClasses(BinomialLaw(n, p), k);
   };
 }
 
@@ -173,9 +178,9 @@ TClassesAt UrnClassesAt(std::int32_t N, std::int32_t K, platform::IDialogs& dial
   return [N, K, &dialogs](std::int32_t n, std::int32_t k) {
     // The search asks only for n <= N of an urn that exists; a refused urn
     // (its message already shown) has no classes to add.
-    if (N <= kPanelItems)
+    if (N <= kSmallPopulation)
       return HypergeometricClasses(N, K, n, k, dialogs).value_or(TClassValues{});
-    return StableHypergeometricClasses(N, K, n, k);
+    return LargeClasses(TLargeLaw::Hypergeometric(N, K, n), k);
   };
 }
 
@@ -243,21 +248,21 @@ TAnswerAt BernoulliAnswerAt(Extended p, const TConditionSet& conditions, std::in
   const Extended q = 1 - std::clamp<Extended>(p, 0, 1);
   // P_n(k) / P_(n-1)(k) = n q / (n - k) for n > k.
   auto walk = std::make_shared<TTermWalk>(
-      [p, k](std::int32_t n) { return StableBinomialTerm(n, k, p); },
+      [p, k](std::int32_t n) { return BinomialLaw(n, p).Term(k); },
       [q, k](std::int32_t n) { return static_cast<Extended>(n) * q / (n - k); });
-  return TermAnswer(std::move(general), kPanelTrials, std::move(walk), *complement);
+  return TermAnswer(std::move(general), kSmallTrials, std::move(walk), *complement);
 }
 
 TAnswerAt UrnAnswerAt(std::int32_t N, std::int32_t K, const TConditionSet& conditions,
                       std::int32_t k, platform::IDialogs& dialogs) {
   const std::optional<bool> complement = TermOnly(conditions);
   TAnswerAt general = AnswerAt(UrnClassesAt(N, K, dialogs), conditions, k);
-  if (!complement || N <= kPanelItems) return general;
+  if (!complement || N <= kSmallPopulation) return general;
   // P_n(k) / P_(n-1)(k) = (N - K - n + k + 1) n / ((n - k) (N - n + 1)) for
   // n > k, where C(N - K, n - k) / C(N, n) is the part that changes.
   const Extended failures = static_cast<Extended>(N) - K;
   auto walk = std::make_shared<TTermWalk>(
-      [N, K, k](std::int32_t n) { return StableHypergeometricTerm(N, K, n, k); },
+      [N, K, k](std::int32_t n) { return TLargeLaw::Hypergeometric(N, K, n).Term(k); },
       [N, k, failures](std::int32_t n) {
         return (failures - n + k + 1) * n / (static_cast<Extended>(n - k) * (N - n + 1));
       });

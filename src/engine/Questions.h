@@ -3,7 +3,7 @@
 // the probability of a range a..b of the distribution table. The searches
 // are written against an answer function, so any path of the engine can
 // stand behind them; the adapters below give today's terms where the panel
-// computes them and the saddle-point terms (StableTerms.h) beyond.
+// computes them and the engine's second path (LargeDistribution.h) beyond.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,7 @@
 
 namespace engine {
 
-// The largest n the saddle-point terms are written for: the panel's limit of
+// The largest n the second path is written for: the panel's limit of
 // n once it takes a million trials. The window hands the searches its own
 // limit; on the urn page the bound is also N (no more draws than items).
 constexpr std::int32_t kFindTrialLimit = 1000000;
@@ -123,13 +123,13 @@ TFindKResult FindK(const TClassesAt& classesAt, std::int32_t n, Extended target)
 
 // Class values for success probability p: today's big-float terms
 // (RepeatedTrialClasses, what the panel's Solve reports) for n up to 50,
-// the saddle-point terms beyond. `dialogs` takes the messages of today's
+// the second path's classes beyond. `dialogs` takes the messages of today's
 // terms (none arise for p in [0, 1] and n up to 50).
 TClassesAt BernoulliClassesAt(Extended p, platform::IDialogs& dialogs);
 
 // Class values for the urn of N items with K successes (0 <= K <= N): today's
-// exact terms (HypergeometricClasses) for N up to 100, the saddle-point
-// terms beyond. Callers keep n <= N.
+// exact terms (HypergeometricClasses) for N up to 100, the second path's
+// classes beyond. Callers keep n <= N.
 TClassesAt UrnClassesAt(std::int32_t N, std::int32_t K, platform::IDialogs& dialogs);
 
 // The answer for the checked conditions and k, from `classesAt`.

@@ -1,7 +1,7 @@
 // Tests of the inverse questions: find n and find k against a brute-force
 // search over every n (k) in exact rationals, the course of the answer in
-// n that the searches rely on, the saddle-point terms against exact
-// classes, the range a..b against the exact sum of its terms, the reading
+// n that the searches rely on, the classes and terms behind them against
+// exact ones, the range a..b against the exact sum of its terms, the reading
 // of targets, and the texts.
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -15,7 +15,6 @@
 #include "QuestionsExact.h"
 #include "engine/Distribution.h"
 #include "engine/Questions.h"
-#include "engine/StableTerms.h"
 #include "platform/RecordingDialogs.h"
 #include "platform/Text.h"
 #include "support/SeparatorCases.h"
@@ -56,6 +55,15 @@ struct Model {
     return t;
   }
   Extended P() const { return static_cast<Extended>(a) / static_cast<Extended>(b); }
+  // The searches' classes and answers for this single trial.
+  engine::TClassesAt ClassesAt(platform::IDialogs& dialogs) const {
+    return urn ? engine::UrnClassesAt(N, K, dialogs) : engine::BernoulliClassesAt(P(), dialogs);
+  }
+  engine::TAnswerAt AnswerAt(const TConditionSet& conditions, std::int32_t k,
+                             platform::IDialogs& dialogs) const {
+    return urn ? engine::UrnAnswerAt(N, K, conditions, k, dialogs)
+               : engine::BernoulliAnswerAt(P(), conditions, k, dialogs);
+  }
 };
 
 // The row's name as the test's name.
@@ -121,9 +129,7 @@ class FindNTest : public testing::TestWithParam<FindNCase> {};
 TEST_P(FindNTest, AgreesWithEveryNTried) {
   const FindNCase& c = GetParam();
   platform::RecordingDialogs dialogs;
-  const engine::TAnswerAt answerAt =
-      c.model.urn ? engine::UrnAnswerAt(c.model.N, c.model.K, c.conditions, c.k, dialogs)
-                  : engine::BernoulliAnswerAt(c.model.P(), c.conditions, c.k, dialogs);
+  const engine::TAnswerAt answerAt = c.model.AnswerAt(c.conditions, c.k, dialogs);
   const engine::TFindNResult r =
       engine::FindN(answerAt, engine::AnswerShape(c.conditions, c.k),
                     questiontest::Approximate(c.target), c.direction, c.limit);
@@ -296,9 +302,7 @@ class FindKTest : public testing::TestWithParam<FindKCase> {};
 TEST_P(FindKTest, AgreesWithEveryKTried) {
   const FindKCase& c = GetParam();
   platform::RecordingDialogs dialogs;
-  const engine::TClassesAt classesAt = c.model.urn
-                                           ? engine::UrnClassesAt(c.model.N, c.model.K, dialogs)
-                                           : engine::BernoulliClassesAt(c.model.P(), dialogs);
+  const engine::TClassesAt classesAt = c.model.ClassesAt(dialogs);
   const engine::TFindKResult r = engine::FindK(classesAt, c.n, questiontest::Approximate(c.target));
   // Brute force over every k: P(X <= k) and P(X >= k) exactly, from the
   // terms of n once.
@@ -347,25 +351,27 @@ const FindKCase kFindKCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Questions, FindKTest, testing::ValuesIn(kFindKCases), CaseName());
 
-// ---- saddle-point terms against exact classes ------------------------------------
+// ---- the searches' classes beyond the panel's ranges ----------------------------
 
-struct StableCase {
+struct ClassesCase {
   const char* name;
   Model model;
   std::int32_t n, k;
 };
 
-void PrintTo(const StableCase& c, std::ostream* os) {
+void PrintTo(const ClassesCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class StableClassesTest : public testing::TestWithParam<StableCase> {};
+class ClassesAtTest : public testing::TestWithParam<ClassesCase> {};
 
-TEST_P(StableClassesTest, EveryClassToFourteenDigits) {
-  const StableCase& c = GetParam();
-  const engine::TClassValues got =
-      c.model.urn ? engine::StableHypergeometricClasses(c.model.N, c.model.K, c.n, c.k)
-                  : engine::StableBinomialClasses(c.n, c.k, c.model.P());
+// The classes the searches bisect over, and the single term the walk over n
+// starts from, as the adapters hand them out.
+TEST_P(ClassesAtTest, EveryClassAndTheTermToFourteenDigits) {
+  const ClassesCase& c = GetParam();
+  platform::RecordingDialogs dialogs;
+  const engine::TClassesAt classesAt = c.model.ClassesAt(dialogs);
+  const engine::TClassValues got = classesAt(c.n, c.k);
   const ExactClasses exact = c.model.Exact(c.n, c.k);
   const mpq_class tolerance(1, 100000000000000);
   EXPECT_TRUE(WithinRelative(got.LessThan, exact.LessThan, tolerance))
@@ -374,15 +380,14 @@ TEST_P(StableClassesTest, EveryClassToFourteenDigits) {
       << testsupport::ShowExtended(got.Exactly);
   EXPECT_TRUE(WithinRelative(got.MoreThan, exact.MoreThan, tolerance))
       << testsupport::ShowExtended(got.MoreThan);
-  if (exact.Exactly != 0 && c.k >= 0) {
-    const Extended term = c.model.urn
-                              ? engine::StableHypergeometricTerm(c.model.N, c.model.K, c.n, c.k)
-                              : engine::StableBinomialTerm(c.n, c.k, c.model.P());
-    EXPECT_TRUE(WithinRelative(term, exact.Exactly, tolerance));
-  }
+  const engine::TAnswerAt term = c.model.AnswerAt(kExactly, c.k, dialogs);
+  const Extended walked = term(c.n);
+  EXPECT_TRUE(WithinRelative(walked, exact.Exactly, tolerance))
+      << testsupport::ShowExtended(walked);
+  EXPECT_TRUE(dialogs.All().empty());
 }
 
-const StableCase kStableCases[] = {
+const ClassesCase kClassesCases[] = {
     {"Coin3000AtTheMode", Bernoulli(1, 2), 3000, 1500},
     {"Coin3000DeepLowerTail", Bernoulli(1, 2), 3000, 100},
     {"Coin3000DeepUpperTail", Bernoulli(1, 2), 3000, 2900},
@@ -391,6 +396,7 @@ const StableCase kStableCases[] = {
     {"Die1200AllSixes", Bernoulli(1, 6), 1200, 1200},
     {"Die1200KBeyondN", Bernoulli(1, 6), 1200, 1300},
     {"Die1200BesideTheMode", Bernoulli(1, 6), 1200, 199},
+    {"FirstBeyondThePanel", Bernoulli(3, 10), 51, 15},
     {"RareEventOneSuccess", Bernoulli(1, 1000000), 1000, 1},
     {"RareEventNone", Bernoulli(1, 1000000), 1000, 0},
     // p = 1 - 2^-20, so that 1 - p holds no rounding of its own.
@@ -403,84 +409,48 @@ const StableCase kStableCases[] = {
     {"UrnAtTheMode", Urn(10000, 5000), 3000, 1500},
     {"UrnAllDrawn", Urn(300, 120), 300, 120},
     {"UrnNoSuccessItems", Urn(300, 0), 100, 0},
+    {"SmallestUrnBeyondThePanel", Urn(101, 40), 30, 12},
 };
 
-INSTANTIATE_TEST_SUITE_P(Questions, StableClassesTest, testing::ValuesIn(kStableCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Questions, ClassesAtTest, testing::ValuesIn(kClassesCases), CaseName());
 
-// At a million trials and a billion items no exact reference is at hand;
-// the classes must still sum to 1, mirror under p <-> 1 - p (k <-> n - k)
-// and K <-> N - K, and give the term the saddle-point form gives alone.
-TEST(StableClasses, SumToOneAndMirrorAtAMillion) {
+// "exactly k" is walked n by n with the ratio P_n / P_(n-1) and evaluated
+// afresh every 1024th n: over a whole stretch between two fresh values, at a
+// million trials and a billion items, the walked term stays on the classes'
+// own term (rounding that built up, or a ratio off by one in n, would drift).
+TEST(TermWalk, StaysOnTheClassesTermOverAStretch) {
   struct Row {
     const char* name;
-    bool urn;
-    Extended p;
-    std::int64_t N, K, n, k;
+    Model model;
+    std::int32_t first, k;
   };
   const Row rows[] = {
-      {"CoinAtTheMode", false, 0.5L, 0, 0, 1000000, 500000},
-      {"CoinThreeSdOut", false, 0.5L, 0, 0, 1000000, 501500},
-      {"RareEvent", false, 1e-4L, 0, 0, 1000000, 90},
-      {"NearlyCertain", false, 1 - 1e-4L, 0, 0, 1000000, 999910},
-      {"BillionItemsHalf", true, 0, 1000000000, 500000000, 1000000, 499000},
-      {"BillionItemsFew", true, 0, 1000000000, 10000, 1000000, 12},
+      {"CoinNearAMillion", Bernoulli(1, 2), 998401, 500000},
+      {"RareEventNearAMillion", Bernoulli(1, 10000), 998401, 90},
+      {"BillionItemsHalf", Urn(1000000000, 500000000), 998401, 499000},
+      {"BillionItemsFew", Urn(1000000000, 10000), 998401, 12},
+      {"LotFromTheFirstDraw", Urn(10000, 100), 1, 2},
   };
+  platform::RecordingDialogs dialogs;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    const engine::TClassValues c = r.urn ? engine::StableHypergeometricClasses(r.N, r.K, r.n, r.k)
-                                         : engine::StableBinomialClasses(r.n, r.k, r.p);
-    EXPECT_NEAR(static_cast<double>(c.LessThan + c.Exactly + c.MoreThan), 1.0, 1e-15);
-    const engine::TClassValues mirror =
-        r.urn ? engine::StableHypergeometricClasses(r.N, r.N - r.K, r.n, r.n - r.k)
-              : engine::StableBinomialClasses(r.n, r.n - r.k, 1 - r.p);
-    for (const auto& [value, mirrored] :
-         {std::pair{c.LessThan, mirror.MoreThan}, std::pair{c.Exactly, mirror.Exactly},
-          std::pair{c.MoreThan, mirror.LessThan}}) {
-      EXPECT_LE(std::fabs(value - mirrored), 1e-13L * value + 1e-18L)
-          << testsupport::ShowExtended(value) << " " << testsupport::ShowExtended(mirrored);
-    }
-    const Extended term = r.urn ? engine::StableHypergeometricTerm(r.N, r.K, r.n, r.k)
-                                : engine::StableBinomialTerm(r.n, r.k, r.p);
-    EXPECT_EQ(c.Exactly, term);
-    EXPECT_GT(c.Exactly, 0);
-  }
-}
-
-// Find n crosses from today's terms to the saddle-point ones at n = 50: on
-// both sides of the seam the answers agree to far more than a search can
-// tell apart.
-TEST(StableClasses, AgreeWithTodaysTermsAtTheSeam) {
-  platform::RecordingDialogs dialogs;
-  for (const Extended p : {1.0L / 6, 0.5L, 0.3L, 1e-3L}) {
-    for (const std::int32_t n : {30, 50}) {
-      for (std::int32_t k = 0; k <= n + 1; ++k) {
-        const engine::TClassValues today = engine::RepeatedTrialClasses(n, k, p, dialogs);
-        const engine::TClassValues stable = engine::StableBinomialClasses(n, k, p);
-        for (const auto& [a, b] :
-             {std::pair{today.LessThan, stable.LessThan}, std::pair{today.Exactly, stable.Exactly},
-              std::pair{today.MoreThan, stable.MoreThan}}) {
-          EXPECT_LE(std::fabs(a - b), 1e-14L * std::fabs(a) + 1e-300L)
-              << "p " << testsupport::ShowExtended(p) << " n " << n << " k " << k << ": "
-              << testsupport::ShowExtended(a) << " against " << testsupport::ShowExtended(b);
-        }
+    const engine::TClassesAt classesAt = r.model.ClassesAt(dialogs);
+    const engine::TAnswerAt walked = r.model.AnswerAt(kExactly, r.k, dialogs);
+    const engine::TAnswerAt notExactly = r.model.AnswerAt(kNotExactly, r.k, dialogs);
+    int off = 0;
+    Extended fresh = 0;
+    for (std::int32_t n = r.first; n < r.first + 1100; ++n) {
+      fresh = classesAt(n, r.k).Exactly;
+      const Extended term = walked(n);
+      // Each answer reports its first few strays, not a thousand of them.
+      if (!(std::fabs(term - fresh) <= 1e-14L * fresh) && off++ < 3) {
+        ADD_FAILURE() << "n " << n << ": " << testsupport::ShowExtended(term) << " against "
+                      << testsupport::ShowExtended(fresh);
       }
+      ASSERT_EQ(notExactly(n), 1 - term) << "n " << n;
     }
-  }
-  for (const std::int32_t N : {60, 100}) {
-    for (std::int32_t n = 0; n <= N; n += 10) {
-      for (std::int32_t k = 0; k <= n; k += 3) {
-        const engine::TClassValues today =
-            engine::HypergeometricClasses(N, 20, n, k, dialogs).value();
-        const engine::TClassValues stable = engine::StableHypergeometricClasses(N, 20, n, k);
-        // Today's urn terms are quotients to 10 digits.
-        for (const auto& [a, b] :
-             {std::pair{today.LessThan, stable.LessThan}, std::pair{today.Exactly, stable.Exactly},
-              std::pair{today.MoreThan, stable.MoreThan}}) {
-          EXPECT_LE(std::fabs(a - b), 1e-9L * std::fabs(a) + 1e-300L)
-              << "N " << N << " n " << n << " k " << k;
-        }
-      }
-    }
+    EXPECT_EQ(off, 0);
+    EXPECT_GT(fresh, 0);
   }
   EXPECT_TRUE(dialogs.All().empty());
 }
