@@ -23,6 +23,9 @@ namespace {
 
 constexpr int kAnswerDigits = 10;
 constexpr int kMomentDigits = 4;
+// Mean and spread stay in plain digits below this (a million trials have
+// "mean 500000", not "5e+5"); from here on they are scientific.
+constexpr Extended kPlainMomentsBelow = 1e10L;
 // "about 1 in N" is given for answers below this...
 constexpr Extended kOddsBelow = 0.1L;
 // ...while N stays at most this.
@@ -166,6 +169,36 @@ std::string GroupThousands(std::uint64_t v) {
   return out;
 }
 
+namespace {
+
+// A mean or standard deviation to kMomentDigits significant digits, as
+// FormatSignificant writes it, except that from 10^4 up to 10^10 the rounded
+// digits are written out in full ("500000", "123500") instead of switching to
+// scientific notation as %g does once the exponent reaches the digits.
+std::string FormatMoment(Extended x) {
+  // Below 1000 even a value rounded up (999.95) keeps four digits.
+  if (!std::isfinite(x) || std::fabs(x) < 1000 || std::fabs(x) >= kPlainMomentsBelow) {
+    return FormatSignificant(x, kMomentDigits);
+  }
+  // %e rounds correctly to the digits asked; the exponent after rounding
+  // says where the point goes (9999.5 is "1.000e+04").
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*Le", kMomentDigits - 1, x);
+  const std::string text = buffer;
+  const std::size_t e = text.find('e');
+  const int exponent = std::atoi(text.c_str() + e + 1);
+  if (exponent < kMomentDigits || exponent >= 10) return FormatSignificant(x, kMomentDigits);
+  std::string digits;
+  for (std::size_t i = 0; i < e; ++i) {
+    if (text[i] != '.') digits += text[i];
+  }
+  const std::size_t sign = digits[0] == '-' ? 1 : 0;
+  digits.append(static_cast<std::size_t>(exponent) + 1 + sign - digits.size(), '0');
+  return digits;
+}
+
+}  // namespace
+
 std::string DetailLine(const TDistribution& d) {
   if (!std::isfinite(d.Answer)) return "P out of range";
   std::string line = "P = " + (d.AnswerLog10 ? FormatFromLog10(*d.AnswerLog10, kAnswerDigits)
@@ -182,8 +215,8 @@ std::string DetailLine(const TDistribution& d) {
     }
   }
   if (d.Moments.Defined) {
-    line += "; mean " + FormatSignificant(d.Moments.Mean, kMomentDigits) + ", sd " +
-            FormatSignificant(d.Moments.StandardDeviation, kMomentDigits);
+    line += "; mean " + FormatMoment(d.Moments.Mean) + ", sd " +
+            FormatMoment(d.Moments.StandardDeviation);
   }
   return line;
 }

@@ -42,7 +42,9 @@ std::string GroupThousands(std::uint64_t v);
 // - ", about 1 in N" with N = 1 / answer rounded to a whole number, when the
 //   answer is above 0 and below 0.1 (from there on N is 10 or more and the
 //   rounding moves the odds by less than 5 %) and N is at most 10^15;
-// - "; mean M, sd S" to 4 significant digits, when the moments are defined.
+// - "; mean M, sd S" to 4 significant digits, when the moments are defined,
+//   written out in plain digits up to 10^10 ("mean 500000, sd 500") and
+//   beyond that as FormatSignificant writes them ("mean 2.5e+10").
 // An answer below the Extended range is written from its logarithm
 // (AnswerLog10), to 10 significant digits: "P = 4.315e-60206".
 // An answer that is not finite reads "P out of range".

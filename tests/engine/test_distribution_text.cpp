@@ -224,6 +224,54 @@ TEST(DetailLine, PartsLeftOutOrShortened) {
   EXPECT_EQ(engine::DetailLine(d), "P = 0.5");
 }
 
+// The mean and spread keep 4 significant digits in plain notation up to
+// 10^10 (a million fair flips: "mean 500000, sd 500"), correctly rounded,
+// and turn scientific beyond it as the answer does.
+TEST(DetailLine, MomentsInPlainDigitsUpToTenBillion) {
+  const struct {
+    const char* name;
+    Extended mean, sd;
+    const char* moments;  // written with '.'
+  } rows[] = {
+      {"SmallUnchanged", 8.3333333L, 2.6352313L, "mean 8.333, sd 2.635"},
+      {"FourDigitsStayPlain", 9999.4L, 0.5L, "mean 9999, sd 0.5"},
+      {"RoundsUpIntoFiveDigits", 9999.5L, 12.34567L, "mean 10000, sd 12.35"},
+      {"MillionFairFlips", 500000, 500, "mean 500000, sd 500"},
+      {"RoundedToFourDigits", 123456.7L, 351.36L, "mean 123500, sd 351.4"},
+      {"HalfRoundsUp", 123450.0001L, 0, "mean 123500, sd 0"},
+      {"BelowHalfRoundsDown", 123449.9999L, 0, "mean 123400, sd 0"},
+      {"UrnOfABillionHalfDrawn", 250000000, 15811.38830L, "mean 250000000, sd 15810"},
+      {"JustBelowTenBillion", 9994999999.0L, 1, "mean 9995000000, sd 1"},
+      {"RoundsUpToTenBillion", 9999500000.0L, 1, "mean 1e+10, sd 1"},
+      {"BeyondTenBillion", 2.5e10L, 1.5811e5L, "mean 2.5e+10, sd 158100"},
+      {"RareEventTinyMean", 0.0001L, 0.0099995L, "mean 1e-4, sd 0.01"},
+      {"TinyMeanFourDigits", 0.000123456L, 0.011111L, "mean 1.235e-4, sd 0.01111"},
+  };
+  for (const char decimal : {'.', ','}) {
+    testsupport::ScopedSeparators settings(decimal);
+    for (const auto& row : rows) {
+      TDistribution d;
+      d.Answer = 0.5L;
+      d.Moments = {true, row.mean, row.sd};
+      EXPECT_EQ(engine::DetailLine(d),
+                "P = " + ForDecimal(std::string("0.5; ") + row.moments, decimal))
+          << row.name << " with '" << decimal << "'";
+    }
+  }
+  // Through the engine: a million fair flips and a billion-item urn.
+  platform::RecordingDialogs recorder;
+  const TDistribution flips =
+      engine::RepeatedTrialDistribution(1000000, 500000, 0.5L, kExactly, recorder);
+  const std::string line = engine::DetailLine(flips);
+  EXPECT_EQ(line.substr(line.find(';')), "; mean 500000, sd 500") << line;
+  const TDistribution urn =
+      engine::HypergeometricDistribution(1000000000, 500000000, 1000000, 500000, kExactly, recorder)
+          .value();
+  const std::string urnLine = engine::DetailLine(urn);
+  // sd = sqrt(10^6 / 4 * (10^9 - 10^6) / (10^9 - 1)) = sqrt(249750.00025) = 499.74994...
+  EXPECT_EQ(urnLine.substr(urnLine.find(';')), "; mean 500000, sd 499.7") << urnLine;
+}
+
 // ---- the table as text -------------------------------------------------------
 
 TEST(DistributionTableText, HeaderAndRowsWithTheRegionalSeparator) {

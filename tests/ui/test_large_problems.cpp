@@ -81,7 +81,7 @@ TEST_F(LargeProblemTest, MillionFlipsGroupTheChartAndSummariseTheTable) {
   EXPECT_EQ(Solution(), " 0.500");
   EXPECT_EQ(ui::FromQt(form->DetailLbl->text()), engine::DetailLine(expected));
   // (2^1000000 - C(1000000, 500000)) / 2^1000001 = 0.49960105781933..., from exact integers.
-  EXPECT_EQ(ui::FromQt(form->DetailLbl->text()), "P = 0.4996010578; mean 5e+5, sd 500");
+  EXPECT_EQ(ui::FromQt(form->DetailLbl->text()), "P = 0.4996010578; mean 500000, sd 500");
 
   // The chart: some 6,000 values on a few hundred pixels, grouped so that
   // every drawn bar is 2 pixels wide or more, k in a column of its own.
