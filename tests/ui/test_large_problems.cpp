@@ -166,7 +166,8 @@ TEST_F(LargeProblemTest, LotteryOfFourteenMillionTickets) {
   ASSERT_TRUE(Messages().empty()) << Messages()[0];
   EXPECT_EQ(Solution(), " 0.000");
   const std::string detail = ui::FromQt(form->DetailLbl->text());
-  EXPECT_EQ(detail.rfind("P = 7.151123842e-8, about 1 in 13,983,816; mean ", 0), 0u) << detail;
+  EXPECT_EQ(detail.rfind("P = 7.151123842e-8 = 1/13983816, about 1 in 13,983,816; mean ", 0), 0u)
+      << detail;
   const ui::TDistributionChart& chart = *form->DistributionChart;
   ASSERT_EQ(chart.Columns().size(), 2u);
   for (int i = 0; i <= 1; ++i) {
