@@ -4,13 +4,15 @@
 // beside Boost.Math producing the same numbers in the same run: its pdf for
 // every row of the shown range and its cdf for the three classes. The
 // process's peak resident size is reported beside our runs, so that an
-// allocation of the order of n would show.
+// allocation of the order of n would show. Rows at the end time the exact
+// fraction at the edge of what the detail line shows.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/hypergeometric.hpp>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/Distribution.h"
@@ -127,6 +129,54 @@ void BM_BoostHypergeometric(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BoostHypergeometric)->Unit(benchmark::kMicrosecond);
+
+// The edge of the exact fraction on the second path: 99 fair flips form
+// and show C(99, i) sums over 2^99 (30 digits); 100 flips and a million
+// weigh 2^n and form nothing. Beside them the same Solve without an exact p,
+// so that the difference is what the fraction costs.
+void EdgeSolve(benchmark::State& state, std::int32_t n, bool exact) {
+  platform::SilentDialogs dialogs;
+  const std::optional<engine::TFraction> p =
+      exact ? std::optional<engine::TFraction>(engine::TFraction{"1", "2"}) : std::nullopt;
+  bool shown = false;
+  for (auto _ : state) {
+    const engine::TDistribution d =
+        engine::RepeatedTrialDistribution(n, n / 2, 0.5L, {true, true, false}, dialogs, p);
+    benchmark::DoNotOptimize(engine::DetailLine(d));
+    shown = d.ExactAnswer.has_value();
+  }
+  state.counters["fraction"] = shown ? 1 : 0;
+}
+
+void BM_FractionEdge99Flips(benchmark::State& state) {
+  EdgeSolve(state, 99, true);
+}
+BENCHMARK(BM_FractionEdge99Flips)->Unit(benchmark::kMicrosecond);
+
+void BM_NoFraction99Flips(benchmark::State& state) {
+  EdgeSolve(state, 99, false);
+}
+BENCHMARK(BM_NoFraction99Flips)->Unit(benchmark::kMicrosecond);
+
+void BM_FractionEdge100Flips(benchmark::State& state) {
+  EdgeSolve(state, 100, true);
+}
+BENCHMARK(BM_FractionEdge100Flips)->Unit(benchmark::kMicrosecond);
+
+void BM_NoFraction100Flips(benchmark::State& state) {
+  EdgeSolve(state, 100, false);
+}
+BENCHMARK(BM_NoFraction100Flips)->Unit(benchmark::kMicrosecond);
+
+void BM_FractionWeighedMillionFlips(benchmark::State& state) {
+  EdgeSolve(state, kTrials, true);
+}
+BENCHMARK(BM_FractionWeighedMillionFlips)->Unit(benchmark::kMicrosecond);
+
+void BM_NoFractionMillionFlips(benchmark::State& state) {
+  EdgeSolve(state, kTrials, false);
+}
+BENCHMARK(BM_NoFractionMillionFlips)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -86,7 +86,12 @@ TDistribution RepeatedTrialDistribution(std::int32_t n, std::int32_t k, Extended
   // The exact answer's big numbers report through the same channel.
   const platform::ScopedDialogs channel(dialogs);
   if (!IsSmallRepeatedTrialProblem(n, k)) {
-    return LargeRepeatedTrialDistribution(n, k, p, conditions);
+    TDistribution d = LargeRepeatedTrialDistribution(n, k, p, conditions);
+    // Formed only where b^n promises a denominator the line shows.
+    if (exactP && d.Moments.Defined) {
+      d.ExactAnswer = ExactRepeatedTrialAnswer(n, k, *exactP, conditions);
+    }
+    return d;
   }
   TDistribution d = FromTerms(RepeatedTrialTerms(n, p, dialogs), k, conditions);
   d.Moments = BinomialMoments(n, p);
@@ -105,7 +110,10 @@ std::optional<TDistribution> HypergeometricDistribution(std::int32_t N, std::int
       dialogs.ShowMessage(*refusal);
       return std::nullopt;
     }
-    return LargeHypergeometricDistribution(N, K, n, k, conditions);
+    TDistribution d = LargeHypergeometricDistribution(N, K, n, k, conditions);
+    // Formed only where C(N, n) promises a denominator the line shows.
+    d.ExactAnswer = ExactHypergeometricAnswer(N, K, n, k, conditions);
+    return d;
   }
   const std::optional<std::vector<Extended>> terms = HypergeometricTerms(N, K, n, dialogs);
   if (!terms) return std::nullopt;

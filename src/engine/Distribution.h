@@ -112,21 +112,25 @@ std::optional<TFraction> ExactSuccessProbability(const TOutcomeTable& table);
 // denominator is sure to have more than kLongestShownFractionPart digits:
 // that is decided from n, the checked terms and b before the powers are
 // formed, so a Solve spends no time on a fraction the line would not show.
+// Beyond 50 trials only b^n itself is weighed: nullopt unless it has at most
+// kLongestShownFractionPart digits (so up to 99 trials of a fair coin).
 std::optional<TFraction> ExactRepeatedTrialAnswer(std::int32_t n, std::int32_t k,
                                                   const TFraction& p,
                                                   const TConditionSet& conditions);
 
 // The sum over the checked classes of C(K, i) C(N - K, n - i), over C(N, n),
 // reduced, with the counts of BigCombinations. nullopt for an urn UrnRefusal
-// refuses (K > N or n > N) and for n < 0. (The denominator divides C(N, n),
-// which has at most 30 digits for N up to 100.)
+// refuses (K > N or n > N) and for n < 0, and where C(N, n), which the
+// reduced denominator divides, has more than kLongestShownFractionPart
+// digits by its log-gamma estimate (never for N up to 100): no exact work is
+// done then.
 std::optional<TFraction> ExactHypergeometricAnswer(std::int32_t N, std::int32_t K, std::int32_t n,
                                                    std::int32_t k, const TConditionSet& conditions);
 
 // Beyond n <= 50 and k <= 100 (and, for the urn, N <= 100 and K <= 100)
 // both functions below answer through the second path of
-// engine/LargeDistribution.h, which shows no messages and gives no exact
-// fraction.
+// engine/LargeDistribution.h, which shows no messages; the exact answer is
+// added there only where its denominator promises to fit the detail line.
 //
 // The Bernoulli and advanced pages: the terms of RepeatedTrialTerms (with
 // their messages, once each), their classes, table rows and moments; the

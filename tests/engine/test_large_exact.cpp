@@ -16,10 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Distribution.h"
 #include "engine/DistributionText.h"
 #include "engine/LargeDistribution.h"
 #include "engine/Probability.h"
 #include "platform/Format.h"
+#include "platform/RecordingDialogs.h"
 
 namespace {
 
@@ -434,5 +436,151 @@ INSTANTIATE_TEST_SUITE_P(Cases, LargeExactTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<ExactCase>& row) {
                            return std::string(row.param.name);
                          });
+
+// ---- the exact fraction on the second path ------------------------------------------
+
+// Beyond the small ranges the exact answer is formed where the inputs
+// promise a denominator the detail line shows (b^n or C(N, n), which the
+// reduced denominator divides, of at most 30 digits) and left out otherwise;
+// what is formed is the GMP fraction, and what is left out had no such
+// promise (a few of those reduce to fit all the same, as 100 fair flips at
+// k = 50 do, to 2^97: finding that out would take the exact work the
+// promise saves).
+struct FractionCase {
+  const char* name;
+  bool urn;
+  std::int32_t N, K;  // urn only
+  std::int32_t n, k;
+  long a, b;  // Bernoulli only: p = a / b
+  TConditionSet conditions;
+  bool shown;
+};
+
+void PrintTo(const FractionCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// The exact answer, and in `promise` b^n or C(N, n).
+mpq_class ExactFraction(const FractionCase& c, mpz_class& promise) {
+  mpz_class sum = 0;
+  mpz_class& denominator = promise;
+  const auto checked = [&](std::int32_t i) {
+    const engine::TTermClass cls = engine::ClassOf(i, c.k);
+    return engine::IsChecked(cls, c.conditions);
+  };
+  if (c.urn) {
+    mpz_bin_uiui(denominator.get_mpz_t(), static_cast<unsigned long>(c.N),
+                 static_cast<unsigned long>(c.n));
+    for (std::int32_t i = 0; i <= c.n; ++i) {
+      if (!checked(i) || i > c.K || c.n - i > c.N - c.K) continue;
+      mpz_class x, y;
+      mpz_bin_uiui(x.get_mpz_t(), static_cast<unsigned long>(c.K), static_cast<unsigned long>(i));
+      mpz_bin_uiui(y.get_mpz_t(), static_cast<unsigned long>(c.N - c.K),
+                   static_cast<unsigned long>(c.n - i));
+      sum += x * y;
+    }
+  } else {
+    const auto n = static_cast<unsigned long>(c.n);
+    mpz_ui_pow_ui(denominator.get_mpz_t(), static_cast<unsigned long>(c.b), n);
+    for (std::int32_t i = 0; i <= c.n; ++i) {
+      if (!checked(i)) continue;
+      mpz_class count, success, failure;
+      mpz_bin_uiui(count.get_mpz_t(), n, static_cast<unsigned long>(i));
+      mpz_ui_pow_ui(success.get_mpz_t(), static_cast<unsigned long>(c.a),
+                    static_cast<unsigned long>(i));
+      mpz_ui_pow_ui(failure.get_mpz_t(), static_cast<unsigned long>(c.b - c.a),
+                    static_cast<unsigned long>(c.n - i));
+      sum += count * success * failure;
+    }
+  }
+  mpq_class q(sum, denominator);
+  q.canonicalize();
+  return q;
+}
+
+class LargeFractionTest : public testing::TestWithParam<FractionCase> {
+ protected:
+  platform::ScopedFormatSettings settings_{'.', ','};
+};
+
+TEST_P(LargeFractionTest, FormedWhereItIsShownAndOnlyThere) {
+  const FractionCase& c = GetParam();
+  platform::RecordingDialogs recorder;
+  const TDistribution d =
+      c.urn ? engine::HypergeometricDistribution(c.N, c.K, c.n, c.k, c.conditions, recorder).value()
+            : engine::RepeatedTrialDistribution(
+                  c.n, c.k, static_cast<Extended>(c.a) / static_cast<Extended>(c.b), c.conditions,
+                  recorder, engine::TFraction{std::to_string(c.a), std::to_string(c.b)});
+  ASSERT_TRUE(d.Law) << "the case must take the second path";
+  mpz_class promise;
+  const mpq_class exact = ExactFraction(c, promise);
+  const std::string num = exact.get_num().get_str();
+  const std::string den = exact.get_den().get_str();
+  const bool promised = promise.get_str().size() <= engine::kLongestShownFractionPart;
+  const std::string line = engine::DetailLine(d);
+  if (c.shown) {
+    ASSERT_TRUE(promised && den != "1") << "the case's row is wrong: " << num << "/" << den;
+    ASSERT_TRUE(d.ExactAnswer.has_value());
+    EXPECT_EQ(*d.ExactAnswer, (engine::TFraction{num, den}));
+    EXPECT_NE(line.find(" = " + num + "/" + den), std::string::npos) << line;
+  } else {
+    ASSERT_TRUE(!promised || den == "1") << "the case's row is wrong: " << promise;
+    EXPECT_FALSE(d.ExactAnswer.has_value() && d.ExactAnswer->Denominator != "1")
+        << d.ExactAnswer->Numerator << "/" << d.ExactAnswer->Denominator;
+    EXPECT_EQ(line.find('/'), std::string::npos) << line;
+  }
+  EXPECT_TRUE(recorder.All().empty());
+}
+
+constexpr TConditionSet kExactlyOnly{false, true, false};
+constexpr TConditionSet kAtMost{true, true, false};
+constexpr TConditionSet kMoreOnly{false, false, true};
+
+// clang-format off
+const FractionCase kFractions[] = {
+    // 2^60 has 19 digits, 2^99 30, 2^100 31.
+    {"SixtyFairFlips", false, 0, 0, 60, 30, 1, 2, kExactlyOnly, true},
+    {"NinetyNineFairFlipsAtMost", false, 0, 0, 99, 40, 1, 2, kAtMost, true},
+    {"HundredFairFlipsOmitted", false, 0, 0, 100, 50, 1, 2, kExactlyOnly, false},
+    {"HundredFairFlipsOddCountOmitted", false, 0, 0, 100, 36, 1, 2, kExactlyOnly, false},
+    // 3^62 has 30 digits, 3^63 31; 6^51 has 40.
+    {"ThirdSixtyTwoTrials", false, 0, 0, 62, 20, 1, 3, kMoreOnly, true},
+    {"ThirdSixtyThreeTrialsOmitted", false, 0, 0, 63, 20, 1, 3, kMoreOnly, false},
+    {"DieFiftyOneTrialsOmitted", false, 0, 0, 51, 8, 1, 6, kExactlyOnly, false},
+    // k above 100 with few trials: every outcome lies below k, P = 1.
+    {"DieThirtyEightAskedAboveHundred", false, 0, 0, 38, 101, 1, 6, kAtMost, false},
+    {"UrnTwoHundredDrawThree", true, 200, 50, 3, 1, 0, 0, kExactlyOnly, true},
+    {"UrnTwoHundredDrawAllButThree", true, 200, 50, 197, 48, 0, 0, kAtMost, true},
+    {"UrnTwoHundredDrawTwenty", true, 200, 50, 20, 5, 0, 0, kExactlyOnly, true},
+    {"UrnTwoHundredDrawThirtyOmitted", true, 200, 50, 30, 8, 0, 0, kExactlyOnly, false},
+    {"LotteryOneTicket", true, 13983816, 1, 1, 1, 0, 0, kExactlyOnly, true},
+    {"LotteryThreeTickets", true, 13983816, 5, 3, 1, 0, 0, kMoreOnly, true},
+    {"QualityControlOmitted", true, 10000, 100, 200, 2, 0, 0, kExactlyOnly, false},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cases, LargeFractionTest, testing::ValuesIn(kFractions),
+                         [](const testing::TestParamInfo<FractionCase>& row) {
+                           return std::string(row.param.name);
+                         });
+
+// At the largest inputs the fraction is weighed and dropped without exact
+// work: a million fair flips and a billion-item urn carry none.
+TEST(LargeFractionEdge, LargestInputsCarryNoFraction) {
+  platform::RecordingDialogs recorder;
+  const TDistribution flips = engine::RepeatedTrialDistribution(
+      1000000, 500000, 0.5L, {true, true, false}, recorder, engine::TFraction{"1", "2"});
+  EXPECT_FALSE(flips.ExactAnswer.has_value());
+  const TDistribution certain = engine::RepeatedTrialDistribution(
+      1000000, 1000000, 1.0L, {false, true, false}, recorder, engine::TFraction{"1", "1"});
+  ASSERT_TRUE(certain.ExactAnswer.has_value());
+  EXPECT_EQ(*certain.ExactAnswer, (engine::TFraction{"1", "1"}));
+  const TDistribution urn =
+      engine::HypergeometricDistribution(1000000000, 500000000, 1000000, 500000,
+                                         {false, true, false}, recorder)
+          .value();
+  EXPECT_FALSE(urn.ExactAnswer.has_value());
+  EXPECT_TRUE(recorder.All().empty());
+}
 
 }  // namespace

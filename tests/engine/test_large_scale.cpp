@@ -173,7 +173,7 @@ TEST(LargeTextTest, AnswerBelowTheRangeReadsFromItsLogarithm) {
   ASSERT_EQ(digits.size(), 10u);
   digits.erase(digits.find_last_not_of('0') + 1);
   const std::string expected =
-      "P = " + digits.substr(0, 1) + "." + digits.substr(1) + "e-301030; mean 5e+5, sd 500";
+      "P = " + digits.substr(0, 1) + "." + digits.substr(1) + "e-301030; mean 500000, sd 500";
   EXPECT_EQ(engine::DetailLine(d), expected);
   // Under a comma locale the mantissa takes the comma.
   platform::ScopedFormatSettings comma(',', '.');

@@ -352,10 +352,15 @@ TEST_F(DistributionTest, TableShowsCopiesAndSavesTheWholeDistribution) {
   EXPECT_EQ(asked, 1);
   QFile saved(path);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-  const std::optional<std::vector<engine::TTableRow>> read =
+  const std::optional<std::vector<engine::TCsvRow>> read =
       engine::ReadDistributionCsv(saved.readAll().toStdString());
   ASSERT_TRUE(read);
-  const std::vector<engine::TTableRow> expected(shown.Rows.begin(), shown.Rows.end());
+  std::vector<engine::TCsvRow> expected;
+  for (const engine::TDistributionRow& row : shown.Rows) {
+    engine::TCsvRow plain;  // a small problem's values, none from a logarithm
+    plain.Values = row;
+    expected.push_back(plain);
+  }
   EXPECT_EQ(*read, expected);
   EXPECT_TRUE(Messages().empty());
 

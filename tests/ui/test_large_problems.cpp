@@ -81,7 +81,7 @@ TEST_F(LargeProblemTest, MillionFlipsGroupTheChartAndSummariseTheTable) {
   EXPECT_EQ(Solution(), " 0.500");
   EXPECT_EQ(ui::FromQt(form->DetailLbl->text()), engine::DetailLine(expected));
   // (2^1000000 - C(1000000, 500000)) / 2^1000001 = 0.49960105781933..., from exact integers.
-  EXPECT_EQ(ui::FromQt(form->DetailLbl->text()), "P = 0.4996010578; mean 5e+5, sd 500");
+  EXPECT_EQ(ui::FromQt(form->DetailLbl->text()), "P = 0.4996010578; mean 500000, sd 500");
 
   // The chart: some 6,000 values on a few hundred pixels, grouped so that
   // every drawn bar is 2 pixels wide or more, k in a column of its own.
@@ -166,7 +166,8 @@ TEST_F(LargeProblemTest, LotteryOfFourteenMillionTickets) {
   ASSERT_TRUE(Messages().empty()) << Messages()[0];
   EXPECT_EQ(Solution(), " 0.000");
   const std::string detail = ui::FromQt(form->DetailLbl->text());
-  EXPECT_EQ(detail.rfind("P = 7.151123842e-8, about 1 in 13,983,816; mean ", 0), 0u) << detail;
+  EXPECT_EQ(detail.rfind("P = 7.151123842e-8 = 1/13983816, about 1 in 13,983,816; mean ", 0), 0u)
+      << detail;
   const ui::TDistributionChart& chart = *form->DistributionChart;
   ASSERT_EQ(chart.Columns().size(), 2u);
   for (int i = 0; i <= 1; ++i) {
