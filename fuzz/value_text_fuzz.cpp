@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "numutil/MathsLib.h"
@@ -21,6 +22,11 @@ class CountingDialogs : public platform::IDialogs {
   std::string InputBox(const std::string&, const std::string&, const std::string&) override {
     std::abort();
   }
+  std::optional<std::string> InputQuery(const std::string&, const std::string&,
+                                        const std::string&) override {
+    std::abort();
+  }
+  bool ConfirmYesNo(const std::string&) override { std::abort(); }
 };
 
 }  // namespace

@@ -19,25 +19,6 @@
 
 namespace {
 
-// Nobody answers: the solves below show no message, and if one did it
-// would cost nothing here.
-class SilentDialogs : public platform::IDialogs {
- public:
-  void ShowMessage(const std::string&) override {}
-  platform::TModalResult Confirm(const std::string&) override {
-    return platform::TModalResult::Cancel;
-  }
-  std::string InputBox(const std::string&, const std::string&,
-                       const std::string& defaultText) override {
-    return defaultText;
-  }
-  std::optional<std::string> InputQuery(const std::string&, const std::string&,
-                                        const std::string&) override {
-    return std::nullopt;
-  }
-  bool ConfirmYesNo(const std::string&) override { return false; }
-};
-
 constexpr engine::TConditionSet kAll{true, true, true};
 constexpr int kN = 100;
 constexpr int kK = 50;
@@ -47,7 +28,7 @@ constexpr int kTrials = 50;
 constexpr Extended kP = 0.3L;
 
 void BM_HypergeometricSolve(benchmark::State& state) {
-  SilentDialogs dialogs;
+  platform::SilentDialogs dialogs;
   for (auto _ : state) {
     const auto classes = engine::HypergeometricClasses(kN, kK, kDrawn, kAsked, dialogs);
     benchmark::DoNotOptimize(engine::Answer(*classes, kAll));
@@ -66,7 +47,7 @@ void BM_BoostHypergeometricTable(benchmark::State& state) {
 BENCHMARK(BM_BoostHypergeometricTable)->Unit(benchmark::kMillisecond);
 
 void BM_BernoulliSolve(benchmark::State& state) {
-  SilentDialogs dialogs;
+  platform::SilentDialogs dialogs;
   for (auto _ : state) {
     const engine::TClassValues classes = engine::RepeatedTrialClasses(kTrials, kAsked, kP, dialogs);
     benchmark::DoNotOptimize(engine::Answer(classes, kAll));
@@ -75,7 +56,7 @@ void BM_BernoulliSolve(benchmark::State& state) {
 BENCHMARK(BM_BernoulliSolve)->Unit(benchmark::kMillisecond);
 
 void BM_HypergeometricSolveWithDistribution(benchmark::State& state) {
-  SilentDialogs dialogs;
+  platform::SilentDialogs dialogs;
   for (auto _ : state) {
     const auto d = engine::HypergeometricDistribution(kN, kK, kDrawn, kAsked, kAll, dialogs);
     benchmark::DoNotOptimize(engine::Report(d->Answer));
@@ -85,7 +66,7 @@ void BM_HypergeometricSolveWithDistribution(benchmark::State& state) {
 BENCHMARK(BM_HypergeometricSolveWithDistribution)->Unit(benchmark::kMillisecond);
 
 void BM_BernoulliSolveWithDistribution(benchmark::State& state) {
-  SilentDialogs dialogs;
+  platform::SilentDialogs dialogs;
   for (auto _ : state) {
     const engine::TDistribution d =
         engine::RepeatedTrialDistribution(kTrials, kAsked, kP, kAll, dialogs);
@@ -124,7 +105,7 @@ engine::TOutcomeTable EightyFractionsTable() {
 }
 
 void BernoulliPageSolve(benchmark::State& state, const engine::TOutcomeTable& table) {
-  SilentDialogs dialogs;
+  platform::SilentDialogs dialogs;
   engine::TOutcomeState outcomes;
   for (auto _ : state) {
     const engine::TOutcomeResult one = engine::EvaluateOutcomeTable(table, outcomes, dialogs);
@@ -136,7 +117,7 @@ void BernoulliPageSolve(benchmark::State& state, const engine::TOutcomeTable& ta
 
 void BernoulliPageSolveWithDistribution(benchmark::State& state, const engine::TOutcomeTable& table,
                                         const engine::TConditionSet& conditions = kAll) {
-  SilentDialogs dialogs;
+  platform::SilentDialogs dialogs;
   engine::TOutcomeState outcomes;
   for (auto _ : state) {
     const engine::TOutcomeResult one = engine::EvaluateOutcomeTable(table, outcomes, dialogs);

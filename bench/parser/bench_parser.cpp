@@ -9,6 +9,7 @@
 // compiled expression, ours from its operation list and muparser's from its
 // bytecode, with the combination count registered in muparser as the same
 // algorithm in double. The allocs counter shows that a run allocates nothing.
+// Run/Quorix/ also times the slowest FACT and COMBO arguments.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -115,6 +116,18 @@ const RunEntry kRunSet[] = {
     {"Cards", "COMBO(13,1)*COMBO(4,3)*COMBO(12,1)*COMBO(4,2)/COMBO(52,5)"},
 };
 
+// The slowest counts: the largest exact ones within the range (the central
+// count at its end, the last factorial, thousands of digits from few
+// factors) and ones that the magnitude bound refuses at once.
+const RunEntry kSlowCounts[] = {
+    {"CentralComboAtTheRangeEnd", "COMBO(16390,8195)"},
+    {"LastFactorial", "FACT(1754)"},
+    {"ComboOfHugeCount", "COMBO(1E18,290)"},
+    {"ComboJustBeyondTheRange", "COMBO(16400,8200)"},
+    {"ComboOf100000Halves", "COMBO(100000,50000)"},
+    {"ComboOfABillionHalves", "COMBO(1E9,5E8)"},
+};
+
 void RunQuorix(benchmark::State& state, const std::string& text) {
   TExParser parser;
   parser.SetA(1.5L);
@@ -123,7 +136,13 @@ void RunQuorix(benchmark::State& state, const std::string& text) {
   parser.SetD(0.5L);
   parser.SetExpression(text);
   const parser_test::TAllocationCount count;
-  for (auto _ : state) benchmark::DoNotOptimize(parser.Value());
+  for (auto _ : state) {
+    try {
+      benchmark::DoNotOptimize(parser.Value());
+    } catch (const platform::EOverflow&) {
+      // Counts beyond the range are measured up to their error.
+    }
+  }
   state.counters["allocs"] = static_cast<double>(count.Made());
 }
 
@@ -150,6 +169,10 @@ const bool kRegistered = [] {
     benchmark::RegisterBenchmark((std::string("Run/Quorix/") + e.name).c_str(), RunQuorix, e.text);
     benchmark::RegisterBenchmark((std::string("Run/muParser/") + e.name).c_str(), RunMuParser,
                                  e.text);
+  }
+  for (const RunEntry& e : kSlowCounts) {
+    benchmark::RegisterBenchmark((std::string("Run/Quorix/") + e.name).c_str(), RunQuorix, e.text)
+        ->Unit(benchmark::kMicrosecond);
   }
   return true;
 }();

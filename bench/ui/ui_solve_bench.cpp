@@ -3,7 +3,10 @@
 // fraction) and without it, at the largest inputs of the panel: the urn
 // page with N = 100, K = 50, n = 50 and the Bernoulli page with the die
 // sample and n = 50, k = 25, all three classes checked. The solve with the
-// distribution must stay under twice the one without.
+// distribution must stay under twice the one without. Beside them the large
+// problems with the chart: a million fair flips, and urns of 10^9 items
+// (half of them successes, a million drawn) and of 13,983,816 items (one
+// success, a thousand drawn), each under 20 ms through the window.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -47,6 +50,40 @@ void Solve(benchmark::State& state, ui::TPage page, bool distribution) {
   }
 }
 
+struct TLargeQuestion {
+  ui::TPage Page;
+  int N, K;  // the urn page only
+  int n, k;
+};
+
+void LargeSolve(benchmark::State& state, TLargeQuestion question) {
+  platform::RecordingDialogs dialogs;
+  TForm1 form(dialogs);
+  form.show();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  form.PageControl1->SelectPage(static_cast<int>(question.Page));
+  form.Panel1->show();
+  if (question.Page == ui::TPage::Bernoulli) {
+    form.Samplegrp->SetItemIndex(0);
+    form.SamplegrpClick();
+  } else {
+    form.UpDown1->setValue(question.N);
+    form.UpDown2->setValue(question.K);
+  }
+  form.TottrialsUD->setValue(question.n);
+  form.SuccessCountUD->setValue(question.k);
+  form.ConditionBox->item(0)->setCheckState(Qt::Checked);
+  QCoreApplication::processEvents();
+
+  for (auto _ : state) {
+    form.SolveBtnClick();
+    // The repaint of the panel and the chart.
+    QCoreApplication::processEvents();
+  }
+  if (!dialogs.All().empty()) state.SkipWithError("the solve showed a message");
+  if (!form.Distribution()) state.SkipWithError("no distribution");
+}
+
 // The Bernoulli page with a table of 80 outcomes of about 1/80, each a
 // fraction with its own 18-digit denominator, the first 24 marked, and
 // "exactly" k = 25 of n = 50: the exact p has some 400 digits, so no
@@ -82,6 +119,16 @@ void SolveEightyFractions(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(SolveEightyFractions)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LargeSolve, MillionFlips,
+                  TLargeQuestion{ui::TPage::Bernoulli, 0, 0, 1000000, 500000})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LargeSolve, BillionItemUrn,
+                  TLargeQuestion{ui::TPage::Hypergeometric, 1000000000, 500000000, 1000000, 500000})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LargeSolve, LotteryUrn,
+                  TLargeQuestion{ui::TPage::Hypergeometric, 13983816, 1, 1000, 1})
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(Solve, UrnPlain, ui::TPage::Hypergeometric, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Solve, UrnWithDistribution, ui::TPage::Hypergeometric, true)
     ->Unit(benchmark::kMillisecond);

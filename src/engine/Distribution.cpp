@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/LargeDistribution.h"
+
 namespace engine {
 
 namespace {
@@ -15,6 +17,7 @@ TDistribution FromTerms(const std::vector<Extended>& terms, std::int32_t k,
                         const TConditionSet& conditions) {
   TDistribution d;
   d.Asked = k;
+  d.Conditions = conditions;
   d.Classes = ClassifyTerms(terms, k);
   d.Answer = Answer(d.Classes, conditions);
   d.Rows.resize(terms.size());
@@ -82,6 +85,14 @@ TDistribution RepeatedTrialDistribution(std::int32_t n, std::int32_t k, Extended
                                         const std::optional<TFraction>& exactP) {
   // The exact answer's big numbers report through the same channel.
   const platform::ScopedDialogs channel(dialogs);
+  if (!IsSmallRepeatedTrialProblem(n, k)) {
+    TDistribution d = LargeRepeatedTrialDistribution(n, k, p, conditions);
+    // Formed only where b^n promises a denominator the line shows.
+    if (exactP && d.Moments.Defined) {
+      d.ExactAnswer = ExactRepeatedTrialAnswer(n, k, *exactP, conditions);
+    }
+    return d;
+  }
   TDistribution d = FromTerms(RepeatedTrialTerms(n, p, dialogs), k, conditions);
   d.Moments = BinomialMoments(n, p);
   if (exactP) d.ExactAnswer = ExactRepeatedTrialAnswer(n, k, *exactP, conditions);
@@ -93,6 +104,17 @@ std::optional<TDistribution> HypergeometricDistribution(std::int32_t N, std::int
                                                         const TConditionSet& conditions,
                                                         platform::IDialogs& dialogs) {
   const platform::ScopedDialogs channel(dialogs);
+  if (!IsSmallHypergeometricProblem(N, K, n, k)) {
+    // The same one refusal as the terms give, before the second path.
+    if (const std::optional<std::string> refusal = UrnRefusal(N, K, n)) {
+      dialogs.ShowMessage(*refusal);
+      return std::nullopt;
+    }
+    TDistribution d = LargeHypergeometricDistribution(N, K, n, k, conditions);
+    // Formed only where C(N, n) promises a denominator the line shows.
+    d.ExactAnswer = ExactHypergeometricAnswer(N, K, n, k, conditions);
+    return d;
+  }
   const std::optional<std::vector<Extended>> terms = HypergeometricTerms(N, K, n, dialogs);
   if (!terms) return std::nullopt;
   TDistribution d = FromTerms(*terms, k, conditions);

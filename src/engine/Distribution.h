@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "platform/Extended.h"
 
 namespace engine {
+
+class TLargeLaw;
 
 // Which class of the condition set the term for i successes falls in.
 enum class TTermClass { LessThan, Exactly, MoreThan };
@@ -71,13 +74,28 @@ struct TFraction {
 // is not computed.
 constexpr std::size_t kLongestShownFractionPart = 30;
 
+// Inside the panel's small ranges the rows cover i = 0 to n and nothing is
+// left beside them. Beyond them (the second path, engine/LargeDistribution.h)
+// the rows cover the shown range First to First + Rows.size() - 1, and the
+// mass on either side of it is kept in BelowShown and AboveShown.
 struct TDistribution {
   std::int32_t Asked = 0;              // k
-  std::vector<TDistributionRow> Rows;  // i = 0 to n
+  std::vector<TDistributionRow> Rows;  // i = First to the last shown value
   TClassValues Classes;                // as RepeatedTrialClasses / HypergeometricClasses give them
   Extended Answer = 0;                 // Answer(Classes, conditions): what SolutionLbl reports
   TMoments Moments;
   std::optional<TFraction> ExactAnswer;
+  std::int32_t First = 0;   // i of Rows[0]
+  Extended BelowShown = 0;  // P(X < First)
+  Extended AboveShown = 0;  // P(X > i of the last row)
+  // log10 of the answer where it lies below the Extended range (Answer is
+  // then 0 or subnormal); none otherwise.
+  std::optional<Extended> AnswerLog10;
+  // The second path's law and n, so that a table may list rows beyond the
+  // shown range (engine/DistributionRows.h); none on the first path.
+  std::shared_ptr<const TLargeLaw> Law;
+  std::int32_t Trials = 0;
+  TConditionSet Conditions;  // the checked classes the answer sums
 };
 
 // The success probability of an outcome table as an exact fraction: the sum
@@ -94,17 +112,26 @@ std::optional<TFraction> ExactSuccessProbability(const TOutcomeTable& table);
 // denominator is sure to have more than kLongestShownFractionPart digits:
 // that is decided from n, the checked terms and b before the powers are
 // formed, so a Solve spends no time on a fraction the line would not show.
+// Beyond 50 trials only b^n itself is weighed: nullopt unless it has at most
+// kLongestShownFractionPart digits (so up to 99 trials of a fair coin).
 std::optional<TFraction> ExactRepeatedTrialAnswer(std::int32_t n, std::int32_t k,
                                                   const TFraction& p,
                                                   const TConditionSet& conditions);
 
 // The sum over the checked classes of C(K, i) C(N - K, n - i), over C(N, n),
 // reduced, with the counts of BigCombinations. nullopt for an urn UrnRefusal
-// refuses (K > N or n > N) and for n < 0. (The denominator divides C(N, n),
-// which has at most 30 digits for N up to 100.)
+// refuses (K > N or n > N) and for n < 0, and where C(N, n), which the
+// reduced denominator divides, has more than kLongestShownFractionPart
+// digits by its log-gamma estimate (never for N up to 100): no exact work is
+// done then.
 std::optional<TFraction> ExactHypergeometricAnswer(std::int32_t N, std::int32_t K, std::int32_t n,
                                                    std::int32_t k, const TConditionSet& conditions);
 
+// Beyond n <= 50 and k <= 100 (and, for the urn, N <= 100 and K <= 100)
+// both functions below answer through the second path of
+// engine/LargeDistribution.h, which shows no messages; the exact answer is
+// added there only where its denominator promises to fit the detail line.
+//
 // The Bernoulli and advanced pages: the terms of RepeatedTrialTerms (with
 // their messages, once each), their classes, table rows and moments; the
 // exact answer when the caller has an exact p (the Bernoulli page, from

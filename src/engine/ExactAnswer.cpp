@@ -3,6 +3,7 @@
 // answer for an exact p, and the hypergeometric answer, with the rows of
 // combination counts of CombinationRows.h. The binomial answer is left out
 // where its denominator is sure to be too long for the detail line.
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -113,6 +114,41 @@ bool DenominatorSurelyTooLong(std::int32_t n, const std::vector<bool>& checked, 
   return least.DecimalDigitCount() > longest;
 }
 
+// Up to this many trials the prime bound above decides; beyond them its
+// rows of counts would cost of the order of n^2 big products, so only a
+// denominator b^n of at most kLongestShownFractionPart digits promises a
+// fraction worth forming (the reduced denominator divides b^n).
+constexpr std::int32_t kBoundedTrials = 50;
+// Up to this many items the urn's C(N, n) is formed from factorials, as the
+// panel has always formed it.
+constexpr std::int32_t kSmallUrn = 100;
+
+// Whether b^n, b >= 2, has at most kLongestShownFractionPart digits; at most
+// about a hundred products of short numbers, as b^n outgrows 10^30 by then.
+bool PowerIsShort(const TInteger& b, std::int32_t n) {
+  const auto longest = static_cast<std::int64_t>(kLongestShownFractionPart);
+  // b^n >= 2^n, and 2^100 > 10^30; b^n >= 10^((digits of b - 1) n).
+  if (n >= 100 || (b.DecimalDigitCount() - 1) * static_cast<std::int64_t>(n) >= longest) {
+    return false;
+  }
+  TInteger power;
+  power.AssignInt64(1);
+  for (std::int32_t i = 0; i < n; ++i) {
+    power.Multiply(b);
+    if (power.DecimalDigitCount() > longest) return false;
+  }
+  return true;
+}
+
+// log10 C(N, n) from the log-gamma function, for 0 <= n <= N: good to far
+// better than a digit for N up to 10^9, before any exact work.
+Extended Log10Combinations(std::int32_t N, std::int32_t n) {
+  const Extended ln = std::lgamma(static_cast<Extended>(N) + 1) -
+                      std::lgamma(static_cast<Extended>(n) + 1) -
+                      std::lgamma(static_cast<Extended>(N - n) + 1);
+  return ln / std::log(10.0L);
+}
+
 }  // namespace
 
 std::optional<TFraction> ExactSuccessProbability(const TOutcomeTable& table) {
@@ -169,11 +205,6 @@ std::optional<TFraction> ExactRepeatedTrialAnswer(std::int32_t n, std::int32_t k
                                                   const TFraction& p,
                                                   const TConditionSet& conditions) {
   if (n < 0) return std::nullopt;
-  std::vector<bool> checked;
-  for (std::int32_t i = 0; i <= n; ++i) checked.push_back(IsChecked(ClassOf(i, k), conditions));
-  // The binomial theorem: all terms sum to ((b - a) + a)^n / b^n = 1.
-  if (AllChecked(checked)) return TFraction{"1", "1"};
-  if (NoneChecked(checked)) return TFraction{"0", "1"};
   TInteger a, b, failure;
   a.AssignText(p.Numerator);
   b.AssignText(p.Denominator);
@@ -184,7 +215,21 @@ std::optional<TFraction> ExactRepeatedTrialAnswer(std::int32_t n, std::int32_t k
     a.Divide(common);
     b.Divide(common);
   }
-  if (DenominatorSurelyTooLong(n, checked, b)) return std::nullopt;
+  if (n > kBoundedTrials) {
+    // p = 0 or 1: X is 0 or n for sure. Else only a short b^n is worth the
+    // work; everything below it is then of at most 99 trials.
+    if (b.CompareInt64(1) == 0) {
+      const bool checkedOutcome = IsChecked(ClassOf(a.IsZero() ? 0 : n, k), conditions);
+      return TFraction{checkedOutcome ? "1" : "0", "1"};
+    }
+    if (!PowerIsShort(b, n)) return std::nullopt;
+  }
+  std::vector<bool> checked;
+  for (std::int32_t i = 0; i <= n; ++i) checked.push_back(IsChecked(ClassOf(i, k), conditions));
+  // The binomial theorem: all terms sum to ((b - a) + a)^n / b^n = 1.
+  if (AllChecked(checked)) return TFraction{"1", "1"};
+  if (NoneChecked(checked)) return TFraction{"0", "1"};
+  if (n <= kBoundedTrials && DenominatorSurelyTooLong(n, checked, b)) return std::nullopt;
   failure.Assign(a);
   failure.MultiplyInt64(-1);
   failure.Add(b);  // b - a: the failure probability's numerator
@@ -209,13 +254,30 @@ std::optional<TFraction> ExactHypergeometricAnswer(std::int32_t N, std::int32_t 
                                                    std::int32_t k,
                                                    const TConditionSet& conditions) {
   if (n < 0 || UrnRefusal(N, K, n)) return std::nullopt;
+  // The reduced denominator divides C(N, n): a longer one is not formed.
+  // (For N up to 100 it never is longer: C(100, 50) has 30 digits.)
+  if (Log10Combinations(N, n) > static_cast<Extended>(kLongestShownFractionPart) + 1e-6L) {
+    return std::nullopt;
+  }
+  if (N > kSmallUrn && n > N - n) {
+    // Drawing n leaves N - n behind, and X successes drawn leave K - X: the
+    // same fraction with the classes mirrored about K - k, so that the rows
+    // below are as short as the shorter side.
+    const TConditionSet mirrored{conditions.MoreThan, conditions.Exactly, conditions.LessThan};
+    return ExactHypergeometricAnswer(N, K, N - n, K - k, mirrored);
+  }
   std::vector<bool> checked;
   for (std::int32_t i = 0; i <= n; ++i) checked.push_back(IsChecked(ClassOf(i, k), conditions));
   // Vandermonde: all terms' ways add up to C(N, n).
   if (AllChecked(checked)) return TFraction{"1", "1"};
   if (NoneChecked(checked)) return TFraction{"0", "1"};
-  TInteger allWays;
-  BigCombinations(n, N, allWays);
+  TInteger allWays;  // C(N, n)
+  if (N <= kSmallUrn) {
+    BigCombinations(n, N, allWays);
+  } else {
+    // The same count without N!, which would take minutes for a lottery.
+    detail::CombinationCount(N, n, allWays);
+  }
   const TIntegerRow successWays = CombinationRow(K, n);
   const TIntegerRow failureWays = CombinationRow(N - K, n);
   TInteger sum, term;

@@ -35,7 +35,7 @@ std::vector<std::int64_t> CountRow(std::int32_t n) {
   std::vector<std::int64_t> counts(static_cast<std::size_t>(n) + 1, 1);
   for (std::int32_t i = 0; i < n; ++i) {
     const std::int64_t c = counts[static_cast<std::size_t>(i)];
-    const std::int64_t g = std::gcd(c, static_cast<std::int64_t>(i + 1));
+    const std::int64_t g = std::gcd(c, std::int64_t{i} + 1);
     counts[static_cast<std::size_t>(i) + 1] = c / g * ((n - i) / ((i + 1) / g));
   }
   return counts;

@@ -39,9 +39,9 @@ std::string UserDataFolder() {
 
 std::string ChooseProblemFolder(const std::string& programFolder, const std::string& dataFolder,
                                 const std::string& starterLibrary) {
-  const std::string program = WithSlash(programFolder);
+  std::string program = WithSlash(programFolder);
   if (Occupied(program + kProblemFileName) && IsWritableFolder(program)) return program;
-  const std::string data = WithSlash(dataFolder);
+  std::string data = WithSlash(dataFolder);
   if (data.empty()) return program;
   QDir().mkpath(QString::fromStdString(data));
   const std::string file = data + kProblemFileName;

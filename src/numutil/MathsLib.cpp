@@ -1,6 +1,6 @@
 // The value-text parser. The text is cleaned first (trimmed, thousands
 // separators removed, runs of blanks cut to one blank); message positions
-// count characters of the cleaned text from 1. The scan then moves through
+// count the characters (UTF-8 code points) of the cleaned text from 1. The scan then moves through
 // four sections in order: whole part, decimal digits, numerator, denominator.
 #include "numutil/MathsLib.h"
 
@@ -87,9 +87,11 @@ TValueTextParts ScanValueText(const std::string& text, const TFaultReporter& rep
 
   // The first character is read even after the report above: it can move
   // the whole part but never raises a second message.
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const char c = s[i];
-    const auto position = static_cast<std::int64_t>(i) + 1;
+  // Positions count characters, not bytes: the bytes 0x80 to 0xBF continue
+  // a UTF-8 character, every other byte starts one.
+  std::int64_t position = 0;
+  for (const char c : s) {
+    if ((static_cast<unsigned char>(c) & 0xC0u) != 0x80u) ++position;
     if (isDecimal(c)) {
       if (section == TSection::Whole) {
         section = TSection::Decimals;

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "parser/ExactCounts.h"
 #include "parser/OperationList.h"
+#include "parser/Pi.h"
 #include "platform/Errors.h"
 #include "platform/FpStatus.h"
 #include "platform/Random.h"
@@ -16,7 +18,6 @@ namespace parser {
 
 namespace {
 
-const Extended kPi = 3.14159265358979323846264338327950288L;
 const Extended kTwoPi = 2 * kPi;   // the exponent one higher: exact
 const Extended kHalfPi = kPi / 2;  // one lower: exact
 
@@ -66,15 +67,7 @@ void ArcCos(OperationRecord& r) {
 }
 
 void Fact(OperationRecord& r) {
-  const std::int64_t n = TruncOperand(X(r));
-  if (n > 18) {
-    *r.Result = 1;
-    return;
-  }
-  const std::int32_t m = Low32(n);
-  std::int64_t product = 1;
-  for (std::int32_t i = 2; i <= m; ++i) product *= i;
-  *r.Result = static_cast<Extended>(product);
+  *r.Result = RoundedFactorial(TruncOperand(X(r)));
 }
 
 void Cotan(OperationRecord& r) {
@@ -157,83 +150,9 @@ void Min(OperationRecord& r) {
   *r.Result = Y(r) <= X(r) ? Y(r) : X(r);
 }
 
-// 64-bit arithmetic that wraps around instead of overflowing.
-std::int64_t WrapAdd(std::int64_t a, std::int64_t b) {
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
-}
-std::int64_t WrapSub(std::int64_t a, std::int64_t b) {
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
-}
-
-// Number of negative values among n + 1 - i for i = from .. to (from >= 1,
-// fewer than 2^31 values), each wrapped to 64 bits. The values fall by one
-// per step, so they wrap at most once, from -2^63 to 2^63 - 1.
-std::int64_t NegativeWrappedCount(std::int64_t n, std::int64_t from, std::int64_t to) {
-  if (from > to) return 0;
-  const auto count = static_cast<std::uint64_t>(to - from + 1);
-  const std::int64_t first = WrapAdd(WrapSub(n, from), 1);
-  const std::uint64_t room =
-      static_cast<std::uint64_t>(first) - static_cast<std::uint64_t>(INT64_MIN);
-  if (room >= count - 1) {
-    const std::int64_t last = WrapSub(first, static_cast<std::int64_t>(count - 1));
-    if (first < 0) return static_cast<std::int64_t>(count);
-    return last >= 0 ? 0 : -last;
-  }
-  // first down to -2^63 are negative; the rest wrapped to large positives.
-  return static_cast<std::int64_t>(room + 1);
-}
-
 void Combo(OperationRecord& r) {
   const std::int64_t n = TruncOperand(X(r));
-  std::int64_t k = TruncOperand(Y(r));
-  if (n <= k) {
-    *r.Result = 1;
-    return;
-  }
-  if (WrapAdd(k, k) > n) k = WrapSub(n, k);
-  const std::int32_t steps = Low32(k);
-  // With n >= 0 the product overflows or meets a zero factor within about
-  // 2^20 steps. With a negative n it does neither, and the low 32 bits of a
-  // huge k would keep the program busy for up to 2^31 steps: such a count
-  // of a negative number of items is an invalid operation.
-  if (n < 0 && steps > (1 << 20)) {
-    if (const unsigned earlier = platform::X87FaultBits()) RaiseFpFault(earlier);
-    throw platform::EInvalidOp();
-  }
-  // While the product is an integer that the step divides exactly and that
-  // stays within 63 bits, every Extended step is exact: the same value comes
-  // out of integer arithmetic, without the slow x87 divisions.
-  std::int32_t i = 1;
-  std::int64_t exact = 1;
-  for (; i <= steps; ++i) {
-    const std::int64_t t = WrapAdd(WrapSub(n, i), 1);
-    std::int64_t next;
-    if (t % i == 0) {
-      if (__builtin_mul_overflow(exact, t / i, &next)) break;
-    } else {
-      if (exact % i != 0 || __builtin_mul_overflow(exact / i, t, &next)) break;
-    }
-    if (next == 0) break;  // the Extended steps give the zero its sign
-    exact = next;
-  }
-  Extended e = static_cast<Extended>(exact);
-  for (; i <= steps; ++i) {
-    const std::int64_t t = WrapAdd(WrapSub(n, i), 1);
-    if (t % i == 0) {
-      e = e * static_cast<Extended>(t / i);
-    } else {
-      e = (e / i) * static_cast<Extended>(t);
-    }
-    // Beyond these points the loop could run for up to 2^31 steps without
-    // changing the outcome: an infinite e has raised the overflow flag that
-    // the run reports, and a zero only changes its sign with each negative t.
-    if (std::isinf(e)) break;
-    if (e == 0) {
-      if (NegativeWrappedCount(n, i + 1, steps) % 2 != 0) e = -e;
-      break;
-    }
-  }
-  *r.Result = e;
+  *r.Result = RoundedCombination(n, TruncOperand(Y(r)));
 }
 
 void Logn(OperationRecord& r) {

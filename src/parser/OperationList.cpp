@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/Errors.h"
@@ -51,7 +53,8 @@ void IntDivision(OperationRecord& r) {
     *r.Result = -static_cast<Extended>(i);
     return;
   }
-  *r.Result = static_cast<Extended>(i / j);
+  const std::int64_t quotient = i / j;  // DIV truncates: the integer quotient is meant
+  *r.Result = static_cast<Extended>(quotient);
 }
 
 void Cube(OperationRecord& r) {
@@ -165,27 +168,206 @@ void BindRoutines(OperationRecord* list) {
   static constexpr TEvalRoutine kByKind[kKindFunction1] = {
       NoOperation, NoOperation, Negation,        Sum,          Difference,    Product, Quotient,
       Modulo,      IntDivision, IntPowerRoutine, PowerRoutine, SquareRoutine, Cube,    FourthPower};
-  for (OperationRecord* r = list; r != nullptr; r = r->Next) {
+  // Each result cell has one reader, a later record. The run hands the last
+  // two results to the operator kinds it computes itself in registers, so a
+  // result needs its cell only for a reader further on or a routine.
+  std::unordered_map<const Extended*, std::pair<OperationRecord*, std::size_t>> writers;
+  std::size_t index = 0;
+  for (OperationRecord* r = list; r != nullptr; r = r->Next, ++index) {
     if (r->Kind < kKindFunction1) r->Routine = kByKind[r->Kind];
+    const bool readsRegisters = r->Kind <= kKindQuotient || r->Kind == kKindSquare;
+    for (const Extended* cell : {r->Operand1, r->Operand2}) {
+      const auto it = cell == nullptr ? writers.end() : writers.find(cell);
+      if (it == writers.end()) continue;
+      if (!readsRegisters || index - it->second.second > 2) it->second.first->KeepsResult = true;
+    }
+    if (r->Kind != kKindVariable && r->Kind != kKindNumber) {
+      r->KeepsResult = false;
+      writers[r->Result] = {r, index};
+    }
   }
 }
 
+namespace {
+
+// The fault of an operator-kind operation that has just written a
+// non-finite value. Masked x87 faults of these operations always give one
+// (division by zero and overflow an infinity, an invalid operation a NaN), so
+// a finite value needs no look at the flags; a non-finite one may also come
+// from an infinite operand without a fault, which the flags tell apart.
+//
+// The flags may also hold faults that other code left behind, which a run
+// does not clear beforehand (reading the status word costs more than a short
+// run). So the operation is done once more, from the same operand values, on
+// clear flags.
+[[gnu::cold, gnu::noinline]] void CheckNonFinite(std::uint8_t kind, Extended a, Extended b) {
+  platform::ClearFpFaults();
+  Extended v;
+  switch (kind) {
+    case kKindSum:
+      v = a + b;
+      break;
+    case kKindDifference:
+      v = a - b;
+      break;
+    case kKindProduct:
+      v = a * b;
+      break;
+    case kKindQuotient:
+      v = a / b;
+      break;
+    default:
+      v = a * a;
+      break;
+  }
+  __asm__ volatile("" : : "m"(v));  // the value is not needed, but computed
+  if (const unsigned faults = platform::X87FaultBits()) RaiseFpFault(faults);
+}
+
+// The x87 fault flags once `written` is in memory. Read into a register and
+// tied to the value rather than ordered by a memory clobber, which would
+// make the compiler reload everything around it.
+inline unsigned FaultBitsAfter(const Extended& written) {
+#if defined(__x86_64__) || defined(__i386__)
+  unsigned short status;
+  __asm__ volatile("fnstsw %0" : "=a"(status) : "m"(written));
+  return status & platform::kFpFaultBits;
+#else
+  (void)written;
+  return platform::X87FaultBits();
+#endif
+}
+
+// Quiet comparison with a float constant: a NaN fails it without raising a
+// flag, and the constant loads cheaper than the largest Extended.
+inline bool IsFiniteValue(Extended v) {
+  return __builtin_isless(std::fabs(v), static_cast<Extended>(__builtin_inff()));
+}
+
+// Most operations read the result of the one just before or the one before
+// that; those two values are taken from the registers they are still in,
+// since reloading an 80-bit store costs more than the arithmetic.
+struct TRecentResults {
+  const Extended* lastCell = nullptr;
+  const Extended* earlierCell = nullptr;
+  Extended last = 0;
+  Extended earlier = 0;
+
+  Extended Read(const Extended* cell) const {
+    return cell == lastCell ? last : (cell == earlierCell ? earlier : *cell);
+  }
+  void Wrote(const Extended* cell, Extended v) {
+    earlierCell = lastCell;
+    earlier = last;
+    lastCell = cell;
+    last = v;
+  }
+};
+
+// Computes r into v when it is of an operator kind without a routine call:
+// false for the other kinds, and on the fast path also for a non-finite
+// value, which the careful path then computes again and checks.
+template <bool kFast>
+[[gnu::always_inline]] inline bool RunInline(const OperationRecord& r, const TRecentResults& recent,
+                                             Extended& v) {
+  Extended a;
+  Extended b = 0;
+  switch (r.Kind) {
+    case kKindVariable:
+    case kKindNumber:
+      v = *r.Result;
+      return true;
+    case kKindNegation:
+      v = -recent.Read(r.Operand1);
+      if (r.KeepsResult) *r.Result = v;
+      return true;
+    case kKindSum:
+      a = recent.Read(r.Operand1);
+      b = recent.Read(r.Operand2);
+      v = a + b;
+      break;
+    case kKindDifference:
+      a = recent.Read(r.Operand1);
+      b = recent.Read(r.Operand2);
+      v = a - b;
+      break;
+    case kKindProduct:
+      a = recent.Read(r.Operand1);
+      b = recent.Read(r.Operand2);
+      v = a * b;
+      break;
+    case kKindQuotient:
+      a = recent.Read(r.Operand1);
+      b = recent.Read(r.Operand2);
+      v = a / b;
+      break;
+    case kKindSquare:
+      a = recent.Read(r.Operand1);
+      v = a * a;
+      break;
+    default:
+      return false;
+  }
+  if (!IsFiniteValue(v)) [[unlikely]] {
+    if (kFast) return false;
+    CheckNonFinite(r.Kind, a, b);
+  }
+  if (r.KeepsResult) *r.Result = v;
+  return true;
+}
+
+// The run from r on, for a list with routines or with a non-finite value:
+// every operation that can fault is checked before the next one runs.
+[[gnu::noinline]] Extended RunCarefully(const OperationRecord* r, const TRecentResults& handed) {
+  TRecentResults recent = handed;  // kept in registers, not in the caller's frame
+  // A routine's faults are told by the flags, so faults that other code
+  // left there are cleared first.
+  if (platform::X87FaultBits()) platform::ClearFpFaults();
+  for (;; r = r->Next) {
+    Extended v;
+    if (!RunInline<false>(*r, recent, v)) {
+      // MOD, DIV, the higher powers and the functions. Their faults give a
+      // non-finite value too, or they raise the error themselves (a
+      // truncation out of range, COMBO and FACT beyond the range); reading
+      // the flags after every routine would wait for the x87 unit each time.
+      r->Routine(const_cast<OperationRecord&>(*r));
+      v = *r->Result;
+      if (!IsFiniteValue(v)) [[unlikely]] {
+        if (const unsigned faults = FaultBitsAfter(*r->Result)) RaiseFpFault(faults);
+      }
+    }
+    if (r->Next == nullptr) {
+      // The rare faults that leave a finite value: an integer power whose
+      // overflowing power is inverted to 0, a comparison with a NaN that a
+      // variable held.
+      if (const unsigned faults = FaultBitsAfter(*r->Result)) [[unlikely]]
+        RaiseFpFault(faults);
+      return v;
+    }
+    recent.Wrote(r->Result, v);
+  }
+}
+
+}  // namespace
+
 Extended RunOperationList(const OperationRecord* list) {
   if (list == nullptr) return 0;
-  // The routines compute on the x87 unit (library calls check the SSE unit
-  // themselves, CallLibrary), so its flags are all a run needs to watch.
-  // Clearing them costs more than testing them, and after a clean run they
-  // are already clear.
-  if (platform::X87FaultBits()) platform::ClearFpFaults();
-  const OperationRecord* last = list;
-  for (const OperationRecord* r = list; r != nullptr; r = r->Next) {
-    r->Routine(const_cast<OperationRecord&>(*r));
-    last = r;
+  // The operator kinds are computed here rather than through their bound
+  // routines: a call would store the x87 stack around it. As long as every
+  // value is finite no operation has faulted, so the flags need no look;
+  // the first routine or non-finite value hands the rest of the run to
+  // RunCarefully. This loop calls nothing.
+  TRecentResults recent;
+  for (const OperationRecord* r = list;; r = r->Next) {
+    Extended v;
+    if (!RunInline<true>(*r, recent, v)) [[unlikely]] {
+      // A copy, so that the loop's own values stay in registers.
+      const TRecentResults handed = recent;
+      return RunCarefully(r, handed);
+    }
+    if (r->Next == nullptr) return v;
+    recent.Wrote(r->Result, v);
   }
-  // The flags are sticky, so one test after the walk sees a fault of any
-  // routine; the faulted run then returns no value.
-  if (const unsigned faults = platform::X87FaultBits()) RaiseFpFault(faults);
-  return *last->Result;
 }
 
 void ReleaseOperationList(OperationRecord*& list, const TVariableTable& variables) {

@@ -15,14 +15,19 @@ namespace parser {
 OperationRecord* NewOperation(std::uint8_t kind, TEvalRoutine routine);
 
 // Gives every record of kinds 0 to 13 the routine of its kind; records of
-// kinds 14 and 15 keep the function routine the compiler gave them.
+// kinds 14 and 15 keep the function routine the compiler gave them. Also
+// marks the records whose results a run must store (KeepsResult).
 void BindRoutines(OperationRecord* list);
 
-// Runs every record in list order and returns the value the last one wrote;
-// 0 for an empty list. A division by zero, overflow or invalid operation
-// raises the platform's error (EZeroDivide, EOverflow, EInvalidOp, or
-// EDivByZero for MOD and DIV); the list stays as it is and can run again.
-// A run allocates nothing.
+// Runs the records of a bound list in list order and returns the value the
+// last one computed; 0 for an empty list. The first division by zero,
+// overflow or invalid operation in list order raises the platform's error
+// (EZeroDivide, EOverflow, EInvalidOp, or EDivByZero for MOD and DIV) before
+// any later record runs; what earlier records wrote stays. (The only
+// exceptions are faults that leave a finite value, such as an integer power
+// whose overflowing power is inverted to 0: they are raised at the end.) The list stays as
+// it is and can run again. Result cells that only the next two records read
+// are handed on in registers and not stored. A run allocates nothing.
 Extended RunOperationList(const OperationRecord* list);
 
 // Releases the records and every constant and result value cell of the

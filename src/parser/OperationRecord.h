@@ -21,6 +21,10 @@ struct OperationRecord {
   OperationRecord* Next = nullptr;  // the next operation in evaluation order
   TEvalRoutine Routine = nullptr;
   std::uint8_t Kind = 0;
+  // Whether a run stores the value in Result's cell. The run hands the last
+  // two results on in registers, so BindRoutines clears it where the only
+  // reader is one of the next two operator-kind records.
+  bool KeepsResult = true;
 };
 
 // Kind codes.

@@ -22,7 +22,8 @@ class EExpressionHasBlanks : public EMathParserError {
   using EMathParserError::EMathParserError;
 };
 
-// More than 50 operations on one depth level.
+// More than 50 operations on one depth level, or a text too long to index.
+inline constexpr const char* kTooComplexMessage = "Expression is too complex";
 class EExpressionTooComplex : public EMathParserError {
  public:
   using EMathParserError::EMathParserError;

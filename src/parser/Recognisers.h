@@ -128,12 +128,26 @@ class TRecognisers {
       Resolve();
     }
   }
+  // The outcome of `compute` for `key`: taken from the memo, or computed
+  // with the output starting as t and kept. t becomes the output of a true
+  // outcome.
+  template <class Compute>
+  bool Memoised(std::uint64_t key, TSpan& t, Compute&& compute);
   bool Defer(std::uint64_t key);
   void Resolve();
   std::uint64_t Key(std::uint8_t form, TSpan t) const;
 
-  // Structural tests that hold for every text some form accepts.
+  // Structural tests that hold for every text some form accepts, and the
+  // tables behind them, one builder a table.
   void PrepareStructure();
+  void BuildDepths();          // depthAt_
+  void BuildOccurrences();     // next_
+  void BuildNumberRuns();      // numberRun_
+  bool BuildNameCharacters();  // startChar_, endChar_ from the names
+  void BuildAtomCharacters();  // startChar_, endChar_ from literals and brackets
+  void BuildFirstDrops();      // firstDrop_
+  void BuildTopOperators();    // nextTop_, allowedStart_
+  void BuildRaiseEnds();       // raiseEnd_
   bool Nested(TSpan t) const;
   bool MayRaise(TSpan t) const;
   bool Admissible(std::uint8_t form, TSpan t) const;
@@ -146,7 +160,7 @@ class TRecognisers {
   }
 
   std::string text_;
-  std::int32_t n_;
+  std::int32_t n_ = 0;
   const TVariableTable& variables_;
   const TFunctionTable& functions1_;
   const TFunctionTable& functions2_;
@@ -171,5 +185,26 @@ class TRecognisers {
   bool commaIsStructural_ = true;
   std::unique_ptr<TMemo> memo_;
 };
+
+// The small helpers every recogniser calls, inline across the recogniser files.
+
+inline TRecognisers::TSpan TRecognisers::Span(std::string_view text) const {
+  const auto a = static_cast<std::int32_t>(text.data() - text_.data());
+  return TSpan{a, a + static_cast<std::int32_t>(text.size())};
+}
+
+inline std::string_view TRecognisers::View(TSpan t) const {
+  return std::string_view(text_).substr(static_cast<std::size_t>(t.a),
+                                        static_cast<std::size_t>(t.b - t.a));
+}
+
+inline bool TRecognisers::Balanced(TSpan t) const {
+  return depthAt_[t.b] == depthAt_[t.a];
+}
+
+inline Extended* TRecognisers::Variable(TSpan t) const {
+  Extended* const* cell = variables_.Find(View(t));
+  return cell ? *cell : nullptr;
+}
 
 }  // namespace parser

@@ -56,7 +56,7 @@ class TBuilder {
   }
   std::int32_t FreeSlot(std::int32_t level) const {
     const std::int32_t s = levelCount_[level] + 1;
-    if (s > kMaxSlot) throw EExpressionTooComplex("Expression is too complex");
+    if (s > kMaxSlot) throw EExpressionTooComplex(kTooComplexMessage);
     return s;
   }
   TermRecord* NewTerm(std::string_view text, std::int32_t level, std::int32_t slot,
@@ -165,9 +165,9 @@ OperationRecord* TBuilder::Chain() {
   }
   // Hand over everything but a discarded placeholder.
   for (auto& record : records_) {
-    if (record.get() != placeholder || deepestLevel_ == 0) record.release();
+    if (record.get() != placeholder || deepestLevel_ == 0) (void)record.release();
   }
-  for (auto& cell : cells_) cell.release();
+  for (auto& cell : cells_) (void)cell.release();
   return head;
 }
 

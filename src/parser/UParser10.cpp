@@ -22,8 +22,8 @@ TCustomParser::~TCustomParser() {
 
 void TCustomParser::ClearVariables() {
   auto& entries = variables_.Entries();
-  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-    if (!IsBuiltinLetter(it->Name)) delete it->Value;
+  for (auto& entry : entries) {
+    if (!IsBuiltinLetter(entry.Name)) delete entry.Value;
   }
   variables_.Clear();
 }

@@ -5,26 +5,26 @@ namespace platform {
 
 namespace {
 
-// Used until the application installs real dialogs: nobody is there to answer.
-class SilentDialogs : public IDialogs {
- public:
-  void ShowMessage(const std::string&) override {}
-  TModalResult Confirm(const std::string&) override { return TModalResult::Cancel; }
-  std::string InputBox(const std::string&, const std::string&,
-                       const std::string& defaultText) override {
-    return defaultText;
-  }
-  std::optional<std::string> InputQuery(const std::string&, const std::string&,
-                                        const std::string&) override {
-    return std::nullopt;
-  }
-  bool ConfirmYesNo(const std::string&) override { return false; }
-};
-
 SilentDialogs silentDialogs;
 IDialogs* currentDialogs = nullptr;
 
 }  // namespace
+
+void SilentDialogs::ShowMessage(const std::string&) {}
+TModalResult SilentDialogs::Confirm(const std::string&) {
+  return TModalResult::Cancel;
+}
+std::string SilentDialogs::InputBox(const std::string&, const std::string&,
+                                    const std::string& defaultText) {
+  return defaultText;
+}
+std::optional<std::string> SilentDialogs::InputQuery(const std::string&, const std::string&,
+                                                     const std::string&) {
+  return std::nullopt;
+}
+bool SilentDialogs::ConfirmYesNo(const std::string&) {
+  return false;
+}
 
 IDialogs& Dialogs() {
   return currentDialogs ? *currentDialogs : silentDialogs;

@@ -40,6 +40,21 @@ class IDialogs {
 IDialogs& Dialogs();
 void SetDialogs(IDialogs* dialogs);
 
+// Nobody is there to answer: messages go nowhere, confirmations answer
+// Cancel (or No), input boxes their default and input queries are
+// cancelled. What Dialogs() gives while none are installed; benchmarks and
+// tools that want no boxes install one.
+class SilentDialogs : public IDialogs {
+ public:
+  void ShowMessage(const std::string&) override;
+  TModalResult Confirm(const std::string&) override;
+  std::string InputBox(const std::string&, const std::string&,
+                       const std::string& defaultText) override;
+  std::optional<std::string> InputQuery(const std::string&, const std::string&,
+                                        const std::string&) override;
+  bool ConfirmYesNo(const std::string&) override;
+};
+
 // Installs `dialogs` for the life of the object and restores the ones
 // installed before, so installers nest: the engine's entry points install
 // the dialogs they are handed this way for the length of a computation.

@@ -26,8 +26,8 @@ void SetAccessibleNames(std::initializer_list<std::pair<QWidget*, const char*>> 
 void TForm1::SetKeyboardAccess() {
   // Tab goes through the page on show, then the panel in reading order,
   // then the link line.
-  QWidget* panelOrder[] = {ConditionBox, SuccessCountUD, TottrialsUD, SolveBtn,
-                           SolutionLbl,  DetailLbl,      TableBtn,    StaticText1};
+  QWidget* panelOrder[] = {ConditionBox, SuccessCountUD, TottrialsUD, SolveBtn, SolutionLbl,
+                           DetailLbl,    FindBtn,        HistoryBtn,  TableBtn, StaticText1};
   for (std::size_t i = 0; i + 1 < std::size(panelOrder); ++i) {
     setTabOrder(panelOrder[i], panelOrder[i + 1]);
   }
@@ -56,6 +56,8 @@ void TForm1::SetKeyboardAccess() {
                       {SolutionLbl, "Solution"},
                       {DetailLbl, "Solution in detail"},
                       {TableBtn, "Table of the distribution"},
+                      {FindBtn, "Find n"},
+                      {HistoryBtn, "History of answers"},
                       {StaticText1, "User guide"}});
 }
 

@@ -86,8 +86,8 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---- Owner-drawn menu items ------------------------------------------------------------
 
-TOwnerDrawMenuStyle::TOwnerDrawMenuStyle(QFont captionFont, TDrawItem drawItem)
-    : captionFont_(std::move(captionFont)), drawItem_(std::move(drawItem)) {}
+TOwnerDrawMenuStyle::TOwnerDrawMenuStyle(const QFont& captionFont, TDrawItem drawItem)
+    : captionFont_(captionFont), drawItem_(std::move(drawItem)) {}
 
 void TOwnerDrawMenuStyle::drawControl(ControlElement element, const QStyleOption* option,
                                       QPainter* painter, const QWidget* widget) const {

@@ -56,7 +56,7 @@ class TOwnerDrawMenuStyle : public QProxyStyle {
  public:
   using TDrawItem =
       std::function<void(QAction* item, QPainter& canvas, const QRect& rect, bool selected)>;
-  TOwnerDrawMenuStyle(QFont captionFont, TDrawItem drawItem);
+  TOwnerDrawMenuStyle(const QFont& captionFont, TDrawItem drawItem);
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override;

@@ -79,9 +79,11 @@ TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, pare
   setAlignment(Qt::AlignCenter);
   setCursor(Qt::PointingHandCursor);
   // Reached with Tab like a button, and shown highlighted while it has the focus.
+  // The palette's link colour: pure blue on a light desktop, a light blue
+  // that stays readable on a dark one.
   setFocusPolicy(Qt::TabFocus);
   setStyleSheet(
-      "QLabel { color: #0000ff; text-decoration: underline; }"
+      "QLabel { color: palette(link); text-decoration: underline; }"
       " QLabel:focus { background: palette(highlight); color: palette(highlighted-text); }");
 }
 

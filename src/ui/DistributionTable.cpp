@@ -1,4 +1,4 @@
-// The distribution table dialog.
+// The distribution table dialog and its lazy model.
 #include "ui/DistributionTable.h"
 
 #include <QApplication>
@@ -8,14 +8,16 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "engine/DistributionText.h"
 #include "ui/DistributionChart.h"
+#include "ui/IntervalBar.h"
 #include "ui/QtPlatform.h"
 
 namespace ui {
@@ -30,14 +32,80 @@ QString AskCsvFileName(QWidget* parent, const QString& caption, const QString& p
   return dialog.selectedFiles().front();
 }
 
-QTableWidgetItem* NumberItem(const QString& text) {
-  auto* item = new QTableWidgetItem(text);
-  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-  return item;
-}
+// Rows written between two looks at the progress dialog.
+constexpr std::int32_t kRowsPerStep = 2048;
+// The progress dialog shows once writing has taken this long.
+constexpr int kProgressAfterMs = 500;
 
 }  // namespace
+
+// ---- the model -----------------------------------------------------------------
+
+void TDistributionTableModel::SetDistribution(const engine::TDistribution* distribution) {
+  beginResetModel();
+  rows_ = distribution ? std::make_unique<engine::TDistributionRows>(*distribution) : nullptr;
+  highlight_.reset();
+  endResetModel();
+}
+
+void TDistributionTableModel::SetHighlight(
+    std::optional<std::pair<std::int32_t, std::int32_t>> range) {
+  highlight_ = range;
+  if (rowCount() > 0) {
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
+  }
+}
+
+int TDistributionTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() || !rows_ ? 0 : rows_->Count();
+}
+
+int TDistributionTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : 4;
+}
+
+QVariant TDistributionTableModel::data(const QModelIndex& index, int role) const {
+  if (!rows_ || !index.isValid() || index.row() >= rows_->Count()) return {};
+  if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+  if (role != Qt::DisplayRole && role != Qt::BackgroundRole && role != Qt::FontRole) return {};
+  const engine::TListedRow row = rows_->Row(index.row());
+  if (role == Qt::DisplayRole) {
+    if (index.column() == 0) return ToQt(row.Label);
+    return ToQt(engine::CellText(row, index.column() - 1));
+  }
+  if (role == Qt::BackgroundRole) {
+    // The range a..b over the rows the answer sums, tinted like their bars.
+    if (highlight_ && !row.Summary && row.Values.I >= highlight_->first &&
+        row.Values.I <= highlight_->second) {
+      return TIntervalBar::HighlightColour();
+    }
+    if (row.Checked) return BarColour(row.Class, false);
+    return {};
+  }
+  // k in bold, the summary rows in italics.
+  if (!row.Asked && !row.Summary) return {};
+  QFont font;
+  font.setBold(row.Asked);
+  font.setItalic(row.Summary);
+  return font;
+}
+
+QVariant TDistributionTableModel::headerData(int section, Qt::Orientation orientation,
+                                             int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  switch (section) {
+    case 0:
+      return "i";
+    case 1:
+      return "P(X = i)";
+    case 2:
+      return QString::fromUtf8("P(X \u2264 i)");
+    default:
+      return QString::fromUtf8("P(X \u2265 i)");
+  }
+}
+
+// ---- the dialog ----------------------------------------------------------------
 
 TDistributionTableDlg::TDistributionTableDlg(platform::IDialogs& dialogs, QWidget* parent)
     : QDialog(parent), AskFileName(AskCsvFileName), dialogs_(dialogs) {
@@ -48,15 +116,23 @@ TDistributionTableDlg::TDistributionTableDlg(platform::IDialogs& dialogs, QWidge
   QuestionLbl = new QLabel(this);
   QuestionLbl->setObjectName("QuestionLbl");
   QuestionLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  DistributionGrid = new QTableWidget(0, 4, this);
+  DistributionModel = new TDistributionTableModel(this);
+  DistributionGrid = new QTableView(this);
   DistributionGrid->setObjectName("DistributionGrid");
-  DistributionGrid->setHorizontalHeaderLabels(
-      {"i", "P(X = i)", QString::fromUtf8("P(X \u2264 i)"), QString::fromUtf8("P(X \u2265 i)")});
+  DistributionGrid->setModel(DistributionModel);
   DistributionGrid->verticalHeader()->hide();
+  // Rows of one height and columns sized from the header and the widest
+  // label, never from the rows: a view that measured them would read every
+  // one of up to 100,001 rows on opening.
+  DistributionGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  DistributionGrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   DistributionGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DistributionGrid->setTabKeyNavigation(false);
+  DistributionGrid->setWordWrap(false);
   DistributionGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  DistributionGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  DistributionGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+  DistributionGrid->horizontalHeader()->resizeSection(
+      0, fontMetrics().horizontalAdvance("> 1000000") + 12);
   DistributionGrid->setAccessibleName("Distribution table");
 
   CopyBtn = new QPushButton("Copy", this);
@@ -75,6 +151,9 @@ TDistributionTableDlg::TDistributionTableDlg(platform::IDialogs& dialogs, QWidge
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(QuestionLbl);
   layout->addWidget(DistributionGrid, 1);
+  Interval = new TIntervalBar(this);
+  Interval->OnChange = [this] { DistributionModel->SetHighlight(Interval->Highlighted()); };
+  layout->addWidget(Interval);
   layout->addLayout(buttons);
 
   connect(CopyBtn, &QPushButton::clicked, this, [this] { CopyBtnClick(); });
@@ -86,38 +165,49 @@ TDistributionTableDlg::TDistributionTableDlg(platform::IDialogs& dialogs, QWidge
 
 void TDistributionTableDlg::SetDistribution(
     const std::optional<engine::TDistribution>& distribution, const QString& question) {
+  // The model and the range let go of the old rows before the distribution
+  // they list goes.
+  DistributionModel->SetDistribution(nullptr);
+  Interval->SetDistribution(nullptr);
   distribution_ = distribution;
   CopyBtn->setEnabled(distribution_.has_value());
   SaveBtn->setEnabled(distribution_.has_value());
-  DistributionGrid->setRowCount(0);
   if (!distribution_) {
     QuestionLbl->setText("No distribution: press Solve on the panel.");
     return;
   }
   QuestionLbl->setText(question);
-  const auto& rows = distribution_->Rows;
-  DistributionGrid->setRowCount(static_cast<int>(rows.size()));
-  QFont bold = DistributionGrid->font();
-  bold.setBold(true);
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    const engine::TDistributionRow& row = rows[r];
-    const QString texts[] = {QString::number(row.I),
-                             ToQt(engine::FormatSignificant(row.Probability, 10)),
-                             ToQt(engine::FormatSignificant(row.AtMost, 10)),
-                             ToQt(engine::FormatSignificant(row.AtLeast, 10))};
-    for (int c = 0; c < 4; ++c) {
-      QTableWidgetItem* item = NumberItem(texts[c]);
-      // The rows the answer sums, tinted like their bars; k in bold.
-      if (row.Checked) item->setBackground(BarColour(row.Class, false));
-      if (row.I == distribution_->Asked) item->setFont(bold);
-      DistributionGrid->setItem(static_cast<int>(r), c, item);
+  DistributionModel->SetDistribution(&*distribution_);
+  Interval->SetDistribution(&*distribution_);
+  DistributionModel->SetHighlight(Interval->Highlighted());
+}
+
+std::optional<std::string> TDistributionTableDlg::ListedText(
+    const QString& what, const std::string& header,
+    std::string (*line)(const engine::TListedRow&)) {
+  const engine::TDistributionRows* rows = DistributionModel->Rows();
+  std::string text = header;
+  if (!rows) return text;
+  const std::int32_t count = rows->Count();
+  QProgressDialog progress(what, "Cancel", 0, count, this);
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(kProgressAfterMs);
+  for (std::int32_t r = 0; r < count; ++r) {
+    if (r % kRowsPerStep == 0) {
+      progress.setValue(r);
+      if (progress.wasCanceled()) return std::nullopt;
     }
+    text += line(rows->Row(r));
   }
+  progress.setValue(count);
+  return text;
 }
 
 void TDistributionTableDlg::CopyBtnClick() {
   if (!distribution_) return;
-  QApplication::clipboard()->setText(ToQt(engine::DistributionTableText(*distribution_)));
+  const std::optional<std::string> text =
+      ListedText("Copying the table...", engine::TableTextHeaderLine(), engine::TableTextLine);
+  if (text) QApplication::clipboard()->setText(ToQt(*text));
 }
 
 void TDistributionTableDlg::SaveBtnClick() {
@@ -126,9 +216,12 @@ void TDistributionTableDlg::SaveBtnClick() {
   const QString path =
       AskFileName(this, "Save the distribution as CSV", QDir(folder).filePath("distribution.csv"));
   if (path.isEmpty()) return;
+  const std::optional<std::string> text =
+      ListedText("Writing the table...", engine::CsvHeaderLine(), engine::CsvLine);
+  if (!text) return;
   // Written aside and moved into place: a failed save leaves an older file whole.
   QSaveFile file(path);
-  const QByteArray csv = QByteArray::fromStdString(engine::DistributionCsv(*distribution_));
+  const QByteArray csv = QByteArray::fromStdString(*text);
   if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
     dialogs_.ShowMessage(
         FromQt(QString("Could not save the table to %1\r%2").arg(path, file.errorString())));

@@ -1,21 +1,56 @@
-// The table of the whole distribution of the last Solve, opened from the
-// panel: i, P(X = i), P(X <= i) and P(X >= i) for i = 0 to n, with Copy (tab-
-// separated text for a spreadsheet) and Save as CSV. The window keeps the
+// The table of the distribution of the last Solve, opened from the panel:
+// i, P(X = i), P(X <= i) and P(X >= i) for every i = 0 to n up to n = 100,000,
+// beyond that for the shown range between the summary rows P(X < a) and
+// P(X > b). A lazy model asks the engine for the rows on screen only, so the
+// table opens at once whatever n is. Copy (tab-separated text for a
+// spreadsheet) and Save as CSV write the rows listed, with a progress
+// dialog when that takes longer than half a second. The window keeps the
 // dialog in step with every Solve; a Solve that fails empties it.
 #pragma once
 
+#include <QAbstractTableModel>
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/Distribution.h"
+#include "engine/DistributionRows.h"
 #include "platform/Dialogs.h"
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace ui {
+
+// The rows of engine::TDistributionRows as a table model: the texts to 10
+// significant digits, the rows the answer sums tinted like their bars, the
+// row of k in bold and the summary rows in italics.
+class TDistributionTableModel : public QAbstractTableModel {
+ public:
+  explicit TDistributionTableModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+
+  // The rows of `distribution`, which must outlive them; nullptr for none.
+  void SetDistribution(const engine::TDistribution* distribution);
+  const engine::TDistributionRows* Rows() const { return rows_.get(); }
+  // The values a..b whose rows are highlighted over their class tints; none
+  // for no highlight.
+  void SetHighlight(std::optional<std::pair<std::int32_t, std::int32_t>> range);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  std::unique_ptr<engine::TDistributionRows> rows_;
+  std::optional<std::pair<std::int32_t, std::int32_t>> highlight_;
+};
+
+class TIntervalBar;
 
 class TDistributionTableDlg : public QDialog {
  public:
@@ -33,7 +68,10 @@ class TDistributionTableDlg : public QDialog {
   const std::optional<engine::TDistribution>& Distribution() const { return distribution_; }
 
   QLabel* QuestionLbl;
-  QTableWidget* DistributionGrid;
+  QTableView* DistributionGrid;
+  TDistributionTableModel* DistributionModel;
+  // a, b and P(a <= X <= b) under the table; its rows are highlighted.
+  TIntervalBar* Interval;
   QPushButton* CopyBtn;
   QPushButton* SaveBtn;
   QPushButton* CloseBtn;
@@ -46,6 +84,11 @@ class TDistributionTableDlg : public QDialog {
   void SaveBtnClick();
 
  private:
+  // The header and every listed row through `line`, with a progress dialog
+  // once it takes longer than half a second; nullopt when cancelled.
+  std::optional<std::string> ListedText(const QString& what, const std::string& header,
+                                        std::string (*line)(const engine::TListedRow&));
+
   platform::IDialogs& dialogs_;
   std::optional<engine::TDistribution> distribution_;
 };

@@ -11,6 +11,7 @@
 #include "ui/AdvancedPage.h"
 #include "ui/QtPlatform.h"
 #include "ui/U_Quorix2.h"
+#include "ui/WindowGeometry.h"
 
 namespace ui {
 
@@ -37,6 +38,7 @@ int RunQuorix(int argc, char** argv, const std::function<void(TForm1&)>& whenSho
   {
     TForm1 form(dialogs);
     InstallAdvancedPage(form);
+    PlaceOnScreen(form);
     form.show();
     if (whenShown) {
       // Queued behind the first activation's start-up settings.

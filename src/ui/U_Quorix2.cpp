@@ -24,11 +24,16 @@
 #include <array>
 
 #include "engine/DistributionText.h"
+#include "engine/LargeDistribution.h"
+#include "engine/QuestionText.h"
 #include "platform/System.h"
 #include "ui/DistributionChart.h"
 #include "ui/DistributionTable.h"
+#include "ui/FindDialog.h"
+#include "ui/HistoryDialog.h"
 #include "ui/QtPlatform.h"
 #include "ui/Samples.h"
+#include "ui/WindowGeometry.h"
 
 using ui::GridRows;
 using ui::OutcomeSamples;
@@ -77,6 +82,11 @@ TForm1::TForm1(platform::IDialogs& dialogs, QWidget* parent) : QWidget(parent), 
   PageControl1->OnChange = [this] { Guarded([this] { PageControl1Change(); }); };
   connect(SolveBtn, &QPushButton::clicked, this, [this] { Guarded([this] { SolveBtnClick(); }); });
   connect(TableBtn, &QPushButton::clicked, this, [this] { Guarded([this] { TableBtnClick(); }); });
+  connect(FindBtn, &QPushButton::clicked, this, [this] { Guarded([this] { FindBtnClick(); }); });
+  connect(HistoryBtn, &QPushButton::clicked, this,
+          [this] { Guarded([this] { HistoryBtnClick(); }); });
+  connect(PEdit, &QLineEdit::editingFinished, this, [this] { Guarded([this] { PEditDone(); }); });
+  DistributionChart->OnSaveChart = [this] { Guarded([this] { SaveChartAs(); }); };
   StaticText1->OnClick = [this] { Guarded([this] { StaticText1Click(); }); };
   Samplegrp->OnClick = [this] { Guarded([this] { SamplegrpClick(); }); };
   RadioGroup1->OnClick = [this] { Guarded([this] { RadioGroup1Click(); }); };
@@ -131,7 +141,8 @@ TPage TForm1::ActivePage() const {
 }
 
 QWidget* TForm1::Sheet(TPage page) const {
-  return PageControl1->widget(static_cast<int>(page));
+  // Each sheet stands in a scroll area of its own.
+  return ui::SheetOf(PageControl1->widget(static_cast<int>(page)));
 }
 
 bool TForm1::event(QEvent* event) {
@@ -159,6 +170,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
   Guarded([this] { FormClose(); });
   // The table is a window of its own; it goes with the window it belongs to.
   if (tableDlg_) tableDlg_->close();
+  for (QWidget* dialog : {static_cast<QWidget*>(findDlg_), static_cast<QWidget*>(historyDlg_)}) {
+    if (dialog) dialog->close();
+  }
   event->accept();
 }
 
@@ -276,10 +290,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
   if (answer && key && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
       !static_cast<QLabel*>(watched)->hasSelectedText()) {
-    // Ctrl+C on the answer with nothing selected copies the detail line,
-    // which says all the report does and more.
+    // Ctrl+C on the answer with nothing selected copies the question in
+    // words and the detail line, which says all the report does and more,
+    // as one line (the report alone while the distribution is hidden).
     if (event->type() == QEvent::KeyPress) {
-      const QString text = DetailLbl->text().isEmpty() ? SolutionLbl->text() : DetailLbl->text();
+      QString text = DetailLbl->text().isEmpty() ? SolutionLbl->text() : DetailLbl->text();
+      const TPageAnswer& shown = answers_[static_cast<std::size_t>(ActivePage())];
+      if (shown.Asked && shown.Distribution) {
+        text = ui::ToQt(engine::CopyLine(*shown.Asked, *shown.Distribution));
+      }
       QApplication::clipboard()->setText(text);
     }
     event->accept();
@@ -403,9 +422,8 @@ void TForm1::SolveBernoulliTrials() {
   const engine::TOutcomeTable table = ReadOutcomeTable();
   const engine::TOutcomeResult result = engine::EvaluateOutcomeTable(table, OutcomeState, dialogs_);
   if (!result.Valid) return;
-  SolveRepeatedTrials(result.SuccessProb, distributionShown_
-                                              ? engine::ExactSuccessProbability(table)
-                                              : std::optional<engine::TFraction>());
+  // The exact p also names the question in words when the distribution is hidden.
+  SolveRepeatedTrials(result.SuccessProb, engine::ExactSuccessProbability(table));
 }
 
 void TForm1::SolveRepeatedTrials(Extended p) {
@@ -435,8 +453,14 @@ void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFracti
   const int n = TottrialsUD->value();
   const int k = SuccessCountUD->value();
   const engine::TConditionSet conditions = ReadConditions();
+  const engine::TQuestion asked = QuestionOf(p, exactP);
   if (!distributionShown_) {
-    ShowReport(engine::RepeatedTrialClasses(n, k, p, dialogs_), conditions);
+    // Beyond the small ranges only the second path's sums can answer.
+    ShowReport(engine::IsSmallRepeatedTrialProblem(n, k)
+                   ? engine::RepeatedTrialClasses(n, k, p, dialogs_)
+                   : engine::LargeRepeatedTrialDistribution(n, k, p, conditions).Classes,
+               conditions);
+    RememberAnswer(asked);
     return;
   }
   const QString question = QString("%1 trials, p = %2, k = %3: %4")
@@ -446,6 +470,7 @@ void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFracti
                                .arg(ConditionsText(conditions));
   ShowDistribution(engine::RepeatedTrialDistribution(n, k, p, conditions, dialogs_, exactP),
                    question);
+  RememberAnswer(asked);
 }
 
 void TForm1::ShowDistribution(engine::TDistribution distribution, const QString& question) {
@@ -466,6 +491,14 @@ void TForm1::GiveAnswer(TPageAnswer answer) {
   answers_[static_cast<std::size_t>(page)] = std::move(answer);
   ++answersGiven_;
   if (page == ActivePage()) ShowPageAnswer();
+}
+
+void TForm1::RememberAnswer(const engine::TQuestion& asked) {
+  TPageAnswer& answer =
+      answers_[static_cast<std::size_t>(solving_.empty() ? ActivePage() : solving_.back().Page)];
+  answer.Asked = asked;
+  Remember(asked, ui::FromQt(answer.Report),
+           answer.Distribution ? engine::DetailLine(*answer.Distribution) : std::string());
 }
 
 void TForm1::ClearAnswer(TPage page) {
@@ -586,10 +619,20 @@ void TForm1::SolveHypergeometric(int N, int K) {
   const int n = TottrialsUD->value();
   const int k = SuccessCountUD->value();
   const engine::TConditionSet conditions = ReadConditions();
+  const engine::TQuestion asked = UrnQuestionOf(N, K);
   // An urn that cannot exist has been refused in a message; nothing is solved.
   if (!distributionShown_) {
-    const auto classes = engine::HypergeometricClasses(N, K, n, k, dialogs_);
-    if (classes) ShowReport(*classes, conditions);
+    if (engine::IsSmallHypergeometricProblem(N, K, n, k)) {
+      const auto classes = engine::HypergeometricClasses(N, K, n, k, dialogs_);
+      if (!classes) return;
+      ShowReport(*classes, conditions);
+    } else {
+      // Beyond the small ranges only the second path's sums can answer.
+      const auto large = engine::HypergeometricDistribution(N, K, n, k, conditions, dialogs_);
+      if (!large) return;
+      ShowReport(large->Classes, conditions);
+    }
+    RememberAnswer(asked);
     return;
   }
   const QString question = QString("%1 items, %2 of them successes, %3 drawn, k = %4: %5")
@@ -599,5 +642,7 @@ void TForm1::SolveHypergeometric(int N, int K) {
                                .arg(k)
                                .arg(ConditionsText(conditions));
   auto distribution = engine::HypergeometricDistribution(N, K, n, k, conditions, dialogs_);
-  if (distribution) ShowDistribution(std::move(*distribution), question);
+  if (!distribution) return;
+  ShowDistribution(std::move(*distribution), question);
+  RememberAnswer(asked);
 }

@@ -25,12 +25,16 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Distribution.h"
+#include "engine/History.h"
 #include "engine/Probability.h"
+#include "engine/Questions.h"
 #include "platform/Dialogs.h"
 #include "platform/Extended.h"
 #include "ui/ActionPoints.h"
@@ -48,6 +52,8 @@ namespace ui {
 class TAdvancedPage;
 class TDistributionChart;
 class TDistributionTableDlg;
+class TFindDlg;
+class THistoryDlg;
 }  // namespace ui
 
 class TForm1 : public QWidget, public ui::IPanel {
@@ -95,6 +101,9 @@ class TForm1 : public QWidget, public ui::IPanel {
   // The answer to 10 significant digits, the odds, the exact fraction and the moments.
   QLabel* DetailLbl;
   QPushButton* TableBtn;
+  // "Find n…" and "History…", beside Table...
+  QPushButton* FindBtn;
+  QPushButton* HistoryBtn;
   ui::TDistributionChart* DistributionChart;
   ui::TLinkLabel* StaticText1;
 
@@ -103,6 +112,10 @@ class TForm1 : public QWidget, public ui::IPanel {
   ui::TRadioGroup* Samplegrp;
   ui::TStringGrid* StringGrid2;
   QLabel* Label11;
+  // "p =" above the grid: a probability typed there fills the grid with
+  // Success and Failure.
+  QLabel* PLabel;
+  QLineEdit* PEdit;
 
   // ---- Hypergeometric trials page ----
   ui::TRadioGroup* RadioGroup1;
@@ -130,6 +143,35 @@ class TForm1 : public QWidget, public ui::IPanel {
   void RadioGroup1Click();
   // Opens the distribution table (or brings it to the front).
   void TableBtnClick();
+
+  // ---- The questions around the panel's (QuestionHandlers.cpp) ----
+  // Open the find dialog and the history (or bring them to the front).
+  void FindBtnClick();
+  void HistoryBtnClick();
+  // The probability typed into PEdit, when it was changed, fills the grid.
+  void PEditDone();
+  // Puts line `index` of the history back into its page and the panel, and solves.
+  void ReplayHistory(std::size_t index);
+  // "Save chart as…" of the chart's menu: asks for a file and writes the
+  // chart there as PNG with the question as its title.
+  void SaveChartAs();
+  // The panel's question with the single trial of the page on show, for
+  // the find dialog; nullopt (after a message where the page has one) when
+  // the page gives none.
+  std::optional<engine::TQuestion> PanelQuestion();
+
+  // The answers of this run, one line per answered Solve or Find.
+  engine::THistory History;
+  // Asks where to save the chart: parent, caption and proposed file name;
+  // an empty answer cancels. Tests put their own in place of the file dialog.
+  std::function<QString(QWidget*, const QString&, const QString&)> AskChartFileName;
+  // The dialogs, nullptr until first opened.
+  ui::TFindDlg* FindDlg() const { return findDlg_; }
+  ui::THistoryDlg* HistoryDlg() const { return historyDlg_; }
+  // The question the distribution on show answers.
+  const std::optional<engine::TQuestion>& LastQuestion() const {
+    return answers_[static_cast<std::size_t>(ActivePage())].Asked;
+  }
 
   // ---- Solve actions ----
   // Bernoulli page: the outcome table, then the repeated trials for its p.
@@ -193,6 +235,8 @@ class TForm1 : public QWidget, public ui::IPanel {
     // input changes when they were read.
     QStringList Question;
     unsigned AskedAt = 0;
+    // The question in the engine's terms, for the history and the copied line.
+    std::optional<engine::TQuestion> Asked;
   };
   // The inputs a Solve on `page` answers: the panel's k and n as typed, the
   // conditions, and the page's own inputs (the grid's texts, N and K, or the
@@ -210,6 +254,8 @@ class TForm1 : public QWidget, public ui::IPanel {
   void GiveAnswer(TPageAnswer answer);
   // The page's answer taken away.
   void ClearAnswer(ui::TPage page);
+  // The question of the answer just given, kept with it and in the history.
+  void RememberAnswer(const engine::TQuestion& asked);
   // The panel shows the answer of the page on show.
   void ShowPageAnswer();
   // Compares the inputs on show with the question answered.
@@ -228,6 +274,13 @@ class TForm1 : public QWidget, public ui::IPanel {
   // text or a label that a screen reader could read out are named after the
   // control.
   void NameTheUnnamed();
+  // The question of a Solve on the page on show, in the engine's terms.
+  engine::TQuestion QuestionOf(Extended p, const std::optional<engine::TFraction>& exactP) const;
+  engine::TQuestion UrnQuestionOf(int N, int K) const;
+  // Adds the answered question to the history, with the inputs of the page on show.
+  void Remember(const engine::TQuestion& question, const std::string& answer,
+                const std::string& detail);
+  engine::TPageInputs PageInputs() const;
 
   platform::IDialogs& dialogs_;
   ui::TActionPoints actions_;
@@ -252,4 +305,6 @@ class TForm1 : public QWidget, public ui::IPanel {
   // The advanced page's single-trial probability, as it last told the panel.
   Extended singleTrial_ = 0;
   ui::TDistributionTableDlg* tableDlg_ = nullptr;
+  ui::TFindDlg* findDlg_ = nullptr;
+  ui::THistoryDlg* historyDlg_ = nullptr;
 };

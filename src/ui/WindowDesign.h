@@ -10,6 +10,9 @@
 namespace ui {
 
 inline const QColor MemoColor(255, 255, 221);
+// The memos' text keeps a colour of its own: the desktop's text colour may
+// be light (a dark palette), which the light MemoColor would swallow.
+inline const QColor MemoTextColor(Qt::black);
 
 template <class Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -17,11 +20,11 @@ Widget* Named(Widget* widget, const char* name) {
   return widget;
 }
 
-// Black text on MemoColor.
+// MemoTextColor on MemoColor, whatever the desktop's palette.
 inline void SetMemoColors(QWidget* memo) {
   QPalette palette = memo->palette();
   palette.setColor(QPalette::Base, MemoColor);
-  palette.setColor(QPalette::Text, Qt::black);
+  palette.setColor(QPalette::Text, MemoTextColor);
   memo->setPalette(palette);
 }
 

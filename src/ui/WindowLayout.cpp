@@ -1,5 +1,6 @@
 // TForm1's construction: the pages and the panel, their controls at their
-// design places and the window's size and place on the screen.
+// design places, the window's design size, and which controls take the room
+// when the window is larger (WindowGeometry.h).
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,16 +9,20 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "engine/ProblemLimits.h"
 #include "ui/DistributionChart.h"
 #include "ui/PageTexts.h"
 #include "ui/QtPlatform.h"
 #include "ui/Samples.h"
 #include "ui/U_Quorix2.h"
 #include "ui/WindowDesign.h"
+#include "ui/WindowGeometry.h"
 
 using ui::GridRows;
 using ui::Named;
@@ -27,9 +32,6 @@ using ui::TDesignFamily;
 
 namespace {
 
-// The client area at the design resolution.
-constexpr int DesignWidth = 975;
-constexpr int DesignHeight = 719;
 constexpr int PanelHeight = 123;
 constexpr int LinkHeight = 24;
 constexpr int DetailPixels = 15;
@@ -39,6 +41,34 @@ constexpr int GridDefaultColWidth = 36;
 constexpr int GridRowHeight = 24;
 // Wide enough for the die samples' seven columns with the wide caption column.
 constexpr int GridDesignWidth = 100 + 7 * GridDefaultColWidth + 4;
+
+// Who takes the room beyond the design size. The window's: a third of the
+// extra height goes to the panel, and there to the chart.
+constexpr ui::TGrowth WindowGrowth[] = {
+    {.Name = "Panel1", .GrowHeight = 1.0 / 3},
+};
+// The Bernoulli page's: half of the extra width to the side of the sample
+// group, the grid and its note, where the grid shows more columns.
+constexpr ui::TGrowth BernoulliGrowth[] = {
+    {.Name = "Samplegrp", .GrowWidth = 0.5},
+};
+// The advanced page's: the problem list takes half of the extra height in
+// whole rows and the frame under it moves down as far; the frame's editors
+// take the extra width, the rationale the other half of the height, and the
+// row of buttons under it moves down with it.
+constexpr int ProblemRow = 19;
+constexpr ui::TGrowth AdvancedGrowth[] = {
+    {.Name = "Problemlist", .GrowHeight = 0.5, .HeightStep = ProblemRow},
+    {.Name = "GroupBox1", .MoveY = 0.5, .GrowWidth = 1, .GrowHeight = 0.5, .MoveStep = ProblemRow},
+    {.Name = "DescEdt", .GrowWidth = 1},
+    {.Name = "ExpressionEdt", .GrowWidth = 1},
+    {.Name = "RationaleMemo", .GrowWidth = 1, .GrowHeight = 0.5},
+    {.Name = "Solve1Btn", .MoveY = 0.5},
+    {.Name = "Label10", .MoveY = 0.5},
+    {.Name = "TrialDetailLbl", .MoveY = 0.5},
+    {.Name = "SaveBBtn", .MoveY = 0.5},
+    {.Name = "OptionBtn", .MoveY = 0.5},
+};
 
 QPlainTextEdit* MakeMemo(const char* name, const QString& text, QWidget* parent) {
   auto* memo = Named(new QPlainTextEdit(text, parent), name);
@@ -70,10 +100,12 @@ void TForm1::BuildWindow() {
   Case2Sheet = Named(new QWidget, "Case2Sheet");
   Case3Sheet = Named(new QWidget, "Case3Sheet");
   AdvancedSheet = Named(new QWidget, "AdvancedSheet");
-  PageControl1->addTab(Introsheet, "Introduction");
-  PageControl1->addTab(Case2Sheet, "Bernoulli Trials");
-  PageControl1->addTab(Case3Sheet, "HyperGeometric Trials");
-  PageControl1->addTab(AdvancedSheet, "Advanced Problems");
+  // Each sheet scrolls in an area of its own when the window is smaller
+  // than the design size.
+  PageControl1->addTab(ui::MakePageArea(Introsheet), "Introduction");
+  PageControl1->addTab(ui::MakePageArea(Case2Sheet), "Bernoulli Trials");
+  PageControl1->addTab(ui::MakePageArea(Case3Sheet), "HyperGeometric Trials");
+  PageControl1->addTab(ui::MakePageArea(AdvancedSheet), "Advanced Problems");
 
   BuildIntroPage();
   BuildBernoulliPage();
@@ -94,11 +126,23 @@ void TForm1::BuildWindow() {
   layout->addWidget(Panel1);
   layout->addWidget(StaticText1);
 
-  resize(DesignWidth, DesignHeight);
+  resize(ui::DesignClientSize);
+  // Centred on its screen; the program's start fits it to the screen
+  // (ui::PlaceOnScreen).
   if (const QScreen* screen = this->screen()) {
     move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry())
              .topLeft());
   }
+  // The pages at the design size: the whole client area less the panel and
+  // the link line under them. The introduction is one memo that scrolls its
+  // own text; it shrinks with the window.
+  ui::KeepPagesAtDesignSize(PageControl1, ui::DesignClientSize - QSize(0, PanelHeight + LinkHeight),
+                            {Case2Sheet, Case3Sheet, AdvancedSheet});
+  new ui::TGrowthRule(
+      this, [] { return ui::DesignClientSize; }, WindowGrowth);
+  const auto designSheet = [this] { return ui::DesignSheetSize(PageControl1); };
+  new ui::TGrowthRule(Case2Sheet, designSheet, BernoulliGrowth);
+  new ui::TGrowthRule(AdvancedSheet, designSheet, AdvancedGrowth);
 }
 
 void TForm1::BuildIntroPage() {
@@ -114,6 +158,14 @@ void TForm1::BuildBernoulliPage() {
       Named(new ui::TRadioGroup("Samples", ItemTexts(OutcomeSamples()), Case2Sheet), "Samplegrp");
   Samplegrp->SetItemIndex(0);
 
+  PLabel = Named(new QLabel("p =", Case2Sheet), "PLabel");
+  PEdit = Named(new QLineEdit(Case2Sheet), "PEdit");
+  PEdit->setFixedWidth(160);
+  PEdit->setToolTip(
+      "Type the probability of a success (0.3, 1/6 or 30%) and press Enter: the grid gets "
+      "the two outcomes Success and Failure");
+  PEdit->setAccessibleName("p, the probability of a success");
+  PLabel->setBuddy(PEdit);
   StringGrid2 = Named(new ui::TStringGrid(GridRows, GridDefaultColWidth, GridRowHeight, Case2Sheet),
                       "StringGrid2");
   StringGrid2->setFont(ui::DesignFont(TDesignFamily::MSSansSerif, 13));
@@ -132,6 +184,13 @@ void TForm1::BuildBernoulliPage() {
   auto* right = new QVBoxLayout;
   right->addWidget(Samplegrp);
   right->addSpacing(8);
+  auto* pRow = new QHBoxLayout;
+  pRow->setSpacing(8);
+  pRow->addWidget(PLabel);
+  pRow->addWidget(PEdit);
+  pRow->addStretch(1);
+  right->addLayout(pRow);
+  right->addSpacing(4);
   auto* gridRow = new QHBoxLayout;
   gridRow->addWidget(StringGrid2, 1);
   gridRow->addStretch(0);
@@ -153,15 +212,18 @@ void TForm1::BuildHypergeometricPage() {
   RadioGroup1->SetItemIndex(0);
   Memo4 = MakeMemo("Memo4", ui::HypergeometricText(), Case3Sheet);
   Label5 = Named(new QLabel("Total items ", Case3Sheet), "Label5");
-  const ui::TUpDownEdit population = ui::MakeUpDownEdit("Edit4", "UpDown1", 0, 100, 99, Case3Sheet);
+  const ui::TUpDownEdit population =
+      ui::MakeUpDownEdit("Edit4", "UpDown1", 0, engine::kMostItems, 99, Case3Sheet);
   Edit4 = population.Edit;
   UpDown1 = population.UpDown;
   Label1 = Named(new QLabel("Ways to pick success", Case3Sheet), "Label1");
-  const ui::TUpDownEdit successes = ui::MakeUpDownEdit("Edit1", "UpDown2", 0, 100, 42, Case3Sheet);
+  const ui::TUpDownEdit successes =
+      ui::MakeUpDownEdit("Edit1", "UpDown2", 0, engine::kMostSuccessItems, 42, Case3Sheet);
   Edit1 = successes.Edit;
   UpDown2 = successes.UpDown;
-  UpDown1->setFixedWidth(80);
-  UpDown2->setFixedWidth(80);
+  // Wide enough for the largest number the box takes (its size hint measures it).
+  UpDown1->setFixedWidth(std::max(80, UpDown1->sizeHint().width()));
+  UpDown2->setFixedWidth(std::max(80, UpDown2->sizeHint().width()));
 
   auto* inputs = new QGridLayout;
   inputs->setHorizontalSpacing(10);
@@ -204,16 +266,19 @@ void TForm1::BuildPanel() {
   ConditionBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   const ui::TUpDownEdit successes =
-      ui::MakeUpDownEdit("Edit2", "SuccessCountUD", 0, 100, 3, Panel1);
+      ui::MakeUpDownEdit("Edit2", "SuccessCountUD", 0, engine::kMostAsked, 3, Panel1);
   Edit2 = successes.Edit;
   SuccessCountUD = successes.UpDown;
   Label3 = Named(new QLabel("successes out of ", Panel1), "Label3");
-  const ui::TUpDownEdit trials = ui::MakeUpDownEdit("Edit3", "TottrialsUD", 0, 50, 4, Panel1);
+  const ui::TUpDownEdit trials =
+      ui::MakeUpDownEdit("Edit3", "TottrialsUD", 0, engine::kMostTrials, 4, Panel1);
   Edit3 = trials.Edit;
   TottrialsUD = trials.UpDown;
   Label4 = Named(new QLabel("trials", Panel1), "Label4");
-  SuccessCountUD->setFixedWidth(80);
-  TottrialsUD->setFixedWidth(80);
+  // Seven digits and the arrows, and no more: the panel's room goes to the chart.
+  for (QSpinBox* box : {SuccessCountUD, TottrialsUD}) {
+    box->setFixedWidth(std::max(80, box->fontMetrics().horizontalAdvance("0000000") + 28));
+  }
   SolveBtn = Named(new QPushButton("Solve", Panel1), "SolveBtn");
   SolveBtn->setFixedWidth(120);
   SolutionLbl = Named(new QLabel("Solution here", Panel1), "SolutionLbl");
@@ -235,6 +300,10 @@ void TForm1::BuildPanel() {
   }
   TableBtn = Named(new QPushButton("Table...", Panel1), "TableBtn");
   TableBtn->setToolTip("The whole distribution as a table, to copy or save");
+  FindBtn = Named(new QPushButton(QString::fromUtf8("Find n\u2026"), Panel1), "FindBtn");
+  FindBtn->setToolTip("How many trials until the answer reaches a target, and which k holds it");
+  HistoryBtn = Named(new QPushButton(QString::fromUtf8("History\u2026"), Panel1), "HistoryBtn");
+  HistoryBtn->setToolTip("The questions answered so far; double-click one to ask it again");
   DistributionChart = Named(new ui::TDistributionChart(Panel1), "DistributionChart");
 
   auto* question = new QHBoxLayout;
@@ -259,6 +328,8 @@ void TForm1::BuildPanel() {
   answer->setSpacing(10);
   answer->addWidget(SolutionLbl, 0, Qt::AlignLeft | Qt::AlignBottom);
   answer->addStretch(1);
+  answer->addWidget(FindBtn, 0, Qt::AlignBottom);
+  answer->addWidget(HistoryBtn, 0, Qt::AlignBottom);
   answer->addWidget(TableBtn, 0, Qt::AlignBottom);
   layout->addLayout(answer, 1, 2);
   // The detail line runs under the whole question, the chart beside it all;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Distribution.h"
+#include "engine/DistributionRows.h"
 #include "engine/DistributionText.h"
 #include "engine/Probability.h"
 #include "platform/Format.h"
@@ -224,6 +225,54 @@ TEST(DetailLine, PartsLeftOutOrShortened) {
   EXPECT_EQ(engine::DetailLine(d), "P = 0.5");
 }
 
+// The mean and spread keep 4 significant digits in plain notation up to
+// 10^10 (a million fair flips: "mean 500000, sd 500"), correctly rounded,
+// and turn scientific beyond it as the answer does.
+TEST(DetailLine, MomentsInPlainDigitsUpToTenBillion) {
+  const struct {
+    const char* name;
+    Extended mean, sd;
+    const char* moments;  // written with '.'
+  } rows[] = {
+      {"SmallUnchanged", 8.3333333L, 2.6352313L, "mean 8.333, sd 2.635"},
+      {"FourDigitsStayPlain", 9999.4L, 0.5L, "mean 9999, sd 0.5"},
+      {"RoundsUpIntoFiveDigits", 9999.5L, 12.34567L, "mean 10000, sd 12.35"},
+      {"MillionFairFlips", 500000, 500, "mean 500000, sd 500"},
+      {"RoundedToFourDigits", 123456.7L, 351.36L, "mean 123500, sd 351.4"},
+      {"HalfRoundsUp", 123450.0001L, 0, "mean 123500, sd 0"},
+      {"BelowHalfRoundsDown", 123449.9999L, 0, "mean 123400, sd 0"},
+      {"UrnOfABillionHalfDrawn", 250000000, 15811.38830L, "mean 250000000, sd 15810"},
+      {"JustBelowTenBillion", 9994999999.0L, 1, "mean 9995000000, sd 1"},
+      {"RoundsUpToTenBillion", 9999500000.0L, 1, "mean 1e+10, sd 1"},
+      {"BeyondTenBillion", 2.5e10L, 1.5811e5L, "mean 2.5e+10, sd 158100"},
+      {"RareEventTinyMean", 0.0001L, 0.0099995L, "mean 1e-4, sd 0.01"},
+      {"TinyMeanFourDigits", 0.000123456L, 0.011111L, "mean 1.235e-4, sd 0.01111"},
+  };
+  for (const char decimal : {'.', ','}) {
+    testsupport::ScopedSeparators settings(decimal);
+    for (const auto& row : rows) {
+      TDistribution d;
+      d.Answer = 0.5L;
+      d.Moments = {true, row.mean, row.sd};
+      EXPECT_EQ(engine::DetailLine(d),
+                "P = " + ForDecimal(std::string("0.5; ") + row.moments, decimal))
+          << row.name << " with '" << decimal << "'";
+    }
+  }
+  // Through the engine: a million fair flips and a billion-item urn.
+  platform::RecordingDialogs recorder;
+  const TDistribution flips =
+      engine::RepeatedTrialDistribution(1000000, 500000, 0.5L, kExactly, recorder);
+  const std::string line = engine::DetailLine(flips);
+  EXPECT_EQ(line.substr(line.find(';')), "; mean 500000, sd 500") << line;
+  const TDistribution urn =
+      engine::HypergeometricDistribution(1000000000, 500000000, 1000000, 500000, kExactly, recorder)
+          .value();
+  const std::string urnLine = engine::DetailLine(urn);
+  // sd = sqrt(10^6 / 4 * (10^9 - 10^6) / (10^9 - 1)) = sqrt(249750.00025) = 499.74994...
+  EXPECT_EQ(urnLine.substr(urnLine.find(';')), "; mean 500000, sd 499.7") << urnLine;
+}
+
 // ---- the table as text -------------------------------------------------------
 
 TEST(DistributionTableText, HeaderAndRowsWithTheRegionalSeparator) {
@@ -242,8 +291,15 @@ TEST(DistributionTableText, HeaderAndRowsWithTheRegionalSeparator) {
   }
 }
 
-std::vector<engine::TTableRow> TableRows(const TDistribution& d) {
-  return {d.Rows.begin(), d.Rows.end()};
+// The rows of a small problem as the reader gives them back: plain values.
+std::vector<engine::TCsvRow> TableRows(const TDistribution& d) {
+  std::vector<engine::TCsvRow> rows;
+  for (const engine::TDistributionRow& row : d.Rows) {
+    engine::TCsvRow read;
+    read.Values = row;
+    rows.push_back(read);
+  }
+  return rows;
 }
 
 TEST(DistributionCsv, RoundTripGivesTheSameNumbersUnderEitherSeparator) {
@@ -260,7 +316,7 @@ TEST(DistributionCsv, RoundTripGivesTheSameNumbersUnderEitherSeparator) {
     for (const char decimal : {'.', ','}) {
       testsupport::ScopedSeparators settings(decimal);
       written[decimal == ','] = engine::DistributionCsv(d);
-      const std::optional<std::vector<engine::TTableRow>> back =
+      const std::optional<std::vector<engine::TCsvRow>> back =
           engine::ReadDistributionCsv(written[decimal == ',']);
       ASSERT_TRUE(back.has_value()) << written[decimal == ','];
       EXPECT_EQ(*back, TableRows(d)) << written[decimal == ','];
@@ -280,7 +336,7 @@ TEST(DistributionCsv, WrittenFormAndLineEndings) {
   std::string unix = csv;
   for (std::size_t at; (at = unix.find('\r')) != std::string::npos;) unix.erase(at, 1);
   unix.pop_back();  // no ending after the last line
-  const std::optional<std::vector<engine::TTableRow>> back = engine::ReadDistributionCsv(unix);
+  const std::optional<std::vector<engine::TCsvRow>> back = engine::ReadDistributionCsv(unix);
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(*back, TableRows(d));
 }
@@ -297,31 +353,149 @@ TEST(DistributionCsv, ValuesBelowTheNormalRangeReadBack) {
   ASSERT_LT(last, std::numeric_limits<Extended>::min()) << "the case must reach below normal";
   EXPECT_NE(csv.find("\r\n50,1.0000000000000000933e-4932,"), std::string::npos)
       << csv.substr(csv.size() - 120);
-  const std::optional<std::vector<engine::TTableRow>> back = engine::ReadDistributionCsv(csv);
+  const std::optional<std::vector<engine::TCsvRow>> back = engine::ReadDistributionCsv(csv);
   ASSERT_TRUE(back.has_value()) << csv.substr(csv.size() - 120);
   EXPECT_EQ(*back, TableRows(d));
 
+  // A number below the normal range is the exact subnormal value where it
+  // is that value's shortest text (as the table's values are written), and
+  // otherwise is read from its logarithm, to any depth.
   const std::string header = "i,P(X = i),P(X <= i),P(X >= i)\r\n";
+  const Extended tiny = std::numeric_limits<Extended>::denorm_min();
+  const std::string longDecimal = "0." + std::string(5000, '0') + "1";
   const struct {
     const char* name;
-    const char* field;
-    std::optional<Extended> value;  // nullopt: the file is refused
+    std::string field;
+    bool read;
+    Extended value;  // exactly
+    std::optional<double> log10;
   } rows[] = {
-      {"JustBelowNormal", "9.99999999999999657e-4933", 9.99999999999999657e-4933L},
-      {"SmallestSubnormal", "3.6e-4951", std::numeric_limits<Extended>::denorm_min()},
-      {"NegativeSubnormal", "-1e-4940", -1e-4940L},
-      {"UnderflowToZero", "1e-5000", std::nullopt},
-      {"Overflow", "1e5000", std::nullopt},
-      {"SubnormalWithJunk", "1e-4940x", std::nullopt},
+      {"JustBelowNormalExact", "9.99999999999999657e-4933", true, 9.99999999999999657e-4933L, {}},
+      {"SmallestSubnormalExact", "4e-4951", true, tiny, {}},
+      {"NegativeSubnormalExact", "-1e-4940", true, -1e-4940L, {}},
+      {"LongerThanShortestFromLogarithm", "3.6e-4951", true, tiny, std::log10(3.6) - 4951},
+      {"UnderflowFromLogarithm", "1e-5000", true, 0, -5000},
+      {"DeepTailFromLogarithm", "1.010034059e-301030", true, 0, std::log10(1.010034059) - 301030},
+      {"CapitalExponent", "2.5E-6000", true, 0, std::log10(2.5) - 6000},
+      {"NegativeUnderflowRefused", "-1e-5000", false, 0, {}},
+      {"Overflow", "1e5000", false, 0, {}},
+      {"ExponentBeyondAnyValue", "1e-2000000000", false, 0, {}},
+      {"NoExponentUnderflow", longDecimal, false, 0, {}},
+      {"SubnormalWithJunk", "1e-4940x", false, 0, {}},
+      {"LogarithmWithJunk", "1e-5000x", false, 0, {}},
+      {"ZeroMantissaBelowRange", "0e-5000", true, 0, {}},
+      {"ShortestWithAZeroFromLogarithm", "1.0e-4933", true, 1e-4933L, -4933},
   };
   for (const auto& row : rows) {
-    const std::optional<std::vector<engine::TTableRow>> read =
+    const std::optional<std::vector<engine::TCsvRow>> read =
         engine::ReadDistributionCsv(header + "0," + row.field + ",0.5,1\r\n");
-    ASSERT_EQ(read.has_value(), row.value.has_value()) << row.name;
-    if (read) {
-      EXPECT_EQ(read->at(0).Probability, *row.value) << row.name;
+    ASSERT_EQ(read.has_value(), row.read) << row.name;
+    if (!read) continue;
+    const engine::TCsvRow& got = read->at(0);
+    EXPECT_EQ(got.Values.Probability, row.value) << row.name;
+    ASSERT_EQ(got.Log10[0].has_value(), row.log10.has_value()) << row.name;
+    if (row.log10) {
+      EXPECT_NEAR(static_cast<double>(*got.Log10[0]), *row.log10, 1e-9) << row.name;
     }
+    EXPECT_FALSE(got.Log10[1] || got.Log10[2]) << row.name;
   }
+}
+
+// A log10 whose digits are those of a subnormal's shortest text would read
+// back as that value: the writer keeps a zero, and the reader then gives
+// back the log10 itself (found by fuzzing "9.99999999999999657e-4934",
+// whose log10 is -4933 in Extended).
+TEST(DistributionCsv, LogarithmThatLooksLikeASubnormalStaysALogarithm) {
+  const Extended exponents[] = {-4933, -4940, -4950, -4951, -4932.5L};
+  for (const Extended log10 : exponents) {
+    engine::TListedRow row;
+    row.Label = "3";
+    row.Values = {3, 0, 0, 1};
+    row.Log10[0] = log10;
+    row.Log10[1] = log10;
+    const std::string line = engine::CsvLine(row);
+    const std::optional<std::vector<engine::TCsvRow>> back =
+        engine::ReadDistributionCsv(engine::CsvHeaderLine() + line);
+    ASSERT_TRUE(back.has_value()) << line;
+    EXPECT_EQ(back->at(0).Log10[0], log10) << line;
+    EXPECT_EQ(back->at(0).Log10[1], log10) << line;
+    EXPECT_FALSE(back->at(0).Log10[2].has_value()) << line;
+  }
+}
+
+// The CSV of a large problem reads back whole: the summary rows with their
+// labels, each value below the range as the very log10 it was written
+// from, every other value exactly; written again from what was read, the
+// file is the same to the byte. The listings are those the table saves:
+// every row up to n = 100,000 (tails down to 10^-400000), beyond it the
+// shown range between its two summary rows.
+TEST(DistributionCsv, LargeProblemsReadBackWhole) {
+  platform::RecordingDialogs recorder;
+  const struct {
+    const char* name;
+    TDistribution d;
+    bool logarithms;  // some values are written from their logarithm
+  } cases[] = {
+      {"FairCoinMillion", engine::RepeatedTrialDistribution(1000000, 500000, 0.5L, kAll, recorder),
+       false},
+      {"UrnOfABillion",
+       engine::HypergeometricDistribution(1000000000, 500000000, 1000000, 500000, kExactly,
+                                          recorder)
+           .value(),
+       false},
+      {"RareMillion", engine::RepeatedTrialDistribution(1000000, 100, 1e-4L, kMore, recorder),
+       false},
+      {"FairCoinHundredThousandEveryRow",
+       engine::RepeatedTrialDistribution(100000, 50000, 0.5L, kLess, recorder), true},
+      {"RareHundredThousandEveryRow",
+       engine::RepeatedTrialDistribution(100000, 10, 1e-4L, kExactly, recorder), true},
+      {"UrnEveryRow",
+       engine::HypergeometricDistribution(1000000, 10000, 20000, 200, kMore, recorder).value(),
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const engine::TDistributionRows listed(c.d);
+    std::string csv = engine::CsvHeaderLine();
+    for (std::int32_t r = 0; r < listed.Count(); ++r) csv += engine::CsvLine(listed.Row(r));
+    const std::optional<std::vector<engine::TCsvRow>> back = engine::ReadDistributionCsv(csv);
+    ASSERT_TRUE(back.has_value());
+    ASSERT_EQ(back->size(), static_cast<std::size_t>(listed.Count()));
+    bool anyLogarithm = false;
+    std::string again = engine::CsvHeaderLine();
+    for (std::int32_t r = 0; r < listed.Count(); ++r) {
+      const engine::TListedRow written = listed.Row(r);
+      const engine::TCsvRow& read = back->at(static_cast<std::size_t>(r));
+      const engine::TCsvRowKind kind = !written.Summary          ? engine::TCsvRowKind::Value
+                                       : written.Label[0] == '<' ? engine::TCsvRowKind::Below
+                                                                 : engine::TCsvRowKind::Above;
+      ASSERT_EQ(read.Kind, kind) << "row " << r;
+      const char* prefix = kind == engine::TCsvRowKind::Value   ? ""
+                           : kind == engine::TCsvRowKind::Below ? "< "
+                                                                : "> ";
+      ASSERT_EQ(prefix + std::to_string(read.Values.I), written.Label) << "row " << r;
+      const Extended values[3] = {written.Values.Probability, written.Values.AtMost,
+                                  written.Values.AtLeast};
+      const Extended got[3] = {read.Values.Probability, read.Values.AtMost, read.Values.AtLeast};
+      for (int col = 0; col < 3; ++col) {
+        ASSERT_EQ(read.Log10[col], written.Log10[col]) << "row " << r << ", column " << col;
+        if (written.Log10[col]) {
+          anyLogarithm = true;
+          EXPECT_LT(got[col], std::numeric_limits<Extended>::min()) << "row " << r;
+        } else {
+          EXPECT_EQ(got[col], values[col]) << "row " << r << ", column " << col;
+        }
+      }
+      engine::TListedRow rewritten;
+      rewritten.Label = written.Label;
+      rewritten.Values = read.Values;
+      for (int col = 0; col < 3; ++col) rewritten.Log10[col] = read.Log10[col];
+      again += engine::CsvLine(rewritten);
+    }
+    EXPECT_EQ(anyLogarithm, c.logarithms);
+    EXPECT_TRUE(again == csv) << "the file written from what was read differs";
+  }
+  EXPECT_TRUE(recorder.All().empty());
 }
 
 TEST(ReadDistributionCsv, RejectsWhatItDidNotWrite) {
@@ -338,12 +512,17 @@ TEST(ReadDistributionCsv, RejectsWhatItDidNotWrite) {
       {"LetterInNumber", header + "0,0.5x,0.5,1\r\n"},
       {"FractionalIndex", header + "0.5,0.5,0.5,1\r\n"},
       {"EmptyField", header + "0,,0.5,1\r\n"},
+      {"NotANumber", header + "0,nan,0.5,1\r\n"},
+      {"Infinite", header + "0,0.5,inf,1\r\n"},
+      {"SummaryLabelWithoutBlank", header + "<40,0.5,0.5,1\r\n"},
+      {"SummaryLabelWithoutNumber", header + "< ,0.5,0.5,1\r\n"},
+      {"OtherSummarySign", header + "= 40,0.5,0.5,1\r\n"},
       {"BlankLineInside", header + "0,0.5,0.5,1\r\n\r\n1,0.5,1,0.5\r\n"},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(engine::ReadDistributionCsv(row.csv), std::nullopt) << row.name;
   }
-  const std::optional<std::vector<engine::TTableRow>> headerOnly =
+  const std::optional<std::vector<engine::TCsvRow>> headerOnly =
       engine::ReadDistributionCsv(header);
   ASSERT_TRUE(headerOnly.has_value());
   EXPECT_TRUE(headerOnly->empty());

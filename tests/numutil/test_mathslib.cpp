@@ -122,6 +122,23 @@ const ParseCase kBadInput[] = {
 
 QUORIX_INSTANTIATE_FOR_BOTH_SEPARATORS(BadInput, ParseValueTextTest, kBadInput);
 
+// Positions count characters: each multi-byte UTF-8 character before the
+// fault is one position, whatever its length in bytes.
+// clang-format off
+const ParseCase kMultiByte[] = {
+    {"TwoByteLetterFirst", "\xc3\xa9..", false, "", {"misplaced '.' at position 3"}},
+    {"TwoByteHalfBeforeFraction", "\xc2\xbd 1/2/3", false, "", {"Misplaced '/' at position 6"}},
+    {"ThreeByteEuroBeforeBlanks", "\xe2\x82\xac" "1 2 3", false, "",
+     {"Misplaced space  at position 5", kInvalid}},
+    {"FourByteCharacter", "\xf0\x9d\x9f\x99..", false, "", {"misplaced '.' at position 3"}},
+    {"SeveralBeforeAndAfterThousands", "\xc3\xa9\xe2\x82\xac" "1,0..\xc3\xa9", false, "",
+     {"misplaced '.' at position 6"}},
+    {"AfterTheFaultNothingCounts", "1..\xc3\xa9\xc3\xa9", false, "", {"misplaced '.' at position 3"}},
+};
+// clang-format on
+
+QUORIX_INSTANTIATE_FOR_BOTH_SEPARATORS(MultiByte, ParseValueTextTest, kMultiByte);
+
 TEST(ParseValueText, TakesOnlySeventeenDecimalDigits) {
   platform::RecordingDialogs dialogs;
   Extended seventeen = 0;

@@ -171,6 +171,112 @@ TEST(Run, AllocatesNothing) {
   }
 }
 
+// The first fault in list order is raised and no later operation runs: an
+// ARCSIN after the fault leaves its variable unclamped, one before it has
+// clamped it. The list runs deepest level first, in slot order.
+struct FaultOrderCase {
+  const char* name;
+  const char* text;
+  Extended a;         // the value of A before the run
+  const char* error;  // the error's class
+  Extended aAfter;    // the value of A after the run
+};
+
+void PrintTo(const FaultOrderCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FaultOrderTest : public testing::TestWithParam<FaultOrderCase> {};
+
+TEST_P(FaultOrderTest, RaisesTheFirstFaultAndRunsNothingAfterIt) {
+  const FaultOrderCase& c = GetParam();
+  TExParser p;
+  p.SetA(c.a);
+  p.SetExpression(c.text);
+  for (int run = 0; run < 2; ++run) {
+    p.SetA(c.a);
+    try {
+      const Extended v = p.Value();
+      ADD_FAILURE() << "gave " << v;
+    } catch (const platform::Exception& e) {
+      EXPECT_EQ(parser_test::Describe(e).substr(0, std::string(c.error).size()), c.error)
+          << "run " << run;
+    }
+    EXPECT_EQ(p.A(), c.aAfter) << "run " << run;
+  }
+  EXPECT_FALSE(platform::HasFpFaults());
+}
+
+const Extended kInfinity = HUGE_VALL;
+
+const FaultOrderCase kFaultOrders[] = {
+    {"InvalidBeforeZeroDivide", "0/0+1/0", 0, "EInvalidOp", 0},
+    {"ZeroDivideBeforeInvalid", "1/0+0/0", 0, "EZeroDivide", 0},
+    {"InvalidBeforeOverflowOfAFunction", "(0/0)+EXP(1E5)", 0, "EInvalidOp", 0},
+    {"OverflowOfAFunctionBeforeInvalid", "EXP(1E5)+0/0", 0, "EOverflow", 0},
+    {"FaultStopsTheClampingAfterIt", "1/0+ARCSIN(A)", 2, "EZeroDivide", 2},
+    {"ClampingBeforeTheFaultStays", "ARCSIN(A)+1/0", 2, "EZeroDivide", 1},
+    {"OverflowBeforeTheIntegerDivision", "1E4000*1E4000+7MOD0", 0, "EOverflow", 0},
+    {"IntegerDivisionBeforeInvalid", "7MOD0+0/0", 0, "EDivByZero", 0},
+    {"OverflowOfASum", "(1E4932+1E4932)*(0/0)", 0, "EOverflow", 0},
+    {"InvalidFromAnInfiniteVariable", "A-A+1/0", kInfinity, "EInvalidOp", kInfinity},
+    {"SquareOverflowsBeforeTheFunction", "(A*1E4000)^2+ARCSIN(A)", 2, "EOverflow", 2},
+    {"FaultInsideAFunctionArgument", "SIN(0/0)+1/0", 0, "EInvalidOp", 0},
+    // Faults that leave a finite value are raised once the run ends.
+    {"OverflowInvertedToZero", "INTPOWER(10,-5000)+1", 0, "EOverflow", 0},
+    {"OverflowInsideArg", "ARG(1E-4000,1E4000)*2", 0, "EOverflow", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Run, FaultOrderTest, testing::ValuesIn(kFaultOrders),
+                         parser_test::CaseName());
+
+TEST(Run, InfiniteOperandsWithoutAFaultGiveTheirValue) {
+  // Faults left in the flags by other code must not be taken for the run's.
+  TExParser p;
+  p.SetA(kInfinity);
+  for (const char* text : {"A+1", "A*2", "-(A)", "A^2", "ABS(A)+1", "1/A+A"}) {
+    p.SetExpression(text);
+    volatile Extended zero = 0;
+    volatile Extended stale = zero / zero;  // leaves the invalid flag set
+    (void)stale;
+    Extended v = 0;
+    EXPECT_NO_THROW(v = p.Value()) << text;
+    EXPECT_TRUE(std::isinf(v)) << text;
+  }
+}
+
+// A run hands the last two results on in registers and stores only the
+// others: every shape of reader must still see the right operand.
+TEST(Run, OperandsComeFromTheRightRecord) {
+  TExParser p;
+  const Extended a = 1.5L, b = 2.25L, c = 3.75L, d = 0.5L;
+  p.SetA(a);
+  p.SetB(b);
+  p.SetC(c);
+  p.SetD(d);
+  const struct {
+    const char* text;
+    Extended expected;
+  } kCases[] = {
+      {"(A+B)*(C-D)", (a + b) * (c - d)},
+      {"(A-B)/(C-D)", (a - b) / (c - d)},
+      {"(A+B)*(C-D)-(A-D)/(B+C)", (a + b) * (c - d) - (a - d) / (b + c)},
+      {"((A+B)*(C-D)+(A-D)*(B+C))*((A-C)+(B-D))",
+       ((a + b) * (c - d) + (a - d) * (b + c)) * ((a - c) + (b - d))},
+      {"A-(B-(C-(D-A)))", a - (b - (c - (d - a)))},
+      {"(A+B)^2-(C-D)^2", (a + b) * (a + b) - (c - d) * (c - d)},
+      {"-(A-B)*(C+D)", -(a - b) * (c + d)},
+      {"MAX(A+B,C-D)*(A-D)", (c - d > a + b ? c - d : a + b) * (a - d)},
+      {"COMBO(A+C+4,2)+(B-D)*(C+D)", 36 + (b - d) * (c + d)},
+      {"(A*B+C)/(A-B*C)+MIN(A*D,B)", (a * b + c) / (a - b * c) + (a * d < b ? a * d : b)},
+  };
+  for (const auto& k : kCases) {
+    p.SetExpression(k.text);
+    EXPECT_EQ(p.Value(), k.expected) << k.text;
+    EXPECT_EQ(p.Value(), k.expected) << k.text << ", second run";
+  }
+}
+
 TEST(Run, EmptyListIsZero) {
   EXPECT_EQ(parser::RunOperationList(nullptr), 0);
 }

@@ -1,12 +1,14 @@
 // The built-in functions: values, the edge cases of FACT, COMBO, ARG, PH
 // and the rounding functions, the faults out of their domains, the in-place
 // clamping of ARCSIN and ARCCOS and the shared random generator.
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <random>
 #include <set>
+#include <string>
 
 #include "ParserTestSupport.h"
 #include "platform/Random.h"
@@ -70,33 +72,39 @@ INSTANTIATE_TEST_SUITE_P(Trigonometry, FunctionTest, testing::ValuesIn(kTrigonom
 
 const FunctionCase kCounting[] = {
     {"FactOfEighteen", "FACT(18)", 6402373705728000.0L, 0, nullptr},
-    {"FactBeyondEighteen", "FACT(19)", 1, 0, nullptr},
-    {"FactOfTwenty", "FACT(20)", 1, 0, nullptr},
+    {"FactOfNineteen", "FACT(19)", 121645100408832000.0L, 0, nullptr},
+    // 21! needs 66 bits, of which the low ones are zero.
+    {"FactOfTwentyOne", "FACT(21)", 51090942171709440000.0L, 0, nullptr},
     {"FactTruncates", "FACT(4.9)", 24, 0, nullptr},
-    {"FactOfNegative", "FACT(-3)", 1, 0, nullptr},
     {"FactOfZero", "FACT(0)", 1, 0, nullptr},
-    // Only the low 32 bits of the truncated argument count: 10 here.
-    {"FactLow32Bits", "FACT(-4294967286)", 3628800, 0, nullptr},
+    {"FactTruncatesTowardZero", "FACT(-0.5)", 1, 0, nullptr},
+    {"FactOfNegative", "FACT(-3)", 0, 0, "EInvalidOp"},
+    {"FactLastInRange", "FACT(1754)/1.9792618901050100553E4930", 1, 1e-15L, nullptr},
+    {"FactFirstBeyondRange", "FACT(1755)", 0, 0, "EOverflow"},
+    // No low-32-bit reading: 4294967306 is not taken for 10.
+    {"FactOfHugeArgument", "FACT(4294967306)", 0, 0, "EOverflow"},
+    {"FactOfNegativeWithTenInTheLowBits", "FACT(-4294967286)", 0, 0, "EInvalidOp"},
     {"FactBeyond64Bits", "FACT(1E19)", 0, 0, "EInvalidOp"},
     {"ComboCards", "COMBO(52,5)", 2598960, 0, nullptr},
     {"ComboNoneChosen", "COMBO(5,0)", 1, 0, nullptr},
     {"ComboAllChosen", "COMBO(5,5)", 1, 0, nullptr},
-    {"ComboMoreThanThere", "COMBO(3,5)", 1, 0, nullptr},
+    {"ComboMoreThanThere", "COMBO(3,5)", 0, 0, nullptr},
+    {"ComboNegativeChoice", "COMBO(5,-1)", 0, 0, nullptr},
+    {"ComboNoneOfNone", "COMBO(0,0)", 1, 0, nullptr},
     {"ComboUsesTheSmallerHalf", "COMBO(10,8)", 45, 0, nullptr},
     {"ComboSmall", "COMBO(4,2)", 6, 0, nullptr},
     {"ComboTruncates", "COMBO(6.9,2.9)", 15, 0, nullptr},
+    // 97 bits, rounded to 64.
+    {"ComboHundredHalves", "COMBO(100,50)", 100891344545564193334812497256.0L, 0, nullptr},
     {"ComboLarge", "COMBO(2000,1000)/2.0481516269894897143E600", 1, 1e-15L, nullptr},
     {"ComboOverflows", "COMBO(100000,50000)", 0, 0, "EOverflow"},
-    // The low 32 bits of k = -2^31 - 1 make 2^31 - 1 steps; the product
-    // reaches zero at step 11 and stays there.
-    {"ComboWithHugeStepCount", "COMBO(10,-2147483649)", 0, 0, nullptr},
+    {"ComboOverflowsAtOnce", "COMBO(8589934592,4294967299)", 0, 0, "EOverflow"},
+    {"ComboOfABillion", "COMBO(1E9,5E8)", 0, 0, "EOverflow"},
+    {"ComboOfHugeCountSmallChoice", "COMBO(9223372036854775807,1)", 9223372036854775807.0L, 0,
+     nullptr},
+    {"ComboOfNegativeCount", "COMBO(-1,-4294967295)", 0, 0, "EInvalidOp"},
+    {"ComboOfNegativeCountNoneChosen", "COMBO(-3,0)", 0, 0, "EInvalidOp"},
     {"ComboBeyond64Bits", "COMBO(1E19,2)", 0, 0, "EInvalidOp"},
-    // One step (the low 32 bits of k are 1): (n + 1 - 1) / 1.
-    {"ComboOfNegativeCount", "COMBO(-1,-4294967295)", -1, 0, nullptr},
-    // 2^31 - 1 steps that never end early: refused.
-    {"ComboOfNegativeCountWithHugeStepCount", "COMBO(-1,-2147483649)", 0, 0, "EInvalidOp"},
-    // The exact integer steps reach a zero factor; the sign is the Extended one.
-    {"ComboReachingZero", "COMBO(3,-4294967291)", -0.0L, 0, nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(Counting, FunctionTest, testing::ValuesIn(kCounting),
                          parser_test::CaseName());
@@ -147,36 +155,83 @@ const FunctionCase kRounding[] = {
 INSTANTIATE_TEST_SUITE_P(Rounding, FunctionTest, testing::ValuesIn(kRounding),
                          parser_test::CaseName());
 
-// The combination count step by step in Extended, as its rules state it.
-Extended ReferenceCombo(std::int64_t n, std::int64_t k) {
-  if (n <= k) return 1;
-  if (2 * k > n) k = n - k;
-  Extended e = 1;
-  for (std::int64_t i = 1; i <= k; ++i) {
-    const std::int64_t t = n - i + 1;
-    e = t % i == 0 ? e * static_cast<Extended>(t / i) : (e / i) * static_cast<Extended>(t);
+// The exact integer rounded to 64 significant bits, nearest, ties to even,
+// decided by comparisons of integers; infinity beyond the Extended range.
+Extended RoundedReference(const mpz_class& x) {
+  const std::size_t bits = mpz_sizeinbase(x.get_mpz_t(), 2);
+  if (bits <= 64) {
+    const mpz_class high = x >> 32;
+    return static_cast<Extended>(high.get_ui()) * 4294967296.0L +
+           static_cast<Extended>(mpz_class(x - (high << 32)).get_ui());
   }
-  return e;
+  std::size_t shift = bits - 64;
+  mpz_class q = x >> shift;
+  const mpz_class rest = x - (q << shift);
+  const mpz_class half = mpz_class(1) << (shift - 1);
+  if (rest > half || (rest == half && mpz_odd_p(q.get_mpz_t()))) q += 1;
+  if (mpz_sizeinbase(q.get_mpz_t(), 2) > 64) {
+    q >>= 1;
+    ++shift;
+  }
+  if (shift + 64 > 16384) return HUGE_VALL;
+  const mpz_class high = q >> 32;
+  const Extended significand = static_cast<Extended>(high.get_ui()) * 4294967296.0L +
+                               static_cast<Extended>(mpz_class(q - (high << 32)).get_ui());
+  return std::ldexp(significand, static_cast<int>(shift));
 }
 
-TEST(Combo, AgreesBitForBitWithTheStepwiseRule) {
+void ExpectRoundedOrOverflow(TExParser& p, const mpz_class& exact, const std::string& what) {
+  const Extended expected = RoundedReference(exact);
+  if (std::isinf(expected)) {
+    EXPECT_THROW(p.Value(), platform::EOverflow) << what;
+    return;
+  }
+  Extended v = 0;
+  ASSERT_NO_THROW(v = p.Value()) << what;
+  ASSERT_EQ(v, expected) << what;
+}
+
+TEST(Fact, IsTheFactorialRoundedToExtendedUpTo1754) {
+  TExParser p;
+  p.SetExpression("FACT(X)");
+  mpz_class factorial = 1;
+  for (int n = 0; n <= 1760; ++n) {
+    if (n > 0) factorial *= n;
+    p.SetX(n);
+    ExpectRoundedOrOverflow(p, factorial, "FACT(" + std::to_string(n) + ")");
+  }
+}
+
+mpz_class Binomial(std::uint64_t n, std::uint64_t k) {
+  mpz_class c;
+  mpz_bin_uiui(c.get_mpz_t(), n, k);
+  return c;
+}
+
+TEST(Combo, IsTheCountRoundedToExtended) {
   TExParser p;
   p.SetExpression("COMBO(X,Y)");
-  std::mt19937 random(2024);
-  for (int i = 0; i < 20000; ++i) {
-    const std::int64_t n = std::uniform_int_distribution<std::int64_t>(-40, 3000)(random);
-    const std::int64_t k = std::uniform_int_distribution<std::int64_t>(-5, 1600)(random);
+  const auto check = [&](std::uint64_t n, std::uint64_t k) {
     p.SetX(static_cast<Extended>(n));
     p.SetY(static_cast<Extended>(k));
-    const Extended expected = ReferenceCombo(n, k);
-    if (std::isinf(expected)) {
-      EXPECT_THROW(p.Value(), platform::EOverflow) << n << " " << k;
-      continue;
-    }
-    const Extended v = p.Value();
-    ASSERT_TRUE(v == expected && std::signbit(v) == std::signbit(expected))
-        << "COMBO(" << n << "," << k << ") = " << v << " instead of " << expected;
+    ExpectRoundedOrOverflow(p, Binomial(n, k),
+                            "COMBO(" + std::to_string(n) + "," + std::to_string(k) + ")");
+  };
+  std::mt19937_64 random(2024);
+  for (int i = 0; i < 3000; ++i) {
+    const std::uint64_t n = std::uniform_int_distribution<std::uint64_t>(0, 3000)(random);
+    check(n, std::uniform_int_distribution<std::uint64_t>(0, n)(random));
   }
+  // Huge counts with few chosen, up to thousands of digits.
+  for (const std::uint64_t n : {std::uint64_t{1} << 62, std::uint64_t{1000000000000000000},
+                                std::uint64_t{9223372036854775807}, std::uint64_t{4294967297}}) {
+    for (const std::uint64_t k : {2, 3, 17, 64, 200, 290, 300}) check(n, k);
+  }
+  // Around the end of the range: the central counts of 16380 to 16400
+  // items, and neighbours of the last central one within it.
+  for (std::uint64_t n = 11350; n <= 11370; ++n) check(n, n / 2);
+  for (std::uint64_t n = 16380; n <= 16400; ++n) check(n, n / 2);
+  for (std::uint64_t k = 5000; k <= 5010; ++k) check(16390, k);
 }
 
 TEST(Clamping, ArcSinAndArcCosClampTheArgumentsCellInPlace) {

@@ -4,6 +4,7 @@
 // an up-down's range named in a message instead of solved; urns that cannot
 // exist; the advanced page's probabilities outside [0, 1]; and the samples
 // under the regional settings of other countries.
+#include <QAbstractItemModel>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
@@ -12,7 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolTip>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -205,7 +206,7 @@ TEST_F(AnswerTest, EachPageKeepsItsOwnAnswerAndShowsItWhenTheUserComesBack) {
   QTest::mouseClick(form->TableBtn, Qt::LeftButton);
   ui::TDistributionTableDlg* table = form->TableDlg();
   ASSERT_NE(table, nullptr);
-  EXPECT_EQ(table->DistributionGrid->rowCount(), 2);
+  EXPECT_EQ(table->DistributionGrid->model()->rowCount(), 2);
 
   // A page that has not been solved shows no answer, and neither does the table.
   ClickTab(TPage::Hypergeometric);
@@ -213,11 +214,11 @@ TEST_F(AnswerTest, EachPageKeepsItsOwnAnswerAndShowsItWhenTheUserComesBack) {
   EXPECT_FALSE(Panel().detail);
   EXPECT_FALSE(Panel().chart);
   EXPECT_FALSE(form->AnswerStale());
-  EXPECT_EQ(table->DistributionGrid->rowCount(), 0);
+  EXPECT_EQ(table->DistributionGrid->model()->rowCount(), 0);
   ClickSolve();
   const std::string urnReport = Solution();
   ASSERT_NE(urnReport, NoAnswer);
-  EXPECT_EQ(table->DistributionGrid->rowCount(), 23) << "22 drawn";
+  EXPECT_EQ(table->DistributionGrid->model()->rowCount(), 23) << "22 drawn";
 
   ClickTab(TPage::Advanced);
   EXPECT_EQ(Solution(), NoAnswer);
@@ -232,7 +233,7 @@ TEST_F(AnswerTest, EachPageKeepsItsOwnAnswerAndShowsItWhenTheUserComesBack) {
   EXPECT_EQ(Solution(), " 0.500");
   EXPECT_EQ(ui::FromQt(form->DetailLbl->text()), bernoulliDetail);
   EXPECT_EQ(form->DistributionChart->Model().Bars.size(), 2u);
-  EXPECT_EQ(table->DistributionGrid->rowCount(), 2);
+  EXPECT_EQ(table->DistributionGrid->model()->rowCount(), 2);
   ExpectStale(false, "back on the Bernoulli page");
   TypeNumber(form->Edit3, "3");
   ExpectStale(true, "n changed");
@@ -241,7 +242,7 @@ TEST_F(AnswerTest, EachPageKeepsItsOwnAnswerAndShowsItWhenTheUserComesBack) {
   // is the one answered.
   ClickTab(TPage::Hypergeometric);
   EXPECT_EQ(Solution(), urnReport);
-  EXPECT_EQ(table->DistributionGrid->rowCount(), 23);
+  EXPECT_EQ(table->DistributionGrid->model()->rowCount(), 23);
   ExpectStale(false, "the urn page again");
   ClickTab(TPage::Advanced);
   EXPECT_EQ(Solution(), advancedReport);
@@ -303,35 +304,33 @@ TEST_P(RangeTest, SolveNamesTheRangeAndDoesNotSolve) {
       << "the box keeps what was typed";
 }
 
+constexpr char TrialsRange[] = "The number of trials must be between 0 and 1000000";
+constexpr char SuccessesRange[] = "The number of successes must be between 0 and 1000000";
+
 INSTANTIATE_TEST_SUITE_P(
     Boxes, RangeTest,
-    ::testing::Values(RangeCase{"TrialsHundred", TPage::Bernoulli, "Edit3", "100", false,
-                                "The number of trials must be between 0 and 50"},
-                      RangeCase{"TrialsHundredByEnter", TPage::Bernoulli, "Edit3", "100", true,
-                                "The number of trials must be between 0 and 50"},
-                      RangeCase{"TrialsEightNines", TPage::Bernoulli, "Edit3", "99999999", true,
-                                "The number of trials must be between 0 and 50"},
-                      RangeCase{"TrialsEmptied", TPage::Bernoulli, "Edit3", "\b", false,
-                                "The number of trials must be between 0 and 50"},
-                      RangeCase{"TrialsNegative", TPage::Advanced, "Edit3", "-3", false,
-                                "The number of trials must be between 0 and 50"},
-                      RangeCase{"SuccessesThousand", TPage::Bernoulli, "Edit2", "1000", false,
-                                "The number of successes must be between 0 and 100"},
-                      RangeCase{"SuccessesPastTheIntegers", TPage::Hypergeometric, "Edit2",
-                                "99999999999999999999", true,
-                                "The number of successes must be between 0 and 100"},
-                      RangeCase{"Items", TPage::Hypergeometric, "Edit4", "101", false,
-                                "The number of items must be between 0 and 100"},
-                      RangeCase{
-                          "SuccessItemsEmptied", TPage::Hypergeometric, "Edit1", "\b", true,
-                          "The number of successes among the items must be between 0 and 100"}),
+    ::testing::Values(
+        RangeCase{"TrialsAboveRange", TPage::Bernoulli, "Edit3", "1000001", false, TrialsRange},
+        RangeCase{"TrialsAboveRangeByEnter", TPage::Bernoulli, "Edit3", "1000001", true,
+                  TrialsRange},
+        RangeCase{"TrialsTenNines", TPage::Bernoulli, "Edit3", "9999999999", true, TrialsRange},
+        RangeCase{"TrialsEmptied", TPage::Bernoulli, "Edit3", "\b", false, TrialsRange},
+        RangeCase{"TrialsNegative", TPage::Advanced, "Edit3", "-3", false, TrialsRange},
+        RangeCase{"SuccessesTenMillion", TPage::Bernoulli, "Edit2", "10000000", false,
+                  SuccessesRange},
+        RangeCase{"SuccessesPastTheIntegers", TPage::Hypergeometric, "Edit2",
+                  "99999999999999999999", true, SuccessesRange},
+        RangeCase{"Items", TPage::Hypergeometric, "Edit4", "1000000001", false,
+                  "The number of items must be between 0 and 1000000000"},
+        RangeCase{"SuccessItemsEmptied", TPage::Hypergeometric, "Edit1", "\b", true,
+                  "The number of successes among the items must be between 0 and 1000000000"}),
     [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST_F(AnswerTest, TheRangeInTheMessageIsTheUpDownsOwn) {
   form->TottrialsUD->setRange(0, 1000);
   ClickTab(TPage::Bernoulli);
   TypeNumber(form->Edit3, "60");
-  EXPECT_EQ(form->TottrialsUD->value(), 60) << "no longer cut at 50";
+  EXPECT_EQ(form->TottrialsUD->value(), 60);
   TypeNumber(form->Edit3, "1001");
   ClickSolve();
   EXPECT_EQ(Messages(),
@@ -344,7 +343,8 @@ TEST_F(AnswerTest, ArrowsFromANumberOutOfTheRangeStartAtItsNearerEnd) {
     const char* typed;
     Qt::Key arrow;
     int position;
-  } steps[] = {{"100", Qt::Key_Down, 49}, {"100", Qt::Key_Up, 50}, {"-7", Qt::Key_Up, 1}};
+  } steps[] = {
+      {"1000001", Qt::Key_Down, 999999}, {"1000001", Qt::Key_Up, 1000000}, {"-7", Qt::Key_Up, 1}};
   for (const auto& step : steps) {
     TypeNumber(form->Edit3, step.typed);
     Key(step.arrow);
@@ -370,7 +370,7 @@ TEST_P(UrnRefusalTest, OneMessageAndNoAnswerDetailChartOrTable) {
   QTest::mouseClick(form->TableBtn, Qt::LeftButton);
   ui::TDistributionTableDlg* table = form->TableDlg();
   ASSERT_NE(table, nullptr);
-  ASSERT_GT(table->DistributionGrid->rowCount(), 0);
+  ASSERT_GT(table->DistributionGrid->model()->rowCount(), 0);
   // Back to the window, as the user would, with the table left open.
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -385,7 +385,7 @@ TEST_P(UrnRefusalTest, OneMessageAndNoAnswerDetailChartOrTable) {
   EXPECT_FALSE(Panel().detail);
   EXPECT_FALSE(Panel().chart);
   EXPECT_FALSE(form->Distribution());
-  EXPECT_EQ(table->DistributionGrid->rowCount(), 0);
+  EXPECT_EQ(table->DistributionGrid->model()->rowCount(), 0);
   EXPECT_FALSE(form->AnswerStale()) << "nothing is left to look current";
 }
 

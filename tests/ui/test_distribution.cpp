@@ -218,14 +218,14 @@ TEST_P(FailingSolveTest, ClearsTheAnswerChartDetailAndTable) {
   ASSERT_FALSE(Cleared());
   ui::TDistributionTableDlg* table = OpenTable();
   ASSERT_NE(table, nullptr);
-  ASSERT_EQ(table->DistributionGrid->rowCount(), 4);
+  ASSERT_EQ(table->DistributionGrid->model()->rowCount(), 4);
 
   c.breakIt(*this, *form);
   ClickSolve();
   EXPECT_EQ(Messages().size(), c.messages) << ::testing::PrintToString(Messages());
   EXPECT_EQ(Solution(), "Solution here") << "no earlier answer stays";
   EXPECT_TRUE(Cleared());
-  EXPECT_EQ(table->DistributionGrid->rowCount(), 0);
+  EXPECT_EQ(table->DistributionGrid->model()->rowCount(), 0);
   EXPECT_FALSE(table->SaveBtn->isEnabled());
   EXPECT_FALSE(table->CopyBtn->isEnabled());
 
@@ -236,7 +236,7 @@ TEST_P(FailingSolveTest, ClearsTheAnswerChartDetailAndTable) {
   SetPanel(2, 3);
   ClickSolve();
   EXPECT_EQ(Chart().Bars.size(), 4u);
-  EXPECT_EQ(table->DistributionGrid->rowCount(), 4);
+  EXPECT_EQ(table->DistributionGrid->model()->rowCount(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -321,7 +321,7 @@ TEST_F(DistributionTest, TableShowsCopiesAndSavesTheWholeDistribution) {
   EXPECT_TRUE(table->isVisible());
   EXPECT_EQ(table->QuestionLbl->text(),
             "99 items, 42 of them successes, 22 drawn, k = 9: less than + exactly");
-  ASSERT_EQ(table->DistributionGrid->rowCount(), 23);
+  ASSERT_EQ(table->DistributionGrid->model()->rowCount(), 23);
   for (int row : {0, 9, 22}) {
     const engine::TDistributionRow& expected = shown.Rows[static_cast<std::size_t>(row)];
     const std::string cells[] = {std::to_string(row),
@@ -329,7 +329,8 @@ TEST_F(DistributionTest, TableShowsCopiesAndSavesTheWholeDistribution) {
                                  engine::FormatSignificant(expected.AtMost, 10),
                                  engine::FormatSignificant(expected.AtLeast, 10)};
     for (int col = 0; col < 4; ++col) {
-      EXPECT_EQ(ui::FromQt(table->DistributionGrid->item(row, col)->text()), cells[col])
+      EXPECT_EQ(ui::FromQt(table->DistributionGrid->model()->index(row, col).data().toString()),
+                cells[col])
           << "row " << row << ", column " << col;
     }
   }
@@ -351,10 +352,15 @@ TEST_F(DistributionTest, TableShowsCopiesAndSavesTheWholeDistribution) {
   EXPECT_EQ(asked, 1);
   QFile saved(path);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-  const std::optional<std::vector<engine::TTableRow>> read =
+  const std::optional<std::vector<engine::TCsvRow>> read =
       engine::ReadDistributionCsv(saved.readAll().toStdString());
   ASSERT_TRUE(read);
-  const std::vector<engine::TTableRow> expected(shown.Rows.begin(), shown.Rows.end());
+  std::vector<engine::TCsvRow> expected;
+  for (const engine::TDistributionRow& row : shown.Rows) {
+    engine::TCsvRow plain;  // a small problem's values, none from a logarithm
+    plain.Values = row;
+    expected.push_back(plain);
+  }
   EXPECT_EQ(*read, expected);
   EXPECT_TRUE(Messages().empty());
 
@@ -424,12 +430,12 @@ struct CopyCase {
   const char* name;
   const char* label;
   bool selectFirstCharacter;
-  const char* copied;  // empty for the detail line
+  const char* copied;  // empty for the question and the detail line
 };
 
 class CopyTest : public DistributionTest, public ::testing::WithParamInterface<CopyCase> {};
 
-TEST_P(CopyTest, CtrlCOnTheAnswerCopiesTheDetailLine) {
+TEST_P(CopyTest, CtrlCOnTheAnswerCopiesTheQuestionAndDetailLine) {
   const CopyCase& c = GetParam();
   Ask(TPage::Hypergeometric, 1, 1, 3, {false, true, false});
   auto* label = form->findChild<QLabel*>(c.label);
@@ -440,7 +446,8 @@ TEST_P(CopyTest, CtrlCOnTheAnswerCopiesTheDetailLine) {
   QApplication::clipboard()->setText("before");
   Key(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(ui::FromQt(QApplication::clipboard()->text()),
-            *c.copied ? std::string(c.copied) : Detail());
+            *c.copied ? std::string(c.copied)
+                      : "3 draws from 6 items with 3 successes, exactly 1 success: " + Detail());
   EXPECT_EQ(Detail(), "P = 0.45 = 9/20; mean 1.5, sd 0.6708");
 }
 
@@ -466,7 +473,7 @@ TEST_P(TabOrderTest, ReachesEveryControlOfThePageAndPanelInReadingOrder) {
   std::vector<QWidget*> expected = {form->PageControl1->tabBar()};
   Widgets page;
   if (c.page == TPage::Bernoulli) {
-    page = {form->Memo2, form->Samplegrp->Button(0), form->StringGrid2};
+    page = {form->Memo2, form->Samplegrp->Button(0), form->PEdit, form->StringGrid2};
   } else if (c.page == TPage::Hypergeometric) {
     page = {form->RadioGroup1->Button(0), form->UpDown1, form->UpDown2, form->Memo4};
   } else {
@@ -476,7 +483,8 @@ TEST_P(TabOrderTest, ReachesEveryControlOfThePageAndPanelInReadingOrder) {
   }
   const Widgets panel = {form->ConditionBox, form->SuccessCountUD, form->TottrialsUD,
                          form->SolveBtn,     form->SolutionLbl,    form->DetailLbl,
-                         form->TableBtn,     form->StaticText1};
+                         form->FindBtn,      form->HistoryBtn,     form->TableBtn,
+                         form->StaticText1};
   expected.insert(expected.end(), page.begin(), page.end());
   expected.insert(expected.end(), panel.begin(), panel.end());
 
@@ -567,7 +575,9 @@ TEST_F(DistributionTest, ChartAndDetailLineCoverNoControlAtAnySize) {
             << " at width " << width;
       }
     }
-    EXPECT_GE(form->DistributionChart->width(), 150) << "at width " << width;
+    // The number boxes hold seven digits (up to 1,000,000), which leaves the
+    // chart some 115 pixels at the design width.
+    EXPECT_GE(form->DistributionChart->width(), 110) << "at width " << width;
     EXPECT_GE(form->DistributionChart->height(), 90) << "at width " << width;
     EXPECT_GE(form->DetailLbl->width(), 500) << "at width " << width;
   }

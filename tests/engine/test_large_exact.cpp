@@ -1,0 +1,586 @@
+// The engine's second path against exact rationals: binomial and urn
+// problems up to n = 3,000 and N = 10,000, every value it gives (classes,
+// answer, rows, the mass beside the shown range) within 1e-13 of the exact
+// value, and every text it shows (report, detail line, table) the exact
+// value correctly rounded, except where that value lies within 1e-12 of a
+// rounding boundary.
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Distribution.h"
+#include "engine/DistributionText.h"
+#include "engine/LargeDistribution.h"
+#include "engine/Probability.h"
+#include "platform/Format.h"
+#include "platform/RecordingDialogs.h"
+
+namespace {
+
+using engine::TConditionSet;
+using engine::TDistribution;
+
+// ---- exact arithmetic helpers ---------------------------------------------------
+
+// A non-negative rational as numerator and denominator, never reduced: the
+// terms share one denominator of up to 200,000 bits, and reducing would cost
+// a gcd at every step.
+struct TRatio {
+  mpz_class Num = 0;
+  mpz_class Den = 1;
+};
+
+bool IsZero(const TRatio& x) {
+  return x.Num == 0;
+}
+
+// x < a / b
+bool Below(const TRatio& x, long a, long b) {
+  return x.Num * b < x.Den * a;
+}
+
+// The Extended x >= 0 as A 2^s with A a whole number below 2^64.
+void Split(Extended x, mpz_class& a, long& s) {
+  int e = 0;
+  const Extended m = std::frexp(x, &e);  // x = m 2^e, 0.5 <= m < 1
+  const auto mantissa = static_cast<unsigned long long>(std::ldexp(m, 64));
+  mpz_import(a.get_mpz_t(), 1, 1, sizeof mantissa, 0, 0, &mantissa);
+  s = e - 64;
+}
+
+TRatio ExactOf(Extended x) {
+  TRatio r;
+  if (x == 0) return r;
+  long s = 0;
+  Split(x, r.Num, s);
+  if (s >= 0) {
+    r.Num <<= static_cast<mp_bitcnt_t>(s);
+  } else {
+    r.Den <<= static_cast<mp_bitcnt_t>(-s);
+  }
+  return r;
+}
+
+mpz_class PowerOfTen(long e) {
+  mpz_class r;
+  mpz_ui_pow_ui(r.get_mpz_t(), 10, static_cast<unsigned long>(e));
+  return r;
+}
+
+// x * 10^e, for x > 0.
+TRatio TimesPowerOfTen(const TRatio& x, long e) {
+  if (e >= 0) return {x.Num * PowerOfTen(e), x.Den};
+  return {x.Num, x.Den * PowerOfTen(-e)};
+}
+
+// floor(log10 x) for x > 0, exactly.
+long DecimalExponent(const TRatio& x) {
+  const long bits = static_cast<long>(mpz_sizeinbase(x.Num.get_mpz_t(), 2)) -
+                    static_cast<long>(mpz_sizeinbase(x.Den.get_mpz_t(), 2));
+  long e = static_cast<long>(std::floor(static_cast<double>(bits) * 0.30102999566398120));
+  while (Below(TimesPowerOfTen(x, -e), 1, 1)) --e;
+  while (!Below(TimesPowerOfTen(x, -e), 10, 1)) ++e;
+  return e;
+}
+
+// x > 0 to `digits` significant digits: the rounded digits, the exponent of
+// the first, and whether x lies within 1e-12 (relative) of a tie.
+struct TRounded {
+  std::string Digits;
+  long Exponent = 0;
+  bool NearTie = false;
+};
+
+TRounded RoundSignificant(const TRatio& x, int digits) {
+  TRounded r;
+  r.Exponent = DecimalExponent(x);
+  const TRatio scaled = TimesPowerOfTen(x, digits - 1 - r.Exponent);
+  mpz_class whole;
+  mpz_class rest;
+  mpz_fdiv_qr(whole.get_mpz_t(), rest.get_mpz_t(), scaled.Num.get_mpz_t(), scaled.Den.get_mpz_t());
+  // |rest / Den - 1/2| < 1e-12 * scaled, with scaled at least 10^(digits - 1).
+  const mpz_class twice = 2 * rest;
+  const mpz_class distance = abs(twice - scaled.Den);
+  r.NearTie = distance * 1000000000000 < 2 * scaled.Num;
+  if (twice >= scaled.Den) ++whole;
+  r.Digits = whole.get_str();
+  if (static_cast<int>(r.Digits.size()) > digits) {
+    r.Digits.pop_back();
+    ++r.Exponent;
+  }
+  return r;
+}
+
+// The nearest Extended to x (through 30 significant digits).
+Extended NearestExtended(const TRatio& x) {
+  if (IsZero(x)) return 0;
+  const TRounded r = RoundSignificant(x, 30);
+  const std::string text =
+      r.Digits.substr(0, 1) + "." + r.Digits.substr(1) + "e" + std::to_string(r.Exponent);
+  return std::strtold(text.c_str(), nullptr);
+}
+
+// The text FormatSignificant gives for the exact x, or "" where x lies too
+// close to a tie to say. Below the Extended range it is the scientific form
+// written from the digits.
+std::string ExpectedSignificant(const TRatio& x, int digits) {
+  if (IsZero(x)) return "0";
+  const TRounded r = RoundSignificant(x, digits);
+  if (r.NearTie) return "";
+  if (r.Exponent < -4931) {
+    std::string mantissa = r.Digits.substr(0, 1) + "." + r.Digits.substr(1);
+    mantissa.erase(mantissa.find_last_not_of('0') + 1);
+    if (mantissa.back() == '.') mantissa.pop_back();
+    return mantissa + "e" + std::to_string(r.Exponent);
+  }
+  return engine::FormatSignificant(NearestExtended(x), digits);
+}
+
+// The "%6.3f" report of the exact x, or "" near a tie of the third decimal.
+std::string ExpectedReport(const TRatio& x) {
+  mpz_class whole;
+  mpz_class rest;
+  const mpz_class scaled = x.Num * 1000;
+  mpz_fdiv_qr(whole.get_mpz_t(), rest.get_mpz_t(), scaled.get_mpz_t(), x.Den.get_mpz_t());
+  if (abs(2 * rest - x.Den) * 1000000000 < x.Den) return "";
+  return engine::Report(NearestExtended(x));
+}
+
+// |ours - exact| / exact.
+double RelativeError(Extended ours, const TRatio& exact) {
+  if (IsZero(exact)) return ours == 0 ? 0 : 1;
+  if (ours <= 0) return 1;
+  mpz_class a;
+  long s = 0;
+  Split(ours, a, s);
+  mpz_class x = a * exact.Den;  // ours * Den * 2^-s
+  mpz_class y = exact.Num;
+  if (s >= 0) {
+    x <<= static_cast<mp_bitcnt_t>(s);
+  } else {
+    y <<= static_cast<mp_bitcnt_t>(-s);
+  }
+  mpz_class q = abs(x - y) << 256;
+  mpz_fdiv_q(q.get_mpz_t(), q.get_mpz_t(), y.get_mpz_t());
+  return std::ldexp(q.get_d(), -256);
+}
+
+TRatio FromMpq(const mpq_class& q) {
+  return {q.get_num(), q.get_den()};
+}
+
+// ---- exact distributions ----------------------------------------------------------
+
+// The exact terms P(0) to P(n) over one common denominator.
+struct TExactLaw {
+  std::vector<mpz_class> Numerators;
+  mpz_class Denominator;
+  std::int32_t n = 0;
+  mpq_class Mean, Variance;
+
+  TRatio Term(std::int64_t i) const {
+    if (i < 0 || i > n) return {0, Denominator};
+    return {Numerators[static_cast<std::size_t>(i)], Denominator};
+  }
+  // The sum of P(i) for a <= i <= b.
+  TRatio Sum(std::int64_t a, std::int64_t b) const {
+    mpz_class s = 0;
+    for (std::int64_t i = std::max<std::int64_t>(a, 0); i <= std::min<std::int64_t>(b, n); ++i)
+      s += Numerators[static_cast<std::size_t>(i)];
+    return {s, Denominator};
+  }
+};
+
+// p = m / 2^e exactly; the terms C(n, i) m^i (2^e - m)^(n - i) / 2^(e n),
+// each numerator from the one before by an exact division.
+TExactLaw ExactBinomial(std::int32_t n, Extended p) {
+  const TRatio ep = ExactOf(p);
+  const mpz_class m = ep.Num;
+  const mpz_class scale = ep.Den;
+  const mpz_class r = scale - m;
+  TExactLaw law;
+  law.n = n;
+  mpz_pow_ui(law.Denominator.get_mpz_t(), scale.get_mpz_t(), static_cast<unsigned long>(n));
+  law.Numerators.resize(static_cast<std::size_t>(n) + 1);
+  mpz_pow_ui(law.Numerators[0].get_mpz_t(), r.get_mpz_t(), static_cast<unsigned long>(n));
+  for (std::int32_t i = 1; i <= n; ++i) {
+    mpz_class t = law.Numerators[static_cast<std::size_t>(i - 1)] * (n - i + 1) * m;
+    const mpz_class divisor = r * i;
+    mpz_divexact(t.get_mpz_t(), t.get_mpz_t(), divisor.get_mpz_t());
+    law.Numerators[static_cast<std::size_t>(i)] = t;
+  }
+  const mpq_class exactP(m, scale);
+  law.Mean = exactP * n;
+  law.Variance = exactP * (1 - exactP) * n;
+  return law;
+}
+
+// The terms C(K, i) C(N - K, n - i) / C(N, n).
+TExactLaw ExactHypergeometric(std::int32_t N, std::int32_t K, std::int32_t n) {
+  TExactLaw law;
+  law.n = n;
+  mpz_bin_uiui(law.Denominator.get_mpz_t(), static_cast<unsigned long>(N),
+               static_cast<unsigned long>(n));
+  law.Numerators.assign(static_cast<std::size_t>(n) + 1, 0);
+  for (std::int32_t i = 0; i <= n; ++i) {
+    if (i > K || n - i > N - K) continue;
+    mpz_class a, b;
+    mpz_bin_uiui(a.get_mpz_t(), static_cast<unsigned long>(K), static_cast<unsigned long>(i));
+    mpz_bin_uiui(b.get_mpz_t(), static_cast<unsigned long>(N - K),
+                 static_cast<unsigned long>(n - i));
+    law.Numerators[static_cast<std::size_t>(i)] = a * b;
+  }
+  law.Mean = mpq_class(static_cast<long>(n) * K, N);
+  law.Mean.canonicalize();
+  if (N > 1) {
+    law.Variance = mpq_class(mpz_class(n) * K * (N - K) * (N - n), mpz_class(N) * N * (N - 1));
+    law.Variance.canonicalize();
+  }
+  return law;
+}
+
+// ---- the table of cases -----------------------------------------------------------
+
+struct ExactCase {
+  const char* name;
+  bool urn;
+  std::int32_t N, K;  // urn only
+  std::int32_t n, k;
+  Extended p;  // Bernoulli only
+};
+
+void PrintTo(const ExactCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const ExactCase kCases[] = {
+    {"FairCoin100AtMode", false, 0, 0, 100, 50, 0.5L},
+    {"FairCoin3000DeepLeftTail", false, 0, 0, 3000, 1200, 0.5L},
+    {"FairCoin3000KZero", false, 0, 0, 3000, 0, 0.5L},
+    {"FairCoin3000KEqualsN", false, 0, 0, 3000, 3000, 0.5L},
+    {"Die120", false, 0, 0, 120, 20, 1.0L / 6},
+    {"Die3000RightTail", false, 0, 0, 3000, 700, 1.0L / 6},
+    {"RareEvent3000KZero", false, 0, 0, 3000, 0, 1e-6L},
+    {"RareEvent3000KTwo", false, 0, 0, 3000, 2, 1e-6L},
+    {"RareEvent3000AllSuccesses", false, 0, 0, 3000, 3000, 1e-6L},
+    {"NearlyCertain2000", false, 0, 0, 2000, 1999, 1 - 1e-6L},
+    {"NearlyCertain2000KEqualsN", false, 0, 0, 2000, 2000, 1 - 1e-6L},
+    {"PointThree500KAboveN", false, 0, 0, 500, 600, 0.3L},
+    {"OnePercent1000KZero", false, 0, 0, 1000, 0, 0.01L},
+    {"PointThree3000FarRight", false, 0, 0, 3000, 2000, 0.3L},
+    {"Trials51SeamNeighbour", false, 0, 0, 51, 20, 0.37L},
+    {"Asked101FewTrials", false, 0, 0, 30, 101, 0.5L},
+    {"Lottery49Choose6", true, 49, 6, 6, 6, 0},
+    {"Lottery10000Choose6", true, 10000, 6, 6, 6, 0},
+    {"Lottery10000Choose6NoneRight", true, 10000, 6, 6, 0, 0},
+    {"QualityControl10000Sample200KTwo", true, 10000, 100, 200, 2, 0},
+    {"QualityControl10000Sample200KZero", true, 10000, 100, 200, 0, 0},
+    {"QualityControl10000Sample200KTen", true, 10000, 100, 200, 10, 0},
+    {"HalfUrn10000Draw3000AtMode", true, 10000, 5000, 3000, 1500, 0},
+    {"HalfUrn10000Draw3000DeepTail", true, 10000, 5000, 3000, 1000, 0},
+    {"WholeUrnDrawn", true, 3000, 1000, 3000, 1000, 0},
+    {"MostDrawn", true, 500, 300, 400, 250, 0},
+    {"UrnKAboveN", true, 1000, 400, 300, 301, 0},
+    {"UrnNoSuccesses", true, 5000, 0, 200, 0, 0},
+};
+
+std::vector<TConditionSet> EveryConditionSet() {
+  std::vector<TConditionSet> sets;
+  for (int bits = 0; bits < 8; ++bits)
+    sets.push_back({(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0});
+  return sets;
+}
+
+class LargeExactTest : public testing::TestWithParam<ExactCase> {
+ protected:
+  platform::ScopedFormatSettings settings_{'.', ','};
+};
+
+TEST_P(LargeExactTest, EveryValueAndTextAgreesWithTheExactDistribution) {
+  const ExactCase& c = GetParam();
+  const TExactLaw exact = c.urn ? ExactHypergeometric(c.N, c.K, c.n) : ExactBinomial(c.n, c.p);
+  const TRatio less = exact.Sum(0, c.k - 1);
+  const TRatio exactly = exact.Term(c.k);
+  const TRatio more = exact.Sum(c.k + 1, c.n);
+  const auto belowRange = [](const TRatio& x) { return !IsZero(x) && DecimalExponent(x) < -4931; };
+
+  double worst = 0;
+  for (const TConditionSet& conditions : EveryConditionSet()) {
+    SCOPED_TRACE(testing::Message() << "conditions " << conditions.LessThan << conditions.Exactly
+                                    << conditions.MoreThan);
+    const TDistribution d =
+        c.urn ? engine::LargeHypergeometricDistribution(c.N, c.K, c.n, c.k, conditions)
+              : engine::LargeRepeatedTrialDistribution(c.n, c.k, c.p, conditions);
+    const TRatio answer{(conditions.LessThan ? less.Num : 0) +
+                            (conditions.Exactly ? exactly.Num : 0) +
+                            (conditions.MoreThan ? more.Num : 0),
+                        exact.Denominator};
+    // Values: within 1e-13, or from the logarithm where below the range.
+    if (belowRange(answer)) {
+      ASSERT_TRUE(d.AnswerLog10.has_value());
+    } else {
+      EXPECT_FALSE(d.AnswerLog10.has_value());
+      EXPECT_LE(RelativeError(d.Answer, answer), 1e-13);
+      worst = std::max(worst, RelativeError(d.Answer, answer));
+    }
+    // The report and the detail line.
+    const std::string report = ExpectedReport(answer);
+    if (!report.empty()) {
+      EXPECT_EQ(engine::Report(d.Answer), report);
+    }
+    const std::string p = ExpectedSignificant(answer, 10);
+    if (p.empty()) continue;
+    std::string line = "P = " + p;
+    if (!IsZero(answer) && Below(answer, 1, 10)) {
+      // 1 / answer = Den / Num, rounded.
+      mpz_class odds;
+      mpz_class rest;
+      mpz_fdiv_qr(odds.get_mpz_t(), rest.get_mpz_t(), answer.Den.get_mpz_t(),
+                  answer.Num.get_mpz_t());
+      if (abs(2 * rest - answer.Num) * 1000 < answer.Num) continue;
+      if (2 * rest > answer.Num) ++odds;
+      if (odds <= PowerOfTen(15)) line += ", about 1 in " + engine::GroupThousands(odds.get_ui());
+    }
+    const std::string mean = ExpectedSignificant(FromMpq(exact.Mean), 4);
+    const Extended sd = std::sqrt(NearestExtended(FromMpq(exact.Variance)));
+    const std::string sdText = ExpectedSignificant(ExactOf(sd), 4);
+    if (mean.empty() || sdText.empty()) continue;
+    line += "; mean " + mean + ", sd " + sdText;
+    EXPECT_EQ(engine::DetailLine(d), line);
+  }
+
+  // The classes, the rows of the shown range and the mass beside them.
+  const TDistribution d =
+      c.urn ? engine::LargeHypergeometricDistribution(c.N, c.K, c.n, c.k, {true, true, true})
+            : engine::LargeRepeatedTrialDistribution(c.n, c.k, c.p, {true, true, true});
+  const std::pair<Extended, const TRatio*> classes[] = {
+      {d.Classes.LessThan, &less}, {d.Classes.Exactly, &exactly}, {d.Classes.MoreThan, &more}};
+  for (const auto& [ours, want] : classes) {
+    if (belowRange(*want)) continue;  // carried as a logarithm
+    EXPECT_LE(RelativeError(ours, *want), 1e-13);
+    worst = std::max(worst, RelativeError(ours, *want));
+  }
+  ASSERT_FALSE(d.Rows.empty());
+  const std::int32_t last = d.Rows.back().I;
+  const TRatio belowShown = exact.Sum(0, d.First - 1);
+  const TRatio aboveShown = exact.Sum(last + 1, c.n);
+  EXPECT_LE(RelativeError(d.BelowShown, belowShown), 1e-13);
+  EXPECT_LE(RelativeError(d.AboveShown, aboveShown), 1e-13);
+  EXPECT_TRUE(Below(TRatio{belowShown.Num + aboveShown.Num, exact.Denominator}, 1, 1000000000));
+  // The range is no wider than it must be: one more row on either side
+  // would take the mass left out above half of 1e-9.
+  if (c.n > engine::kWholeRangeUpTo) {
+    if (d.First > 0) {
+      EXPECT_FALSE(Below(TRatio{belowShown.Num + exact.Term(d.First).Num, exact.Denominator}, 1,
+                         2000000000));
+    }
+    if (last < c.n) {
+      EXPECT_FALSE(
+          Below(TRatio{aboveShown.Num + exact.Term(last).Num, exact.Denominator}, 1, 2000000000));
+    }
+  } else {
+    EXPECT_EQ(d.First, 0);
+    EXPECT_EQ(last, c.n);
+  }
+
+  const std::string table = engine::DistributionTableText(d);
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < table.size();) {
+    const std::size_t end = table.find('\n', start);
+    lines.push_back(table.substr(start, end - start));
+    start = end + 1;
+  }
+  const std::size_t summaryBefore = IsZero(belowShown) ? 0 : 1;
+  ASSERT_EQ(lines.size(), 1 + summaryBefore + d.Rows.size() + (IsZero(aboveShown) ? 0 : 1));
+  mpz_class atMost = belowShown.Num;
+  for (std::size_t r = 0; r < d.Rows.size(); ++r) {
+    const engine::TDistributionRow& row = d.Rows[r];
+    SCOPED_TRACE(testing::Message() << "row " << row.I);
+    ASSERT_EQ(row.I, d.First + static_cast<std::int32_t>(r));
+    const mpz_class term = exact.Term(row.I).Num;
+    atMost += term;
+    const TRatio exactCells[3] = {{term, exact.Denominator},
+                                  {atMost, exact.Denominator},
+                                  {exact.Denominator - atMost + term, exact.Denominator}};
+    const Extended cells[3] = {row.Probability, row.AtMost, row.AtLeast};
+    std::string expectedLine = std::to_string(row.I);
+    bool comparable = true;
+    for (int col = 0; col < 3; ++col) {
+      if (!IsZero(exactCells[col]) && DecimalExponent(exactCells[col]) < -4900) {
+        comparable = false;  // a whole short table may reach below the range
+        continue;
+      }
+      EXPECT_LE(RelativeError(cells[col], exactCells[col]), 1e-13) << "column " << col;
+      worst = std::max(worst, RelativeError(cells[col], exactCells[col]));
+      const std::string text = ExpectedSignificant(exactCells[col], 10);
+      comparable = comparable && !text.empty();
+      expectedLine += "\t" + text;
+    }
+    if (comparable) {
+      EXPECT_EQ(lines[1 + summaryBefore + r], expectedLine);
+    }
+  }
+  RecordProperty("worst_relative_error", std::to_string(worst));
+  std::printf("[ worst    ] %s %.3g\n", c.name, worst);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LargeExactTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<ExactCase>& row) {
+                           return std::string(row.param.name);
+                         });
+
+// ---- the exact fraction on the second path ------------------------------------------
+
+// Beyond the small ranges the exact answer is formed where the inputs
+// promise a denominator the detail line shows (b^n or C(N, n), which the
+// reduced denominator divides, of at most 30 digits) and left out otherwise;
+// what is formed is the GMP fraction, and what is left out had no such
+// promise (a few of those reduce to fit all the same, as 100 fair flips at
+// k = 50 do, to 2^97: finding that out would take the exact work the
+// promise saves).
+struct FractionCase {
+  const char* name;
+  bool urn;
+  std::int32_t N, K;  // urn only
+  std::int32_t n, k;
+  long a, b;  // Bernoulli only: p = a / b
+  TConditionSet conditions;
+  bool shown;
+};
+
+void PrintTo(const FractionCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// The exact answer, and in `promise` b^n or C(N, n).
+mpq_class ExactFraction(const FractionCase& c, mpz_class& promise) {
+  mpz_class sum = 0;
+  mpz_class& denominator = promise;
+  const auto checked = [&](std::int32_t i) {
+    const engine::TTermClass cls = engine::ClassOf(i, c.k);
+    return engine::IsChecked(cls, c.conditions);
+  };
+  if (c.urn) {
+    mpz_bin_uiui(denominator.get_mpz_t(), static_cast<unsigned long>(c.N),
+                 static_cast<unsigned long>(c.n));
+    for (std::int32_t i = 0; i <= c.n; ++i) {
+      if (!checked(i) || i > c.K || c.n - i > c.N - c.K) continue;
+      mpz_class x, y;
+      mpz_bin_uiui(x.get_mpz_t(), static_cast<unsigned long>(c.K), static_cast<unsigned long>(i));
+      mpz_bin_uiui(y.get_mpz_t(), static_cast<unsigned long>(c.N - c.K),
+                   static_cast<unsigned long>(c.n - i));
+      sum += x * y;
+    }
+  } else {
+    const auto n = static_cast<unsigned long>(c.n);
+    mpz_ui_pow_ui(denominator.get_mpz_t(), static_cast<unsigned long>(c.b), n);
+    for (std::int32_t i = 0; i <= c.n; ++i) {
+      if (!checked(i)) continue;
+      mpz_class count, success, failure;
+      mpz_bin_uiui(count.get_mpz_t(), n, static_cast<unsigned long>(i));
+      mpz_ui_pow_ui(success.get_mpz_t(), static_cast<unsigned long>(c.a),
+                    static_cast<unsigned long>(i));
+      mpz_ui_pow_ui(failure.get_mpz_t(), static_cast<unsigned long>(c.b - c.a),
+                    static_cast<unsigned long>(c.n - i));
+      sum += count * success * failure;
+    }
+  }
+  mpq_class q(sum, denominator);
+  q.canonicalize();
+  return q;
+}
+
+class LargeFractionTest : public testing::TestWithParam<FractionCase> {
+ protected:
+  platform::ScopedFormatSettings settings_{'.', ','};
+};
+
+TEST_P(LargeFractionTest, FormedWhereItIsShownAndOnlyThere) {
+  const FractionCase& c = GetParam();
+  platform::RecordingDialogs recorder;
+  const TDistribution d =
+      c.urn ? engine::HypergeometricDistribution(c.N, c.K, c.n, c.k, c.conditions, recorder).value()
+            : engine::RepeatedTrialDistribution(
+                  c.n, c.k, static_cast<Extended>(c.a) / static_cast<Extended>(c.b), c.conditions,
+                  recorder, engine::TFraction{std::to_string(c.a), std::to_string(c.b)});
+  ASSERT_TRUE(d.Law) << "the case must take the second path";
+  mpz_class promise;
+  const mpq_class exact = ExactFraction(c, promise);
+  const std::string num = exact.get_num().get_str();
+  const std::string den = exact.get_den().get_str();
+  const bool promised = promise.get_str().size() <= engine::kLongestShownFractionPart;
+  const std::string line = engine::DetailLine(d);
+  if (c.shown) {
+    ASSERT_TRUE(promised && den != "1") << "the case's row is wrong: " << num << "/" << den;
+    ASSERT_TRUE(d.ExactAnswer.has_value());
+    EXPECT_EQ(*d.ExactAnswer, (engine::TFraction{num, den}));
+    EXPECT_NE(line.find(" = " + num + "/" + den), std::string::npos) << line;
+  } else {
+    ASSERT_TRUE(!promised || den == "1") << "the case's row is wrong: " << promise;
+    EXPECT_FALSE(d.ExactAnswer.has_value() && d.ExactAnswer->Denominator != "1")
+        << d.ExactAnswer->Numerator << "/" << d.ExactAnswer->Denominator;
+    EXPECT_EQ(line.find('/'), std::string::npos) << line;
+  }
+  EXPECT_TRUE(recorder.All().empty());
+}
+
+constexpr TConditionSet kExactlyOnly{false, true, false};
+constexpr TConditionSet kAtMost{true, true, false};
+constexpr TConditionSet kMoreOnly{false, false, true};
+
+// clang-format off
+const FractionCase kFractions[] = {
+    // 2^60 has 19 digits, 2^99 30, 2^100 31.
+    {"SixtyFairFlips", false, 0, 0, 60, 30, 1, 2, kExactlyOnly, true},
+    {"NinetyNineFairFlipsAtMost", false, 0, 0, 99, 40, 1, 2, kAtMost, true},
+    {"HundredFairFlipsOmitted", false, 0, 0, 100, 50, 1, 2, kExactlyOnly, false},
+    {"HundredFairFlipsOddCountOmitted", false, 0, 0, 100, 36, 1, 2, kExactlyOnly, false},
+    // 3^62 has 30 digits, 3^63 31; 6^51 has 40.
+    {"ThirdSixtyTwoTrials", false, 0, 0, 62, 20, 1, 3, kMoreOnly, true},
+    {"ThirdSixtyThreeTrialsOmitted", false, 0, 0, 63, 20, 1, 3, kMoreOnly, false},
+    {"DieFiftyOneTrialsOmitted", false, 0, 0, 51, 8, 1, 6, kExactlyOnly, false},
+    // k above 100 with few trials: every outcome lies below k, P = 1.
+    {"DieThirtyEightAskedAboveHundred", false, 0, 0, 38, 101, 1, 6, kAtMost, false},
+    {"UrnTwoHundredDrawThree", true, 200, 50, 3, 1, 0, 0, kExactlyOnly, true},
+    {"UrnTwoHundredDrawAllButThree", true, 200, 50, 197, 48, 0, 0, kAtMost, true},
+    {"UrnTwoHundredDrawTwenty", true, 200, 50, 20, 5, 0, 0, kExactlyOnly, true},
+    {"UrnTwoHundredDrawThirtyOmitted", true, 200, 50, 30, 8, 0, 0, kExactlyOnly, false},
+    {"LotteryOneTicket", true, 13983816, 1, 1, 1, 0, 0, kExactlyOnly, true},
+    {"LotteryThreeTickets", true, 13983816, 5, 3, 1, 0, 0, kMoreOnly, true},
+    {"QualityControlOmitted", true, 10000, 100, 200, 2, 0, 0, kExactlyOnly, false},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cases, LargeFractionTest, testing::ValuesIn(kFractions),
+                         [](const testing::TestParamInfo<FractionCase>& row) {
+                           return std::string(row.param.name);
+                         });
+
+// At the largest inputs the fraction is weighed and dropped without exact
+// work: a million fair flips and a billion-item urn carry none.
+TEST(LargeFractionEdge, LargestInputsCarryNoFraction) {
+  platform::RecordingDialogs recorder;
+  const TDistribution flips = engine::RepeatedTrialDistribution(
+      1000000, 500000, 0.5L, {true, true, false}, recorder, engine::TFraction{"1", "2"});
+  EXPECT_FALSE(flips.ExactAnswer.has_value());
+  const TDistribution certain = engine::RepeatedTrialDistribution(
+      1000000, 1000000, 1.0L, {false, true, false}, recorder, engine::TFraction{"1", "1"});
+  ASSERT_TRUE(certain.ExactAnswer.has_value());
+  EXPECT_EQ(*certain.ExactAnswer, (engine::TFraction{"1", "1"}));
+  const TDistribution urn =
+      engine::HypergeometricDistribution(1000000000, 500000000, 1000000, 500000,
+                                         {false, true, false}, recorder)
+          .value();
+  EXPECT_FALSE(urn.ExactAnswer.has_value());
+  EXPECT_TRUE(recorder.All().empty());
+}
+
+}  // namespace
