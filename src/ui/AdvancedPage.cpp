@@ -14,7 +14,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
+#include "engine/DistributionText.h"
 #include "library/IniFile.h"
 #include "library/ProblemFolder.h"
 #include "library/ProblemLibrary.h"
@@ -44,6 +46,12 @@ constexpr char ResultFormat[] = "Probability for single trial = %6.4f";
 constexpr char ZeroProbabilityWarning[] =
     "Probability of a single trial is zero,\rbe sure to click the appropriate \"Solve Single "
     "Trial\" button above first.";
+constexpr char RangeMessageStart[] =
+    "The probability for one trial must lie between 0 and 1; this expression gives ";
+// The result labels end this far left of "Save this problem", so that a
+// long value is cut there rather than run under the buttons.
+constexpr int ResultGap = 8;
+constexpr int DetailPixels = 13;
 
 // A label at its design place, as wide as its text.
 template <class Label>
@@ -55,6 +63,16 @@ Label* PlaceLabel(Label* label, int x, int y, const QFont& font) {
 }
 
 }  // namespace
+
+std::optional<std::string> OneTrialRangeMessage(Extended p) {
+  if (std::isfinite(p) && p >= 0 && p <= 1) return std::nullopt;
+  if (!std::isfinite(p)) return std::string(RangeMessageStart) + "no finite number";
+  // A count (Combo(52,5)) reads best whole; anything else to 10 digits.
+  if (p == std::trunc(p) && std::fabs(p) < 1e18L) {
+    return RangeMessageStart + std::to_string(static_cast<long long>(p));
+  }
+  return RangeMessageStart + engine::FormatSignificant(p, 10);
+}
 
 QString AdvancedText() {
   return QStringLiteral(
@@ -151,11 +169,15 @@ void TAdvancedPage::BuildControls(QWidget* sheet) {
   Solve1Btn->setGeometry(8, 221, 153, 30);
   Label10 = Named(new QLabel(NoResultCaption, GroupBox1), "Label10");
   Label10->setGeometry(202, 226, 213, 20);
-  SetLabel10(NoResultCaption);
+  TrialDetailLbl = Named(new QLabel(GroupBox1), "TrialDetailLbl");
+  TrialDetailLbl->setFont(DesignFont(TDesignFamily::Arial, DetailPixels));
+  TrialDetailLbl->move(202, 247);
+  TrialDetailLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
   SaveBBtn = Named(new QPushButton("Save this problem", GroupBox1), "SaveBBtn");
   SaveBBtn->setGeometry(512, 221, 161, 30);
   OptionBtn = Named(new QPushButton("More options...", GroupBox1), "OptionBtn");
   OptionBtn->setGeometry(688, 221, 145, 30);
+  SetLabel10(NoResultCaption);
 
   PopupMenu1 = Named(new QMenu(Problemlist), "PopupMenu1");
   // Each caption carries the accelerator marker in front of its first
@@ -231,9 +253,22 @@ void TAdvancedPage::Connect() {
 
 // ---- Handlers ------------------------------------------------------------------------
 
-void TAdvancedPage::SetLabel10(const std::string& caption) {
-  Label10->setText(ToQt(caption));
-  Label10->adjustSize();
+void TAdvancedPage::SetLabel10(const std::string& caption, const std::string& detail) {
+  const int widest = SaveBBtn->x() - ResultGap - Label10->x();
+  for (const auto& [label, text] :
+       {std::pair{Label10, caption}, std::pair{TrialDetailLbl, detail}}) {
+    label->setText(ToQt(text));
+    label->adjustSize();
+    // Cut at the buttons; the tip shows the whole text.
+    const bool cut = label->width() > widest;
+    if (cut) label->resize(widest, label->height());
+    label->setToolTip(cut ? label->text() : QString());
+  }
+}
+
+void TAdvancedPage::SetTrialProb(Extended p) {
+  AdvancedTrialProb = p;
+  panel_.SingleTrialChanged(p);
 }
 
 void TAdvancedPage::Solve1BtnClick() {
@@ -243,8 +278,12 @@ void TAdvancedPage::Solve1BtnClick() {
   Parser->SetExpression(expression);
   // A fault raised here leaves the probability and its caption as they were.
   const Extended value = Parser->Value();
-  AdvancedTrialProb = value;
-  SetLabel10(platform::FormatFloat(ResultFormat, value));
+  SetTrialProb(value);
+  // The detail line's own words for an answer that is only a probability.
+  engine::TDistribution alone;
+  alone.Answer = value;
+  SetLabel10(platform::FormatFloat(ResultFormat, value), engine::DetailLine(alone));
+  if (const auto refusal = OneTrialRangeMessage(value)) panel_.Dialogs().ShowMessage(*refusal);
 }
 
 void TAdvancedPage::ProblemChanged(library::TEditor Sender) {
@@ -259,11 +298,11 @@ void TAdvancedPage::ProblemChanged(library::TEditor Sender) {
 
 void TAdvancedPage::ExpressionChanged() {
   SetLabel10(ExpressionChangedCaption);
-  AdvancedTrialProb = 0;
+  SetTrialProb(0);
 }
 
 void TAdvancedPage::EquationChanged() {
-  AdvancedTrialProb = 0;
+  SetTrialProb(0);
 }
 
 QPoint TAdvancedPage::OptionMenuPoint() const {
@@ -323,6 +362,10 @@ void TAdvancedPage::EntryAction() {
 }
 
 void TAdvancedPage::SolveAction() {
+  if (const auto refusal = OneTrialRangeMessage(AdvancedTrialProb)) {
+    panel_.Dialogs().ShowMessage(*refusal);
+    return;
+  }
   if (AdvancedTrialProb == 0) panel_.Dialogs().ShowMessage(ZeroProbabilityWarning);
   panel_.SolveForProbability(AdvancedTrialProb);
 }

@@ -17,6 +17,7 @@
 #include <QSize>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,9 @@ class TAdvancedPage : public QObject {
   TRationaleMemo* RationaleMemo;
   QPushButton* Solve1Btn;
   QLabel* Label10;
+  // Under Label10: the probability to 10 significant digits, with "about 1
+  // in N" when it is small, as the panel's detail line says it.
+  QLabel* TrialDetailLbl;
   QPushButton* SaveBBtn;
   QPushButton* OptionBtn;
   QMenu* PopupMenu1;
@@ -98,7 +102,9 @@ class TAdvancedPage : public QObject {
 
   // ---- Handlers ----
   // "Solve for one trial": evaluates the expression on show, blanks removed.
-  // A faulty expression raises the parser's error and changes nothing.
+  // A faulty expression raises the parser's error and changes nothing. A
+  // value that is no probability is shown and named in a message; the
+  // panel's Solve then refuses it with the same message.
   void Solve1BtnClick();
   // The change rule of DescEdt, ExpressionEdt and RationaleMemo.
   void ProblemChanged(library::TEditor Sender);
@@ -148,7 +154,9 @@ class TAdvancedPage : public QObject {
   // error display.
   template <class Handler>
   void Guarded(Handler&& handler);
-  void SetLabel10(const std::string& caption);
+  void SetLabel10(const std::string& caption, const std::string& detail = {});
+  // Sets AdvancedTrialProb and tells the panel.
+  void SetTrialProb(Extended p);
 
   IPanel& panel_;
   TAdvancedPageOptions options_;
@@ -167,5 +175,10 @@ TAdvancedPage* AdvancedPageOf(const TForm1& form);
 
 // The explanatory text of Memo1.
 QString AdvancedText();
+
+// The message for a single-trial probability outside [0, 1] or not finite,
+// naming the value: "The probability for one trial must lie between 0 and
+// 1; this expression gives 2598960". nullopt for a probability.
+std::optional<std::string> OneTrialRangeMessage(Extended p);
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ui {
 
@@ -106,9 +107,83 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---- Edit box with up-down -----------------------------------------------------
 
+namespace {
+
+// A minus sign at most, then ASCII digits only.
+bool WholeNumberText(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (!(c >= u'0' && c <= u'9') && !(c == u'-' && i == 0)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<int> TypedPosition(const QSpinBox& upDown) {
+  // The box's text: the window's up-downs have neither prefix nor suffix.
+  const QString text = upDown.text();
+  if (!WholeNumberText(text)) return std::nullopt;
+  bool ok = false;
+  // Read wide, so that a number past the int range is out of the range, not wrapped.
+  const qlonglong value = text.toLongLong(&ok);
+  if (!ok || value < upDown.minimum() || value > upDown.maximum()) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+QValidator::State TUpDown::validate(QString& input, int&) const {
+  if (!WholeNumberText(input)) return QValidator::Invalid;
+  // Intermediate keeps a number out of the range in the box without moving
+  // the position to it.
+  bool ok = false;
+  const qlonglong value = input.toLongLong(&ok);
+  return ok && value >= minimum() && value <= maximum() ? QValidator::Acceptable
+                                                        : QValidator::Intermediate;
+}
+
+void TUpDown::stepBy(int steps) {
+  bool ok = false;
+  const qlonglong typed = text().toLongLong(&ok);
+  // The spin box would step from its last position within the range, far
+  // from what the box shows.
+  if (ok && !TypedPosition(*this)) {
+    setValue(static_cast<int>(std::clamp<qlonglong>(typed, minimum(), maximum())));
+  }
+  QSpinBox::stepBy(steps);
+}
+
+QAbstractSpinBox::StepEnabled TUpDown::stepEnabled() const {
+  bool ok = false;
+  text().toLongLong(&ok);
+  // Either arrow brings a number typed beyond the range back into it,
+  // whatever the position is.
+  if (ok && !TypedPosition(*this)) return StepUpEnabled | StepDownEnabled;
+  return QSpinBox::stepEnabled();
+}
+
+void TUpDown::focusOutEvent(QFocusEvent* event) {
+  // The spin box would put its position back into the box; the box keeps
+  // what was typed, and Solve names the range if it is out of it.
+  const QString typed = lineEdit()->text();
+  QSpinBox::focusOutEvent(event);
+  if (lineEdit()->text() != typed) lineEdit()->setText(typed);
+}
+
+void TUpDown::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !TypedPosition(*this)) {
+    // As the spin box does on Enter, without putting the position back first.
+    event->ignore();
+    emit editingFinished();
+    emit lineEdit()->returnPressed();
+    return;
+  }
+  QSpinBox::keyPressEvent(event);
+}
+
 TUpDownEdit MakeUpDownEdit(const QString& editName, const QString& upDownName, int minimum,
                            int maximum, int position, QWidget* parent) {
-  auto* upDown = new QSpinBox(parent);
+  auto* upDown = new TUpDown(parent);
   upDown->setObjectName(upDownName);
   upDown->setRange(minimum, maximum);
   upDown->setValue(position);

@@ -7,16 +7,17 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ui/StringGrid.h"
 
 class QButtonGroup;
 class QKeyEvent;
 class QLineEdit;
-class QSpinBox;
 class QRadioButton;
 
 namespace ui {
@@ -62,10 +63,31 @@ class TLinkLabel : public QLabel {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-// An edit box with an up-down: the spin box is the up-down (its value is the
-// position, kept within the range), its line edit the edit box. Typing a
-// number out of the range or a non-digit is refused as it is typed, and an
-// emptied box shows the position again when it loses the focus.
+// An edit box with an up-down: the spin box is the up-down, its line edit the
+// edit box. The box shows whatever whole number is typed, within the range or
+// not, also when it loses the focus or Enter is pressed; the position follows
+// the box while it holds a number within the range and keeps its last such
+// value otherwise. Only characters that cannot belong to a whole number (a
+// letter, a second minus) are refused as they are typed. The arrows keep the
+// position within the range; from a number typed beyond it they start at its
+// nearer end.
+class TUpDown : public QSpinBox {
+ public:
+  explicit TUpDown(QWidget* parent = nullptr) : QSpinBox(parent) {}
+  QValidator::State validate(QString& input, int& pos) const override;
+  void stepBy(int steps) override;
+
+ protected:
+  StepEnabled stepEnabled() const override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The number in an up-down's edit box when it is a whole number within the
+// up-down's range; nullopt for an empty box, a lone minus, or a number out of
+// the range.
+std::optional<int> TypedPosition(const QSpinBox& upDown);
+
 struct TUpDownEdit {
   QLineEdit* Edit;
   QSpinBox* UpDown;

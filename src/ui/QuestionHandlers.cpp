@@ -259,14 +259,14 @@ void TForm1::PEditDone() {
 }
 
 void TForm1::SaveChartAs() {
-  if (!lastQuestion_ || DistributionChart->Model().Empty()) return;
+  if (!LastQuestion() || DistributionChart->Model().Empty()) return;
   const auto ask = AskChartFileName ? AskChartFileName : AskPngFileName;
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   const QString path =
       ask(this, QString::fromUtf8("Save chart as\u2026"), QDir(folder).filePath("chart.png"));
   if (path.isEmpty()) return;
   const QImage picture =
-      DistributionChart->Picture(ui::ToQt(engine::QuestionInWords(*lastQuestion_)));
+      DistributionChart->Picture(ui::ToQt(engine::QuestionInWords(*LastQuestion())));
   if (!picture.save(path, "PNG")) {
     dialogs_.ShowMessage(ui::FromQt(QString("Could not save the chart to %1").arg(path)));
   }

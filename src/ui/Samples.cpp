@@ -1,6 +1,8 @@
 // The texts and numbers of the sample problems.
 #include "ui/Samples.h"
 
+#include "platform/Format.h"
+
 namespace ui {
 
 const std::vector<TOutcomeSample>& OutcomeSamples() {
@@ -33,6 +35,14 @@ const std::vector<TOutcomeSample>& OutcomeSamples() {
         {"6", "1/6", "X"}}},
   };
   return samples;
+}
+
+std::string RegionalCellText(const char* text) {
+  std::string cell = text;
+  for (char& c : cell) {
+    if (c == '.') c = platform::FormatSettings().DecimalSeparator;
+  }
+  return cell;
 }
 
 const std::array<TPopulationSample, 3>& PopulationSamples() {

@@ -1,8 +1,9 @@
 // The sample problems of the Bernoulli and hypergeometric pages, as the
-// pages' radio groups list them.
+// pages' radio groups list them, and their cell texts in the regional notation.
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -19,6 +20,11 @@ struct TOutcomeSample {
 };
 
 const std::vector<TOutcomeSample>& OutcomeSamples();
+
+// A sample's cell text as the regional settings write it: the probabilities
+// are written with '.', and read "0,50" where the decimal separator is the
+// comma, so that the value-text parser reads them back as the sample means.
+std::string RegionalCellText(const char* text);
 
 // The samples of the hypergeometric page: N, K and the number of trials n.
 struct TPopulationSample {

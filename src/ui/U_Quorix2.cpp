@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGraphicsEffect>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 #include <array>
 
@@ -47,6 +49,12 @@ const std::array<const char*, GridRows> RowHints = {
     "Enter probability of above outcome",
     "Enter'X' if above outcome is a success",
 };
+
+constexpr char StaleTip[] = "Press Solve for the new question";
+constexpr char NoAnswer[] = "Solution here";
+
+// How strongly a stale answer's texts are drawn over the panel.
+constexpr qreal StaleOpacity = 0.4;
 
 // The checked conditions as the check list names them, for the table's heading.
 QString ConditionsText(const engine::TConditionSet& conditions) {
@@ -94,6 +102,22 @@ TForm1::TForm1(platform::IDialogs& dialogs, QWidget* parent) : QWidget(parent), 
     connect(edit, &QLineEdit::returnPressed, this,
             [this] { Guarded([this] { SolveBtnClick(); }); });
   }
+  // Any change of the inputs may turn the answer on show into a stale one.
+  // The edit box tells of what is typed; the up-down of what the arrows and
+  // the program set (it writes its box with the box's signals blocked).
+  for (QLineEdit* edit : {Edit2, Edit3, Edit4, Edit1}) {
+    connect(edit, &QLineEdit::textChanged, this, [this] { InputChanged(); });
+  }
+  for (QSpinBox* upDown : {SuccessCountUD, TottrialsUD, UpDown1, UpDown2}) {
+    connect(upDown, &QSpinBox::valueChanged, this, [this] { InputChanged(); });
+  }
+  connect(ConditionBox, &QListWidget::itemChanged, this, [this] { InputChanged(); });
+  QAbstractItemModel* cells = StringGrid2->model();
+  connect(cells, &QAbstractItemModel::dataChanged, this, [this] { InputChanged(); });
+  connect(cells, &QAbstractItemModel::columnsInserted, this, [this] { InputChanged(); });
+  connect(cells, &QAbstractItemModel::columnsRemoved, this, [this] { InputChanged(); });
+  DistributionChart->installEventFilter(this);
+
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
   help->setContext(Qt::ApplicationShortcut);
   connect(help, &QShortcut::activated, this, [this] { Guarded([this] { StaticText1Click(); }); });
@@ -169,25 +193,94 @@ void TForm1::FormActivate() {
 void TForm1::PageControl1Change() {
   Panel1->show();
   if (ActivePage() == TPage::Intro) Panel1->hide();
+  // The page's own answer comes back with it, before its entry action
+  // changes any input (which then shows it as stale).
+  ShowPageAnswer();
   actions_.RunEntry(ActivePage());
 }
 
 void TForm1::SolveBtnClick() {
+  const TPage page = ActivePage();
+  if (!TypedNumbersInRange(page)) {
+    ClearAnswer(page);
+    return;
+  }
   // A Solve that stops on an error, or with an error that escapes it,
-  // leaves no distribution of an earlier question beside the answer; one
-  // that answers has put its own there. (Clearing only then spares the
-  // labels a second layout on every Solve.)
-  struct TClearUnlessAnswered {
+  // leaves no earlier answer of the page on show; one that answers has put
+  // its own there. A Solve pressed while another one runs (the big numbers
+  // let events through) answers its own question and then hands the outer
+  // one back its own.
+  struct TSolveScope {
     TForm1& form;
-    unsigned shownBefore;
-    ~TClearUnlessAnswered() {
-      if (form.distributionsShown_ == shownBefore) form.ClearDistribution();
+    TPage page;
+    unsigned givenBefore;
+    ~TSolveScope() {
+      form.solving_.pop_back();
+      if (form.answersGiven_ == givenBefore) form.ClearAnswer(page);
     }
-  } clearUnlessAnswered{*this, distributionsShown_};
-  actions_.RunSolve(ActivePage());
+  };
+  solving_.push_back({page, CurrentQuestion(page), inputChanges_});
+  const TSolveScope scope{*this, page, answersGiven_};
+  actions_.RunSolve(page);
+}
+
+bool TForm1::TypedNumbersInRange(TPage page) {
+  if (page == TPage::Intro) return true;
+  const struct {
+    QSpinBox* upDown;
+    const char* name;
+  } boxes[] = {{UpDown1, "The number of items"},
+               {UpDown2, "The number of successes among the items"},
+               {SuccessCountUD, "The number of successes"},
+               {TottrialsUD, "The number of trials"}};
+  // N and K belong to the urn page; k and n to every working page.
+  for (std::size_t i = page == TPage::Hypergeometric ? 0 : 2; i < std::size(boxes); ++i) {
+    if (ui::TypedPosition(*boxes[i].upDown)) continue;
+    // The range is the up-down's own, so it follows any change of it.
+    dialogs_.ShowMessage(std::string(boxes[i].name) + " must be between " +
+                         std::to_string(boxes[i].upDown->minimum()) + " and " +
+                         std::to_string(boxes[i].upDown->maximum()));
+    return false;
+  }
+  return true;
+}
+
+QStringList TForm1::CurrentQuestion(TPage page) const {
+  // Texts as the controls hold them: copies of Qt's shared strings, cheap
+  // enough to take on every Solve.
+  const engine::TConditionSet conditions = ReadConditions();
+  QStringList question = {Edit2->text(), Edit3->text(),
+                          QString("%1%2%3")
+                              .arg(conditions.LessThan ? 'L' : '-')
+                              .arg(conditions.Exactly ? 'E' : '-')
+                              .arg(conditions.MoreThan ? 'M' : '-')};
+  switch (page) {
+    case TPage::Bernoulli:
+      question << QString::number(StringGrid2->ColCount());
+      for (int col = 0; col < StringGrid2->ColCount(); ++col) {
+        for (int row = 0; row < GridRows; ++row) question << StringGrid2->Cells(col, row);
+      }
+      break;
+    case TPage::Hypergeometric:
+      question << Edit4->text() << Edit1->text();
+      break;
+    case TPage::Advanced:
+      // Every bit of the probability: an answer for a neighbouring value is
+      // another answer.
+      question << QString::asprintf("%La", singleTrial_);
+      break;
+    case TPage::Intro:
+      break;
+  }
+  return question;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == DistributionChart && stale_ && event->type() == QEvent::ToolTip) {
+    // The bars' own tips would read as current.
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), StaleTip, DistributionChart);
+    return true;
+  }
   const bool answer = watched == SolutionLbl || watched == DetailLbl;
   const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
   if (answer && key && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
@@ -197,8 +290,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // as one line (the report alone while the distribution is hidden).
     if (event->type() == QEvent::KeyPress) {
       QString text = DetailLbl->text().isEmpty() ? SolutionLbl->text() : DetailLbl->text();
-      if (lastQuestion_ && distribution_) {
-        text = ui::ToQt(engine::CopyLine(*lastQuestion_, *distribution_));
+      const TPageAnswer& shown = answers_[static_cast<std::size_t>(ActivePage())];
+      if (shown.Asked && shown.Distribution) {
+        text = ui::ToQt(engine::CopyLine(*shown.Asked, *shown.Distribution));
       }
       QApplication::clipboard()->setText(text);
     }
@@ -233,7 +327,14 @@ void TForm1::FormClose() {
 // ---- Bernoulli trials page ------------------------------------------------------
 
 void TForm1::SamplegrpClick() {
+  // Columns past the new count keep their texts in the grid and would show
+  // them again when typing adds columns; a sample starts on a clean table.
+  // Only a sample shrinks the grid, so no text is stored beyond its count.
+  const int oldColCount = StringGrid2->ColCount();
   StringGrid2->SetColCount(3);
+  for (int col = 1; col < oldColCount; ++col) {
+    for (int row = 0; row < GridRows; ++row) StringGrid2->SetCells(col, row, QString());
+  }
   StringGrid2->SetColWidths(0, 100);
   StringGrid2->SetCells(0, 0, "Outcome");
   StringGrid2->SetCells(0, 1, "Probability");
@@ -253,7 +354,8 @@ void TForm1::SamplegrpClick() {
   int col = 1;
   for (const auto& outcome : sample.outcomes) {
     for (int row = 0; row < GridRows; ++row) {
-      StringGrid2->SetCells(col, row, outcome[static_cast<std::size_t>(row)]);
+      StringGrid2->SetCells(col, row,
+                            ui::ToQt(ui::RegionalCellText(outcome[static_cast<std::size_t>(row)])));
     }
     ++col;
   }
@@ -306,7 +408,9 @@ engine::TConditionSet TForm1::ReadConditions() const {
 
 void TForm1::ShowReport(const engine::TClassValues& classes,
                         const engine::TConditionSet& conditions) {
-  SolutionLbl->setText(ui::ToQt(engine::Report(engine::Answer(classes, conditions))));
+  TPageAnswer answer;
+  answer.Report = ui::ToQt(engine::Report(engine::Answer(classes, conditions)));
+  GiveAnswer(std::move(answer));
 }
 
 void TForm1::SolveBernoulliTrials() {
@@ -333,6 +437,11 @@ void TForm1::SolveForProbability(Extended p) {
   SolveRepeatedTrials(p);
 }
 
+void TForm1::SingleTrialChanged(Extended p) {
+  singleTrial_ = p;
+  InputChanged();
+}
+
 void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFraction>& exactP) {
   // The question is read when Solve is pressed: the answer matches it even
   // if the panel changes while the terms are computed.
@@ -346,8 +455,7 @@ void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFracti
                    ? engine::RepeatedTrialClasses(n, k, p, dialogs_)
                    : engine::LargeRepeatedTrialDistribution(n, k, p, conditions).Classes,
                conditions);
-    lastQuestion_ = asked;
-    Remember(asked, ui::FromQt(SolutionLbl->text()), "");
+    Answered(asked);
     return;
   }
   const QString question = QString("%1 trials, p = %2, k = %3: %4")
@@ -357,35 +465,122 @@ void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFracti
                                .arg(ConditionsText(conditions));
   ShowDistribution(engine::RepeatedTrialDistribution(n, k, p, conditions, dialogs_, exactP),
                    question);
-  lastQuestion_ = asked;
-  Remember(asked, engine::Report(distribution_->Answer), engine::DetailLine(*distribution_));
+  Answered(asked);
 }
 
 void TForm1::ShowDistribution(engine::TDistribution distribution, const QString& question) {
-  SolutionLbl->setText(ui::ToQt(engine::Report(distribution.Answer)));
-  const QString detail = ui::ToQt(engine::DetailLine(distribution));
-  DetailLbl->setText(detail);
-  DetailLbl->setToolTip(detail);
-  DistributionChart->SetModel(ui::ChartModelOf(distribution));
-  distribution_ = std::move(distribution);
-  question_ = question;
-  ++distributionsShown_;
-  if (tableDlg_) tableDlg_->SetDistribution(distribution_, question_);
+  TPageAnswer answer;
+  answer.Report = ui::ToQt(engine::Report(distribution.Answer));
+  answer.Distribution = std::move(distribution);
+  answer.Heading = question;
+  GiveAnswer(std::move(answer));
 }
 
-void TForm1::ClearDistribution() {
-  DetailLbl->clear();
-  DetailLbl->setToolTip({});
-  DistributionChart->Clear();
-  distribution_.reset();
-  question_.clear();
-  lastQuestion_.reset();
-  if (tableDlg_) tableDlg_->SetDistribution(std::nullopt, {});
+TPage TForm1::AnsweringPage() const {
+  // Outside a Solve (a page calling the panel on its own) the answer is the
+  // page on show's, for the inputs on show.
+  return solving_.empty() ? ActivePage() : solving_.back().Page;
+}
+
+void TForm1::GiveAnswer(TPageAnswer answer) {
+  const TPage page = AnsweringPage();
+  answer.Given = true;
+  answer.Question = solving_.empty() ? CurrentQuestion(page) : solving_.back().Question;
+  answer.AskedAt = solving_.empty() ? inputChanges_ : solving_.back().AskedAt;
+  answers_[static_cast<std::size_t>(page)] = std::move(answer);
+  ++answersGiven_;
+  if (page == ActivePage()) ShowPageAnswer();
+}
+
+void TForm1::Answered(const engine::TQuestion& asked) {
+  TPageAnswer& answer = answers_[static_cast<std::size_t>(AnsweringPage())];
+  answer.Asked = asked;
+  Remember(asked, ui::FromQt(answer.Report),
+           answer.Distribution ? engine::DetailLine(*answer.Distribution) : std::string());
+}
+
+void TForm1::ClearAnswer(TPage page) {
+  answers_[static_cast<std::size_t>(page)] = TPageAnswer();
+  if (page == ActivePage()) ShowPageAnswer();
+}
+
+const std::optional<engine::TDistribution>& TForm1::Distribution() const {
+  return answers_[static_cast<std::size_t>(ActivePage())].Distribution;
+}
+
+void TForm1::ShowPageAnswer() {
+  const TPageAnswer& answer = answers_[static_cast<std::size_t>(ActivePage())];
+  SolutionLbl->setText(answer.Given ? answer.Report : QString(NoAnswer));
+  if (answer.Distribution) {
+    DetailLbl->setText(ui::ToQt(engine::DetailLine(*answer.Distribution)));
+    DistributionChart->SetModel(ui::ChartModelOf(*answer.Distribution));
+  } else {
+    // Only where there is something to take away: a label's text and the
+    // chart's model each ask for the panel to be laid out again.
+    if (!DetailLbl->text().isEmpty()) DetailLbl->setText(QString());
+    if (!DistributionChart->Model().Empty()) DistributionChart->Clear();
+  }
+  if (tableDlg_) tableDlg_->SetDistribution(answer.Distribution, answer.Heading);
+  RefreshStale();
+  SetAnswerTips();
+}
+
+void TForm1::SetAnswerTips() {
+  // The detail line may be cut at the panel's edge; its tip shows it whole.
+  const std::pair<QLabel*, QString> tips[] = {
+      {SolutionLbl, stale_ ? QString(StaleTip) : QString()},
+      {DetailLbl, stale_ ? QString(StaleTip) : DetailLbl->text()}};
+  for (const auto& [label, tip] : tips) {
+    if (label->toolTip() != tip) label->setToolTip(tip);
+  }
+}
+
+void TForm1::InputChanged() {
+  ++inputChanges_;
+  RefreshStale();
+}
+
+void TForm1::RefreshStale() {
+  const TPageAnswer& answer = answers_[static_cast<std::size_t>(ActivePage())];
+  // Without a change since its question was read, an answer is current;
+  // after changes it is current again only where they have been undone.
+  SetStale(answer.Given && answer.AskedAt != inputChanges_ &&
+           answer.Question != CurrentQuestion(ActivePage()));
+}
+
+void TForm1::SetStale(bool stale) {
+  if (stale == stale_) return;
+  stale_ = stale;
+  // Effects, not styles: they grey the texts and the bars alike and leave
+  // the widgets' fonts and styles alone. Setting none removes the old one.
+  for (QLabel* label : {SolutionLbl, DetailLbl}) {
+    QGraphicsOpacityEffect* faint = nullptr;
+    if (stale) {
+      faint = new QGraphicsOpacityEffect;
+      faint->setOpacity(StaleOpacity);
+    }
+    label->setGraphicsEffect(faint);
+  }
+  SetAnswerTips();
+  QGraphicsColorizeEffect* grey = nullptr;
+  if (stale) {
+    grey = new QGraphicsColorizeEffect;
+    grey->setColor(Qt::gray);
+    grey->setStrength(1);
+  }
+  DistributionChart->setGraphicsEffect(grey);
 }
 
 void TForm1::SetDistributionShown(bool shown) {
   distributionShown_ = shown;
-  if (!shown) ClearDistribution();
+  if (!shown) {
+    // The reports stay; what was beside them goes.
+    for (TPageAnswer& answer : answers_) {
+      answer.Distribution.reset();
+      answer.Heading.clear();
+    }
+    ShowPageAnswer();
+  }
   for (QWidget* extra : {static_cast<QWidget*>(DetailLbl), static_cast<QWidget*>(TableBtn),
                          static_cast<QWidget*>(DistributionChart)}) {
     extra->setVisible(shown);
@@ -394,7 +589,8 @@ void TForm1::SetDistributionShown(bool shown) {
 
 void TForm1::TableBtnClick() {
   if (!tableDlg_) tableDlg_ = new ui::TDistributionTableDlg(dialogs_, this);
-  tableDlg_->SetDistribution(distribution_, question_);
+  const TPageAnswer& answer = answers_[static_cast<std::size_t>(ActivePage())];
+  tableDlg_->SetDistribution(answer.Distribution, answer.Heading);
   tableDlg_->show();
   tableDlg_->raise();
   tableDlg_->activateWindow();
@@ -434,8 +630,7 @@ void TForm1::SolveHypergeometric(int N, int K) {
       if (!large) return;
       ShowReport(large->Classes, conditions);
     }
-    lastQuestion_ = asked;
-    Remember(asked, ui::FromQt(SolutionLbl->text()), "");
+    Answered(asked);
     return;
   }
   const QString question = QString("%1 items, %2 of them successes, %3 drawn, k = %4: %5")
@@ -447,6 +642,5 @@ void TForm1::SolveHypergeometric(int N, int K) {
   auto distribution = engine::HypergeometricDistribution(N, K, n, k, conditions, dialogs_);
   if (!distribution) return;
   ShowDistribution(std::move(*distribution), question);
-  lastQuestion_ = asked;
-  Remember(asked, engine::Report(distribution_->Answer), engine::DetailLine(*distribution_));
+  Answered(asked);
 }

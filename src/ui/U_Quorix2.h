@@ -11,14 +11,25 @@
 // Beside the answer the panel shows the whole distribution of the last
 // Solve: a chart of its terms, a detail line under SolutionLbl and, on
 // demand, a table. All three come from the one computation whose answer
-// SolutionLbl reports, and a Solve that stops on an error clears them.
+// SolutionLbl reports.
+//
+// An answer belongs to its question. Each working page keeps its own last
+// answer, with the question it answers (the panel's n, k and conditions and
+// the page's own inputs), and the panel shows the answer of the page on
+// show ("Solution here" for a page without one). While the inputs differ
+// from the question answered, the answer, detail line and chart are shown
+// greyed as stale. A Solve that stops on an error, or on a number out of an
+// up-down's range, takes the page's answer away.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Distribution.h"
 #include "engine/History.h"
@@ -158,7 +169,10 @@ class TForm1 : public QWidget, public ui::IPanel {
   ui::TFindDlg* FindDlg() const { return findDlg_; }
   ui::THistoryDlg* HistoryDlg() const { return historyDlg_; }
   // The question the distribution on show answers.
-  const std::optional<engine::TQuestion>& LastQuestion() const { return lastQuestion_; }
+  // The question the answer of the page on show answers, as data.
+  const std::optional<engine::TQuestion>& LastQuestion() const {
+    return answers_[static_cast<std::size_t>(ActivePage())].Asked;
+  }
 
   // ---- Solve actions ----
   // Bernoulli page: the outcome table, then the repeated trials for its p.
@@ -177,15 +191,18 @@ class TForm1 : public QWidget, public ui::IPanel {
   void SetTrialCount(int n) override;
   void SetSuccessCount(int k) override;
   void SolveForProbability(Extended p) override;
+  void SingleTrialChanged(Extended p) override;
   std::string ProgramFolderPath() const override { return ProgramFolder; }
 
   // Where the link line and F1 lead: the bundled user guide.
   QString UserGuidePath() const;
 
   // ---- The distribution beside the answer ----
-  // The distribution of the last Solve that reached an answer, unless a
-  // Solve has failed since.
-  const std::optional<engine::TDistribution>& Distribution() const { return distribution_; }
+  // The distribution of the answer on show: the last answer of the page on
+  // show, unless a Solve on that page has failed since.
+  const std::optional<engine::TDistribution>& Distribution() const;
+  // The answer on show belongs to other inputs than those on show now.
+  bool AnswerStale() const { return stale_; }
   // The table dialog; nullptr until the user first opens it.
   ui::TDistributionTableDlg* TableDlg() const { return tableDlg_; }
   // With the distribution hidden, Solve computes and shows the report only,
@@ -208,11 +225,51 @@ class TForm1 : public QWidget, public ui::IPanel {
   // Runs a handler; an error it does not catch goes to the application's error display.
   template <class Handler>
   void Guarded(Handler&& handler);
+  // A page's last answer and the question it answers.
+  struct TPageAnswer {
+    bool Given = false;
+    QString Report;
+    std::optional<engine::TDistribution> Distribution;
+    // The question in words, for the table's heading.
+    QString Heading;
+    // The inputs answered, as CurrentQuestion gives them, and the count of
+    // input changes when they were read.
+    QStringList Question;
+    unsigned AskedAt = 0;
+    // The same question as data, for the history, Ctrl+C and the chart's
+    // picture.
+    std::optional<engine::TQuestion> Asked;
+  };
+  // The inputs a Solve on `page` answers: the panel's k and n as typed, the
+  // conditions, and the page's own inputs (the grid's texts, N and K, or the
+  // advanced page's single-trial probability).
+  QStringList CurrentQuestion(ui::TPage page) const;
+  // Every number the page's Solve reads is a whole number within its
+  // up-down's range; otherwise the first that is not is named in a message.
+  bool TypedNumbersInRange(ui::TPage page);
   void ShowReport(const engine::TClassValues& classes, const engine::TConditionSet& conditions);
   // The answer of a whole distribution, in SolutionLbl, with its chart,
-  // detail line and table; ClearDistribution takes the last three away.
+  // detail line and table.
   void ShowDistribution(engine::TDistribution distribution, const QString& question);
-  void ClearDistribution();
+  // The page a Solve under way answers for: the one it was pressed on, or
+  // outside a Solve the page on show.
+  ui::TPage AnsweringPage() const;
+  // Keeps the answer as the last of the page being solved and shows it if
+  // that page is on show.
+  void GiveAnswer(TPageAnswer answer);
+  // The answer just given answers `asked`: kept with it, and a line of the
+  // history.
+  void Answered(const engine::TQuestion& asked);
+  // The page's answer taken away.
+  void ClearAnswer(ui::TPage page);
+  // The panel shows the answer of the page on show.
+  void ShowPageAnswer();
+  // Compares the inputs on show with the question answered.
+  void RefreshStale();
+  // Counts a change of an input and compares again.
+  void InputChanged();
+  void SetStale(bool stale);
+  void SetAnswerTips();
   // The repeated trials with p as an exact fraction where the caller has one.
   void SolveRepeatedTrials(Extended p, const std::optional<engine::TFraction>& exactP);
   // The tab order of the panel and the hypergeometric page, and the names
@@ -235,13 +292,25 @@ class TForm1 : public QWidget, public ui::IPanel {
   ui::TActionPoints actions_;
   bool activated_ = false;
   bool distributionShown_ = true;
-  // Counts the distributions shown, so that Solve can tell whether it answered.
-  unsigned distributionsShown_ = 0;
-  std::optional<engine::TDistribution> distribution_;
-  // The question distribution_ answers, in words, for the table's heading.
-  QString question_;
+  // Counts the answers given, so that Solve can tell whether it answered.
+  unsigned answersGiven_ = 0;
+  std::array<TPageAnswer, ui::PageCount> answers_;
+  // The page and the question of each Solve under way, innermost last, read
+  // when Solve was pressed: the answer matches them even if the inputs
+  // change while the terms are computed. Empty outside a Solve.
+  struct TSolving {
+    ui::TPage Page;
+    QStringList Question;
+    unsigned AskedAt;
+  };
+  std::vector<TSolving> solving_;
+  bool stale_ = false;
+  // Counts the changes of the inputs, so that an answer that nothing has
+  // changed since is known current without comparing.
+  unsigned inputChanges_ = 0;
+  // The advanced page's single-trial probability, as it last told the panel.
+  Extended singleTrial_ = 0;
   ui::TDistributionTableDlg* tableDlg_ = nullptr;
   ui::TFindDlg* findDlg_ = nullptr;
   ui::THistoryDlg* historyDlg_ = nullptr;
-  std::optional<engine::TQuestion> lastQuestion_;
 };

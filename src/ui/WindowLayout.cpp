@@ -65,6 +65,7 @@ constexpr ui::TGrowth AdvancedGrowth[] = {
     {.Name = "RationaleMemo", .GrowWidth = 1, .GrowHeight = 0.5},
     {.Name = "Solve1Btn", .MoveY = 0.5},
     {.Name = "Label10", .MoveY = 0.5},
+    {.Name = "TrialDetailLbl", .MoveY = 0.5},
     {.Name = "SaveBBtn", .MoveY = 0.5},
     {.Name = "OptionBtn", .MoveY = 0.5},
 };

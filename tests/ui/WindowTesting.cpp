@@ -15,6 +15,7 @@
 
 void WindowTest::SetUp() {
   format = std::make_unique<platform::ScopedFormatSettings>('.', ',');
+  if (regionalSettings) ui::LoadRegionalSettings(*regionalSettings);
   // Problem names sort by the locale's collation; pin it.
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   problemFolder = std::make_unique<library_test::TempFolder>();

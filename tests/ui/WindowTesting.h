@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,9 @@ class WindowTest : public ::testing::Test {
   std::string Solution() const;
   std::vector<std::string> Messages() const { return dialogs.Messages(); }
 
+  // Set before SetUp runs: the regional settings the window is started with,
+  // loaded as the program loads the user's. Unset: '.' and ','.
+  std::optional<QLocale> regionalSettings;
   platform::RecordingDialogs dialogs;
   std::unique_ptr<platform::ScopedFormatSettings> format;
   // The problem file's folder and the screen size the advanced page sees.

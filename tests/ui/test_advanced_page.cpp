@@ -373,6 +373,7 @@ struct OneTrialCase {
   char decimal;
   const char* label;
   long double probability;
+  std::vector<std::string> messages;
 };
 
 class OneTrialTest : public AdvancedPageTest, public ::testing::WithParamInterface<OneTrialCase> {};
@@ -387,19 +388,31 @@ TEST_P(OneTrialTest, ShowsTheValueInTheResultFormat) {
   EXPECT_EQ(Label10(), c.label);
   EXPECT_NEAR(static_cast<double>(Page().AdvancedTrialProb), static_cast<double>(c.probability),
               1e-15);
-  EXPECT_TRUE(dialogs.All().empty());
+  EXPECT_EQ(Messages(), c.messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Expressions, OneTrialTest,
     ::testing::Values(
-        OneTrialCase{"BlanksRemoved", "1 / 4", '.', "Probability for single trial = 0.2500", 0.25L},
-        OneTrialCase{"DecimalComma", "1 / 4", ',', "Probability for single trial = 0,2500", 0.25L},
-        OneTrialCase{"AboveOneTakenAsItIs", "3/2", '.', "Probability for single trial = 1.5000",
-                     1.5L},
-        OneTrialCase{"LowerCaseFunctions", "combo(4, 2) / fact(4)", '.',
-                     "Probability for single trial = 0.2500", 0.25L},
-        OneTrialCase{"EmptyGivesZero", "\b", '.', "Probability for single trial = 0.0000", 0.0L}),
+        OneTrialCase{
+            "BlanksRemoved", "1 / 4", '.', "Probability for single trial = 0.2500", 0.25L, {}},
+        OneTrialCase{
+            "DecimalComma", "1 / 4", ',', "Probability for single trial = 0,2500", 0.25L, {}},
+        OneTrialCase{"AboveOneShownAndNamed",
+                     "3/2",
+                     '.',
+                     "Probability for single trial = 1.5000",
+                     1.5L,
+                     {"The probability for one trial must lie between 0 and 1; this expression "
+                      "gives 1.5"}},
+        OneTrialCase{"LowerCaseFunctions",
+                     "combo(4, 2) / fact(4)",
+                     '.',
+                     "Probability for single trial = 0.2500",
+                     0.25L,
+                     {}},
+        OneTrialCase{
+            "EmptyGivesZero", "\b", '.', "Probability for single trial = 0.0000", 0.0L, {}}),
     [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST_F(AdvancedPageTest, TypingInTheExpressionClearsTheProbabilityUntilSolvedAgain) {

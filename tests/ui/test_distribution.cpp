@@ -212,7 +212,7 @@ class FailingSolveTest : public DistributionTest,
   }
 };
 
-TEST_P(FailingSolveTest, ClearsTheChartDetailAndTable) {
+TEST_P(FailingSolveTest, ClearsTheAnswerChartDetailAndTable) {
   const FailingSolveCase& c = GetParam();
   Ask(TPage::Bernoulli, 4, 2, 3, {false, true, false});
   ASSERT_FALSE(Cleared());
@@ -223,7 +223,7 @@ TEST_P(FailingSolveTest, ClearsTheChartDetailAndTable) {
   c.breakIt(*this, *form);
   ClickSolve();
   EXPECT_EQ(Messages().size(), c.messages) << ::testing::PrintToString(Messages());
-  EXPECT_EQ(Solution(), " 0.069") << "the report keeps the last answer";
+  EXPECT_EQ(Solution(), "Solution here") << "no earlier answer stays";
   EXPECT_TRUE(Cleared());
   EXPECT_EQ(table->DistributionGrid->model()->rowCount(), 0);
   EXPECT_FALSE(table->SaveBtn->isEnabled());

@@ -90,16 +90,16 @@ TEST_F(WindowTest, DrawingMoreThanThePopulationIsRefusedInOneMessage) {
   EXPECT_EQ(Solution(), "Solution here");
 }
 
-TEST_F(WindowTest, LeftoverDieColumnsMakeTheSumTooLarge) {
+TEST_F(WindowTest, NoLeftoverDieColumnsMakeTheSumTooLarge) {
   ClickTab(TPage::Bernoulli);
   ClickSample(form->Samplegrp, 5);
   ClickSample(form->Samplegrp, 0);
   ClickCell(2, 2);
   Type(" ");
   ClickSolve();
-  EXPECT_EQ(Messages(),
-            std::vector<std::string>{"Sum of outcome probabilities is  1.1667\rShould = 1"});
-  EXPECT_EQ(Solution(), "Solution here");
+  // The column typed into being is empty, not the die's "3" and "1/6".
+  EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+  EXPECT_EQ(Solution(), " 0.500");
 }
 
 // ---- Input no table should crash on ---------------------------------------------------
@@ -245,6 +245,7 @@ TEST_F(WindowTest, SolvePressedDuringASolveRunsToItsEndInside) {
 
   EXPECT_GE(pumped, 2);
   EXPECT_EQ(Solution(), " 0.191") << "the outer solve answers the question asked first";
+  EXPECT_TRUE(form->AnswerStale()) << "k is 8 now: the answer for 9 is not current";
   EXPECT_EQ(ScratchpadsInUse(), 0);
   EXPECT_TRUE(Messages().empty());
   ClickSolve();

@@ -363,7 +363,7 @@ TEST_F(WindowTest, MarkCellTypedIntoWhileEditingStaysX) {
   EXPECT_EQ(form->StringGrid2->ColCount(), 4);
 }
 
-TEST_F(WindowTest, HiddenColumnsKeepTheirTextsAndShowAgain) {
+TEST_F(WindowTest, ASampleClearsTheColumnsBeyondItsOwn) {
   ClickTab(TPage::Bernoulli);
   ClickSample(form->Samplegrp, 5);
   ClickSample(form->Samplegrp, 0);
@@ -371,8 +371,9 @@ TEST_F(WindowTest, HiddenColumnsKeepTheirTextsAndShowAgain) {
   ClickCell(2, 0);
   Type("T");
   ASSERT_EQ(form->StringGrid2->ColCount(), 4);
+  // The die's third column does not come back with the new one.
   EXPECT_EQ(ColumnsOf(*form->StringGrid2),
-            (std::vector<GridColumn>{{"H", "0.50", "X"}, {"T", "0.50", ""}, {"3", "1/6", ""}}));
+            (std::vector<GridColumn>{{"H", "0.50", "X"}, {"T", "0.50", ""}, {"", "", ""}}));
 }
 
 TEST_F(WindowTest, RowHintsFollowThePointer) {
@@ -409,35 +410,41 @@ struct TypedNumberCase {
   const char* name;
   const char* edit;
   const char* typed;
-  int position;  // the up-down afterwards
+  const char* shown;  // the box after it has lost the focus
+  int position;       // the up-down afterwards
 };
 
 class TypedNumberTest : public WindowTest, public ::testing::WithParamInterface<TypedNumberCase> {};
 
-TEST_P(TypedNumberTest, StaysInRange) {
+TEST_P(TypedNumberTest, TheBoxShowsTheNumberTypedAndThePositionStaysInRange) {
   const TypedNumberCase& c = GetParam();
   ClickTab(TPage::Bernoulli);
   auto* edit = form->findChild<QLineEdit*>(c.edit);
   auto* upDown = qobject_cast<QSpinBox*>(edit->parent());
   TypeNumber(edit, QString::fromUtf8(c.typed));
-  // Leaving the box shows the position again.
-  QTest::mouseClick(form->SolveBtn, Qt::LeftButton);
+  // Leaving the box keeps what it shows.
+  ClickCell(1, 0);
+  ASSERT_FALSE(upDown->hasFocus());
+  EXPECT_EQ(edit->text().toStdString(), c.shown);
   EXPECT_EQ(upDown->value(), c.position);
-  EXPECT_EQ(edit->text(), QString::number(c.position));
   EXPECT_GE(upDown->value(), upDown->minimum());
   EXPECT_LE(upDown->value(), upDown->maximum());
 }
 
+// Out of the range the position keeps its last value within it; what Solve
+// says then is in test_answers.cpp.
 INSTANTIATE_TEST_SUITE_P(
     UpDowns, TypedNumberTest,
-    ::testing::Values(TypedNumberCase{"TrialsInRange", "Edit3", "1000000", 1000000},
-                      TypedNumberCase{"TrialsAboveRange", "Edit3", "1000001", 100000},
-                      TypedNumberCase{"TrialsLetters", "Edit3", "abc", 1},
-                      TypedNumberCase{"TrialsNegative", "Edit3", "-5", 5},
-                      TypedNumberCase{"SuccessesHundred", "Edit2", "100", 100},
-                      TypedNumberCase{"SuccessesTooLong", "Edit2", "10000000", 1000000},
-                      TypedNumberCase{"SuccessesEmptied", "Edit2", "\b", 1},
-                      TypedNumberCase{"SuccessesUnicode", "Edit2", "\xd9\xa3", 1}),
+    ::testing::Values(TypedNumberCase{"TrialsInRange", "Edit3", "1000000", "1000000", 1000000},
+                      TypedNumberCase{"TrialsAboveRange", "Edit3", "1000001", "1000001", 100000},
+                      TypedNumberCase{"TrialsLettersRefused", "Edit3", "abc", "1", 1},
+                      TypedNumberCase{"TrialsNegative", "Edit3", "-5", "-5", 1},
+                      TypedNumberCase{"SuccessesHundred", "Edit2", "100", "100", 100},
+                      TypedNumberCase{"SuccessesTooLong", "Edit2", "10000000", "10000000", 1000000},
+                      TypedNumberCase{"SuccessesBeyondInt", "Edit2", "99999999999", "99999999999",
+                                      999999},
+                      TypedNumberCase{"SuccessesEmptied", "Edit2", "\b", "", 1},
+                      TypedNumberCase{"SuccessesUnicodeRefused", "Edit2", "\xd9\xa3", "1", 1}),
     [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST_F(WindowTest, UpDownArrowsStopAtTheRange) {
