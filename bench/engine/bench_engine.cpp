@@ -10,6 +10,7 @@
 #include <boost/math/distributions/hypergeometric.hpp>
 #include <string>
 
+#include "EngineBenchMain.h"
 #include "bignum/uBigIntsV3.h"
 #include "bignum/ubigFloatV3.h"
 #include "engine/Distribution.h"
@@ -173,11 +174,5 @@ BENCHMARK(BM_BoostBinomialTable)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  StartupBigInts();
-  StartupBigFloats();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return engine_bench::RunEngineBenchmarks(argc, argv);
 }

@@ -8,6 +8,7 @@
 #include <boost/math/distributions/hypergeometric.hpp>
 #include <string>
 
+#include "EngineBenchMain.h"
 #include "bignum/uBigIntsV3.h"
 #include "bignum/ubigFloatV3.h"
 #include "engine/Questions.h"
@@ -104,11 +105,5 @@ BENCHMARK(BM_FindNBoost)->DenseRange(0, 4)->Arg(7)->Arg(8)->Arg(9)->Unit(benchma
 }  // namespace
 
 int main(int argc, char** argv) {
-  StartupBigInts();
-  StartupBigFloats();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return engine_bench::RunEngineBenchmarks(argc, argv);
 }

@@ -460,7 +460,7 @@ void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFracti
                    ? engine::RepeatedTrialClasses(n, k, p, dialogs_)
                    : engine::LargeRepeatedTrialDistribution(n, k, p, conditions).Classes,
                conditions);
-    RememberAnswer(asked);
+    Answered(asked);
     return;
   }
   const QString question = QString("%1 trials, p = %2, k = %3: %4")
@@ -470,7 +470,7 @@ void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFracti
                                .arg(ConditionsText(conditions));
   ShowDistribution(engine::RepeatedTrialDistribution(n, k, p, conditions, dialogs_, exactP),
                    question);
-  RememberAnswer(asked);
+  Answered(asked);
 }
 
 void TForm1::ShowDistribution(engine::TDistribution distribution, const QString& question) {
@@ -481,10 +481,14 @@ void TForm1::ShowDistribution(engine::TDistribution distribution, const QString&
   GiveAnswer(std::move(answer));
 }
 
-void TForm1::GiveAnswer(TPageAnswer answer) {
+TPage TForm1::AnsweringPage() const {
   // Outside a Solve (a page calling the panel on its own) the answer is the
   // page on show's, for the inputs on show.
-  const TPage page = solving_.empty() ? ActivePage() : solving_.back().Page;
+  return solving_.empty() ? ActivePage() : solving_.back().Page;
+}
+
+void TForm1::GiveAnswer(TPageAnswer answer) {
+  const TPage page = AnsweringPage();
   answer.Given = true;
   answer.Question = solving_.empty() ? CurrentQuestion(page) : solving_.back().Question;
   answer.AskedAt = solving_.empty() ? inputChanges_ : solving_.back().AskedAt;
@@ -493,9 +497,8 @@ void TForm1::GiveAnswer(TPageAnswer answer) {
   if (page == ActivePage()) ShowPageAnswer();
 }
 
-void TForm1::RememberAnswer(const engine::TQuestion& asked) {
-  TPageAnswer& answer =
-      answers_[static_cast<std::size_t>(solving_.empty() ? ActivePage() : solving_.back().Page)];
+void TForm1::Answered(const engine::TQuestion& asked) {
+  TPageAnswer& answer = answers_[static_cast<std::size_t>(AnsweringPage())];
   answer.Asked = asked;
   Remember(asked, ui::FromQt(answer.Report),
            answer.Distribution ? engine::DetailLine(*answer.Distribution) : std::string());
@@ -632,7 +635,7 @@ void TForm1::SolveHypergeometric(int N, int K) {
       if (!large) return;
       ShowReport(large->Classes, conditions);
     }
-    RememberAnswer(asked);
+    Answered(asked);
     return;
   }
   const QString question = QString("%1 items, %2 of them successes, %3 drawn, k = %4: %5")
@@ -644,5 +647,5 @@ void TForm1::SolveHypergeometric(int N, int K) {
   auto distribution = engine::HypergeometricDistribution(N, K, n, k, conditions, dialogs_);
   if (!distribution) return;
   ShowDistribution(std::move(*distribution), question);
-  RememberAnswer(asked);
+  Answered(asked);
 }

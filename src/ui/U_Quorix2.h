@@ -169,6 +169,7 @@ class TForm1 : public QWidget, public ui::IPanel {
   ui::TFindDlg* FindDlg() const { return findDlg_; }
   ui::THistoryDlg* HistoryDlg() const { return historyDlg_; }
   // The question the distribution on show answers.
+  // The question the answer of the page on show answers, as data.
   const std::optional<engine::TQuestion>& LastQuestion() const {
     return answers_[static_cast<std::size_t>(ActivePage())].Asked;
   }
@@ -235,7 +236,8 @@ class TForm1 : public QWidget, public ui::IPanel {
     // input changes when they were read.
     QStringList Question;
     unsigned AskedAt = 0;
-    // The question in the engine's terms, for the history and the copied line.
+    // The same question as data, for the history, Ctrl+C and the chart's
+    // picture.
     std::optional<engine::TQuestion> Asked;
   };
   // The inputs a Solve on `page` answers: the panel's k and n as typed, the
@@ -249,9 +251,15 @@ class TForm1 : public QWidget, public ui::IPanel {
   // The answer of a whole distribution, in SolutionLbl, with its chart,
   // detail line and table.
   void ShowDistribution(engine::TDistribution distribution, const QString& question);
+  // The page a Solve under way answers for: the one it was pressed on, or
+  // outside a Solve the page on show.
+  ui::TPage AnsweringPage() const;
   // Keeps the answer as the last of the page being solved and shows it if
   // that page is on show.
   void GiveAnswer(TPageAnswer answer);
+  // The answer just given answers `asked`: kept with it, and a line of the
+  // history.
+  void Answered(const engine::TQuestion& asked);
   // The page's answer taken away.
   void ClearAnswer(ui::TPage page);
   // The question of the answer just given, kept with it and in the history.

@@ -153,6 +153,23 @@ INSTANTIATE_TEST_SUITE_P(Laws, LargeLawTest, testing::ValuesIn(kLargeLaws),
 
 // ---- texts beyond the range ---------------------------------------------------
 
+// The 10 significant digits of 2^-n, trailing zeros dropped: 10^scale / 2^n
+// rounded to the nearest integer, where `scale` makes that 10 digits long;
+// empty when it is not.
+std::string TenDigitsOfAPowerOfHalf(unsigned long n, unsigned long scale) {
+  mpz_class scaled;
+  mpz_ui_pow_ui(scaled.get_mpz_t(), 10, scale);
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 2, n);
+  mpz_class rest;
+  mpz_fdiv_qr(scaled.get_mpz_t(), rest.get_mpz_t(), scaled.get_mpz_t(), power.get_mpz_t());
+  if (2 * rest >= power) ++scaled;
+  std::string digits = scaled.get_str();
+  if (digits.size() != 10) return {};
+  digits.erase(digits.find_last_not_of('0') + 1);
+  return digits;
+}
+
 // No heads in a million fair flips: 2^-1000000, far below the Extended
 // range, written from its logarithm to 10 digits. The digits are checked
 // against 10^301039 / 2^1000000 rounded.
@@ -162,16 +179,8 @@ TEST(LargeTextTest, AnswerBelowTheRangeReadsFromItsLogarithm) {
   ASSERT_TRUE(d.AnswerLog10.has_value());
   EXPECT_EQ(d.Answer, 0);
   EXPECT_EQ(engine::Report(d.Answer), " 0.000");
-  mpz_class scaled;
-  mpz_ui_pow_ui(scaled.get_mpz_t(), 10, 301039);
-  mpz_class power;
-  mpz_ui_pow_ui(power.get_mpz_t(), 2, 1000000);
-  mpz_class rest;
-  mpz_fdiv_qr(scaled.get_mpz_t(), rest.get_mpz_t(), scaled.get_mpz_t(), power.get_mpz_t());
-  if (2 * rest >= power) ++scaled;
-  std::string digits = scaled.get_str();
-  ASSERT_EQ(digits.size(), 10u);
-  digits.erase(digits.find_last_not_of('0') + 1);
+  const std::string digits = TenDigitsOfAPowerOfHalf(1000000, 301039);
+  ASSERT_FALSE(digits.empty());
   const std::string expected =
       "P = " + digits.substr(0, 1) + "." + digits.substr(1) + "e-301030; mean 500000, sd 500";
   EXPECT_EQ(engine::DetailLine(d), expected);
@@ -315,16 +324,8 @@ TEST(LargeRowsTest, RowsBelowTheRangeReadFromTheirLogarithm) {
   const TDistribution d = engine::LargeRepeatedTrialDistribution(100000, 50000, 0.5L, kAll);
   const engine::TDistributionRows listed(d);
   const engine::TListedRow row = listed.Row(0);
-  mpz_class scaled;
-  mpz_ui_pow_ui(scaled.get_mpz_t(), 10, 30112);
-  mpz_class power;
-  mpz_ui_pow_ui(power.get_mpz_t(), 2, 100000);
-  mpz_class rest;
-  mpz_fdiv_qr(scaled.get_mpz_t(), rest.get_mpz_t(), scaled.get_mpz_t(), power.get_mpz_t());
-  if (2 * rest >= power) ++scaled;
-  std::string digits = scaled.get_str();
-  ASSERT_EQ(digits.size(), 10u);
-  digits.erase(digits.find_last_not_of('0') + 1);
+  const std::string digits = TenDigitsOfAPowerOfHalf(100000, 30112);
+  ASSERT_FALSE(digits.empty());
   const std::string expected = digits.substr(0, 1) + "," + digits.substr(1) + "e-30103";
   EXPECT_EQ(engine::CellText(row, 0), expected);
   EXPECT_EQ(engine::CellText(row, 1), expected);  // P(X <= 0) = P(X = 0)

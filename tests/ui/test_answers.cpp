@@ -206,7 +206,7 @@ TEST_F(AnswerTest, EachPageKeepsItsOwnAnswerAndShowsItWhenTheUserComesBack) {
   QTest::mouseClick(form->TableBtn, Qt::LeftButton);
   ui::TDistributionTableDlg* table = form->TableDlg();
   ASSERT_NE(table, nullptr);
-  EXPECT_EQ(table->DistributionGrid->model()->rowCount(), 2);
+  EXPECT_EQ(table->DistributionModel->rowCount(), 2);
 
   // A page that has not been solved shows no answer, and neither does the table.
   ClickTab(TPage::Hypergeometric);
@@ -214,11 +214,11 @@ TEST_F(AnswerTest, EachPageKeepsItsOwnAnswerAndShowsItWhenTheUserComesBack) {
   EXPECT_FALSE(Panel().detail);
   EXPECT_FALSE(Panel().chart);
   EXPECT_FALSE(form->AnswerStale());
-  EXPECT_EQ(table->DistributionGrid->model()->rowCount(), 0);
+  EXPECT_EQ(table->DistributionModel->rowCount(), 0);
   ClickSolve();
   const std::string urnReport = Solution();
   ASSERT_NE(urnReport, NoAnswer);
-  EXPECT_EQ(table->DistributionGrid->model()->rowCount(), 23) << "22 drawn";
+  EXPECT_EQ(table->DistributionModel->rowCount(), 23) << "22 drawn";
 
   ClickTab(TPage::Advanced);
   EXPECT_EQ(Solution(), NoAnswer);
@@ -233,7 +233,7 @@ TEST_F(AnswerTest, EachPageKeepsItsOwnAnswerAndShowsItWhenTheUserComesBack) {
   EXPECT_EQ(Solution(), " 0.500");
   EXPECT_EQ(ui::FromQt(form->DetailLbl->text()), bernoulliDetail);
   EXPECT_EQ(form->DistributionChart->Model().Bars.size(), 2u);
-  EXPECT_EQ(table->DistributionGrid->model()->rowCount(), 2);
+  EXPECT_EQ(table->DistributionModel->rowCount(), 2);
   ExpectStale(false, "back on the Bernoulli page");
   TypeNumber(form->Edit3, "3");
   ExpectStale(true, "n changed");
@@ -242,7 +242,7 @@ TEST_F(AnswerTest, EachPageKeepsItsOwnAnswerAndShowsItWhenTheUserComesBack) {
   // is the one answered.
   ClickTab(TPage::Hypergeometric);
   EXPECT_EQ(Solution(), urnReport);
-  EXPECT_EQ(table->DistributionGrid->model()->rowCount(), 23);
+  EXPECT_EQ(table->DistributionModel->rowCount(), 23);
   ExpectStale(false, "the urn page again");
   ClickTab(TPage::Advanced);
   EXPECT_EQ(Solution(), advancedReport);
@@ -310,17 +310,22 @@ constexpr char SuccessesRange[] = "The number of successes must be between 0 and
 INSTANTIATE_TEST_SUITE_P(
     Boxes, RangeTest,
     ::testing::Values(
-        RangeCase{"TrialsAboveRange", TPage::Bernoulli, "Edit3", "1000001", false, TrialsRange},
-        RangeCase{"TrialsAboveRangeByEnter", TPage::Bernoulli, "Edit3", "1000001", true,
-                  TrialsRange},
-        RangeCase{"TrialsTenNines", TPage::Bernoulli, "Edit3", "9999999999", true, TrialsRange},
-        RangeCase{"TrialsEmptied", TPage::Bernoulli, "Edit3", "\b", false, TrialsRange},
-        RangeCase{"TrialsNegative", TPage::Advanced, "Edit3", "-3", false, TrialsRange},
-        RangeCase{"SuccessesTenMillion", TPage::Bernoulli, "Edit2", "10000000", false,
-                  SuccessesRange},
+        RangeCase{"TrialsPastAMillion", TPage::Bernoulli, "Edit3", "1000001", false,
+                  "The number of trials must be between 0 and 1000000"},
+        RangeCase{"TrialsPastAMillionByEnter", TPage::Bernoulli, "Edit3", "1000001", true,
+                  "The number of trials must be between 0 and 1000000"},
+        RangeCase{"TrialsEightNines", TPage::Bernoulli, "Edit3", "99999999", true,
+                  "The number of trials must be between 0 and 1000000"},
+        RangeCase{"TrialsEmptied", TPage::Bernoulli, "Edit3", "\b", false,
+                  "The number of trials must be between 0 and 1000000"},
+        RangeCase{"TrialsNegative", TPage::Advanced, "Edit3", "-3", false,
+                  "The number of trials must be between 0 and 1000000"},
+        RangeCase{"SuccessesPastAMillion", TPage::Bernoulli, "Edit2", "1000001", false,
+                  "The number of successes must be between 0 and 1000000"},
         RangeCase{"SuccessesPastTheIntegers", TPage::Hypergeometric, "Edit2",
-                  "99999999999999999999", true, SuccessesRange},
-        RangeCase{"Items", TPage::Hypergeometric, "Edit4", "1000000001", false,
+                  "99999999999999999999", true,
+                  "The number of successes must be between 0 and 1000000"},
+        RangeCase{"ItemsPastABillion", TPage::Hypergeometric, "Edit4", "1000000001", false,
                   "The number of items must be between 0 and 1000000000"},
         RangeCase{"SuccessItemsEmptied", TPage::Hypergeometric, "Edit1", "\b", true,
                   "The number of successes among the items must be between 0 and 1000000000"}),
@@ -370,7 +375,7 @@ TEST_P(UrnRefusalTest, OneMessageAndNoAnswerDetailChartOrTable) {
   QTest::mouseClick(form->TableBtn, Qt::LeftButton);
   ui::TDistributionTableDlg* table = form->TableDlg();
   ASSERT_NE(table, nullptr);
-  ASSERT_GT(table->DistributionGrid->model()->rowCount(), 0);
+  ASSERT_GT(table->DistributionModel->rowCount(), 0);
   // Back to the window, as the user would, with the table left open.
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -385,7 +390,7 @@ TEST_P(UrnRefusalTest, OneMessageAndNoAnswerDetailChartOrTable) {
   EXPECT_FALSE(Panel().detail);
   EXPECT_FALSE(Panel().chart);
   EXPECT_FALSE(form->Distribution());
-  EXPECT_EQ(table->DistributionGrid->model()->rowCount(), 0);
+  EXPECT_EQ(table->DistributionModel->rowCount(), 0);
   EXPECT_FALSE(form->AnswerStale()) << "nothing is left to look current";
 }
 
