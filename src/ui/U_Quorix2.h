@@ -262,8 +262,6 @@ class TForm1 : public QWidget, public ui::IPanel {
   void Answered(const engine::TQuestion& asked);
   // The page's answer taken away.
   void ClearAnswer(ui::TPage page);
-  // The question of the answer just given, kept with it and in the history.
-  void RememberAnswer(const engine::TQuestion& asked);
   // The panel shows the answer of the page on show.
   void ShowPageAnswer();
   // Compares the inputs on show with the question answered.

@@ -4,7 +4,6 @@
 // an up-down's range named in a message instead of solved; urns that cannot
 // exist; the advanced page's probabilities outside [0, 1]; and the samples
 // under the regional settings of other countries.
-#include <QAbstractItemModel>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
@@ -13,7 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTableView>
+#include <QTableWidget>
 #include <QToolTip>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -304,9 +303,6 @@ TEST_P(RangeTest, SolveNamesTheRangeAndDoesNotSolve) {
       << "the box keeps what was typed";
 }
 
-constexpr char TrialsRange[] = "The number of trials must be between 0 and 1000000";
-constexpr char SuccessesRange[] = "The number of successes must be between 0 and 1000000";
-
 INSTANTIATE_TEST_SUITE_P(
     Boxes, RangeTest,
     ::testing::Values(
@@ -335,7 +331,7 @@ TEST_F(AnswerTest, TheRangeInTheMessageIsTheUpDownsOwn) {
   form->TottrialsUD->setRange(0, 1000);
   ClickTab(TPage::Bernoulli);
   TypeNumber(form->Edit3, "60");
-  EXPECT_EQ(form->TottrialsUD->value(), 60);
+  EXPECT_EQ(form->TottrialsUD->value(), 60) << "no longer cut at 50";
   TypeNumber(form->Edit3, "1001");
   ClickSolve();
   EXPECT_EQ(Messages(),
