@@ -219,7 +219,11 @@ void TForm1::SolveBtnClick() {
       if (form.answersGiven_ == givenBefore) form.ClearAnswer(page);
     }
   };
-  solving_.push_back({page, CurrentQuestion(page), inputChanges_});
+  // Asked again without a change since the last answer: the same question.
+  const TPageAnswer& last = answers_[static_cast<std::size_t>(page)];
+  solving_.push_back(
+      {page, last.Given && last.AskedAt == inputChanges_ ? last.Question : CurrentQuestion(page),
+       inputChanges_});
   const TSolveScope scope{*this, page, answersGiven_};
   actions_.RunSolve(page);
 }
@@ -256,6 +260,7 @@ QStringList TForm1::CurrentQuestion(TPage page) const {
                               .arg(conditions.MoreThan ? 'M' : '-')};
   switch (page) {
     case TPage::Bernoulli:
+      question.reserve(question.size() + 1 + GridRows * StringGrid2->ColCount());
       question << QString::number(StringGrid2->ColCount());
       for (int col = 0; col < StringGrid2->ColCount(); ++col) {
         for (int row = 0; row < GridRows; ++row) question << StringGrid2->Cells(col, row);

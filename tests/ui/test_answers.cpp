@@ -1,9 +1,9 @@
 // An answer belongs to its question, driven from the window: each page's own
 // last answer, shown again when the user comes back; the answer, detail
 // line and chart greyed as stale once an input changes; numbers typed out of
-// an up-down's range named in a message instead of solved; the advanced
-// page's probabilities outside [0, 1]; and the samples under the regional
-// settings of other countries.
+// an up-down's range named in a message instead of solved; urns that cannot
+// exist; the advanced page's probabilities outside [0, 1]; and the samples
+// under the regional settings of other countries.
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
