@@ -353,7 +353,10 @@ std::string CsvLine(const TListedRow& row) {
   for (int c = 0; c < 3; ++c) {
     // A value below the Extended range from its logarithm (Log10Text), with
     // "." whatever the regional settings.
-    line += "," + (row.Log10[c] ? Log10Text(*row.Log10[c]) : RoundTripText(values[c]));
+    // Appended apart: GCC 12 at -O3 takes "," + a temporary string for an
+    // overlapping copy (-Wrestrict).
+    line += ',';
+    line += row.Log10[c] ? Log10Text(*row.Log10[c]) : RoundTripText(values[c]);
   }
   return line + "\r\n";
 }
