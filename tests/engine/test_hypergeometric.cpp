@@ -278,7 +278,15 @@ TEST_P(UrnRowOfTermsTest, GivesTheTermsOfHypergeometricProbabilityBitForBit) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Populations, UrnRowOfTermsTest, testing::Range(0, 101),
+// The sanitizer build compares every fifth population (0, 5, ..., 100): all
+// 101 cost some 450 s of processor time there, and the dev build compares
+// every one.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::int32_t kPopulationStep = 5;
+#else
+constexpr std::int32_t kPopulationStep = 1;
+#endif
+INSTANTIATE_TEST_SUITE_P(Populations, UrnRowOfTermsTest, testing::Range(0, 101, kPopulationStep),
                          [](const auto& rowInfo) { return "N" + std::to_string(rowInfo.param); });
 
 }  // namespace
