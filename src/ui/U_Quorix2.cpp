@@ -1,14 +1,13 @@
 // TForm1's handlers: the start-up, the page changes, Solve and the pages'
-// events, and the distribution beside the answer. The window's construction
-// is in WindowLayout.cpp, its keyboard and screen-reader access in
-// Accessibility.cpp, the samples in Samples.cpp.
+// events. The window's construction is in WindowLayout.cpp, its keyboard and
+// screen-reader access in Accessibility.cpp, the samples in Samples.cpp, each
+// page's answer on the panel in AnswerDisplay.cpp.
 #include "ui/U_Quorix2.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QGraphicsEffect>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +32,7 @@
 #include "ui/HistoryDialog.h"
 #include "ui/QtPlatform.h"
 #include "ui/Samples.h"
+#include "ui/WindowDesign.h"
 #include "ui/WindowGeometry.h"
 
 using ui::GridRows;
@@ -49,12 +49,6 @@ const std::array<const char*, GridRows> RowHints = {
     "Enter probability of above outcome",
     "Enter'X' if above outcome is a success",
 };
-
-constexpr char StaleTip[] = "Press Solve for the new question";
-constexpr char NoAnswer[] = "Solution here";
-
-// How strongly a stale answer's texts are drawn over the panel.
-constexpr qreal StaleOpacity = 0.4;
 
 // The checked conditions as the check list names them, for the table's heading.
 QString ConditionsText(const engine::TConditionSet& conditions) {
@@ -249,41 +243,11 @@ bool TForm1::TypedNumbersInRange(TPage page) {
   return true;
 }
 
-QStringList TForm1::CurrentQuestion(TPage page) const {
-  // Texts as the controls hold them: copies of Qt's shared strings, cheap
-  // enough to take on every Solve.
-  const engine::TConditionSet conditions = ReadConditions();
-  QStringList question = {Edit2->text(), Edit3->text(),
-                          QString("%1%2%3")
-                              .arg(conditions.LessThan ? 'L' : '-')
-                              .arg(conditions.Exactly ? 'E' : '-')
-                              .arg(conditions.MoreThan ? 'M' : '-')};
-  switch (page) {
-    case TPage::Bernoulli:
-      question.reserve(question.size() + 1 + GridRows * StringGrid2->ColCount());
-      question << QString::number(StringGrid2->ColCount());
-      for (int col = 0; col < StringGrid2->ColCount(); ++col) {
-        for (int row = 0; row < GridRows; ++row) question << StringGrid2->Cells(col, row);
-      }
-      break;
-    case TPage::Hypergeometric:
-      question << Edit4->text() << Edit1->text();
-      break;
-    case TPage::Advanced:
-      // Every bit of the probability: an answer for a neighbouring value is
-      // another answer.
-      question << QString::asprintf("%La", singleTrial_);
-      break;
-    case TPage::Intro:
-      break;
-  }
-  return question;
-}
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == DistributionChart && stale_ && event->type() == QEvent::ToolTip) {
     // The bars' own tips would read as current.
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), StaleTip, DistributionChart);
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ui::StaleTip,
+                       DistributionChart);
     return true;
   }
   const bool answer = watched == SolutionLbl || watched == DetailLbl;
@@ -411,13 +375,6 @@ engine::TConditionSet TForm1::ReadConditions() const {
   return conditions;
 }
 
-void TForm1::ShowReport(const engine::TClassValues& classes,
-                        const engine::TConditionSet& conditions) {
-  TPageAnswer answer;
-  answer.Report = ui::ToQt(engine::Report(engine::Answer(classes, conditions)));
-  GiveAnswer(std::move(answer));
-}
-
 void TForm1::SolveBernoulliTrials() {
   const engine::TOutcomeTable table = ReadOutcomeTable();
   const engine::TOutcomeResult result = engine::EvaluateOutcomeTable(table, OutcomeState, dialogs_);
@@ -471,125 +428,6 @@ void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFracti
   ShowDistribution(engine::RepeatedTrialDistribution(n, k, p, conditions, dialogs_, exactP),
                    question);
   Answered(asked);
-}
-
-void TForm1::ShowDistribution(engine::TDistribution distribution, const QString& question) {
-  TPageAnswer answer;
-  answer.Report = ui::ToQt(engine::Report(distribution.Answer));
-  answer.Distribution = std::move(distribution);
-  answer.Heading = question;
-  GiveAnswer(std::move(answer));
-}
-
-TPage TForm1::AnsweringPage() const {
-  // Outside a Solve (a page calling the panel on its own) the answer is the
-  // page on show's, for the inputs on show.
-  return solving_.empty() ? ActivePage() : solving_.back().Page;
-}
-
-void TForm1::GiveAnswer(TPageAnswer answer) {
-  const TPage page = AnsweringPage();
-  answer.Given = true;
-  answer.Question = solving_.empty() ? CurrentQuestion(page) : solving_.back().Question;
-  answer.AskedAt = solving_.empty() ? inputChanges_ : solving_.back().AskedAt;
-  answers_[static_cast<std::size_t>(page)] = std::move(answer);
-  ++answersGiven_;
-  if (page == ActivePage()) ShowPageAnswer();
-}
-
-void TForm1::Answered(const engine::TQuestion& asked) {
-  TPageAnswer& answer = answers_[static_cast<std::size_t>(AnsweringPage())];
-  answer.Asked = asked;
-  Remember(asked, ui::FromQt(answer.Report),
-           answer.Distribution ? engine::DetailLine(*answer.Distribution) : std::string());
-}
-
-void TForm1::ClearAnswer(TPage page) {
-  answers_[static_cast<std::size_t>(page)] = TPageAnswer();
-  if (page == ActivePage()) ShowPageAnswer();
-}
-
-const std::optional<engine::TDistribution>& TForm1::Distribution() const {
-  return answers_[static_cast<std::size_t>(ActivePage())].Distribution;
-}
-
-void TForm1::ShowPageAnswer() {
-  const TPageAnswer& answer = answers_[static_cast<std::size_t>(ActivePage())];
-  SolutionLbl->setText(answer.Given ? answer.Report : QString(NoAnswer));
-  if (answer.Distribution) {
-    DetailLbl->setText(ui::ToQt(engine::DetailLine(*answer.Distribution)));
-    DistributionChart->SetModel(ui::ChartModelOf(*answer.Distribution));
-  } else {
-    // Only where there is something to take away: a label's text and the
-    // chart's model each ask for the panel to be laid out again.
-    if (!DetailLbl->text().isEmpty()) DetailLbl->setText(QString());
-    if (!DistributionChart->Model().Empty()) DistributionChart->Clear();
-  }
-  if (tableDlg_) tableDlg_->SetDistribution(answer.Distribution, answer.Heading);
-  RefreshStale();
-  SetAnswerTips();
-}
-
-void TForm1::SetAnswerTips() {
-  // The detail line may be cut at the panel's edge; its tip shows it whole.
-  const std::pair<QLabel*, QString> tips[] = {
-      {SolutionLbl, stale_ ? QString(StaleTip) : QString()},
-      {DetailLbl, stale_ ? QString(StaleTip) : DetailLbl->text()}};
-  for (const auto& [label, tip] : tips) {
-    if (label->toolTip() != tip) label->setToolTip(tip);
-  }
-}
-
-void TForm1::InputChanged() {
-  ++inputChanges_;
-  RefreshStale();
-}
-
-void TForm1::RefreshStale() {
-  const TPageAnswer& answer = answers_[static_cast<std::size_t>(ActivePage())];
-  // Without a change since its question was read, an answer is current;
-  // after changes it is current again only where they have been undone.
-  SetStale(answer.Given && answer.AskedAt != inputChanges_ &&
-           answer.Question != CurrentQuestion(ActivePage()));
-}
-
-void TForm1::SetStale(bool stale) {
-  if (stale == stale_) return;
-  stale_ = stale;
-  // Effects, not styles: they grey the texts and the bars alike and leave
-  // the widgets' fonts and styles alone. Setting none removes the old one.
-  for (QLabel* label : {SolutionLbl, DetailLbl}) {
-    QGraphicsOpacityEffect* faint = nullptr;
-    if (stale) {
-      faint = new QGraphicsOpacityEffect;
-      faint->setOpacity(StaleOpacity);
-    }
-    label->setGraphicsEffect(faint);
-  }
-  SetAnswerTips();
-  QGraphicsColorizeEffect* grey = nullptr;
-  if (stale) {
-    grey = new QGraphicsColorizeEffect;
-    grey->setColor(Qt::gray);
-    grey->setStrength(1);
-  }
-  DistributionChart->setGraphicsEffect(grey);
-}
-
-void TForm1::SetDistributionShown(bool shown) {
-  distributionShown_ = shown;
-  if (!shown) {
-    // The reports stay; what was beside them goes.
-    for (TPageAnswer& answer : answers_) {
-      answer.Distribution.reset();
-      answer.Heading.clear();
-    }
-    ShowPageAnswer();
-  }
-  for (QWidget* extra : {static_cast<QWidget*>(DetailLbl), static_cast<QWidget*>(TableBtn),
-                         static_cast<QWidget*>(DistributionChart)}) {
-    extra->setVisible(shown);
-  }
 }
 
 void TForm1::TableBtnClick() {

@@ -10,6 +10,11 @@
 namespace ui {
 
 inline const QColor MemoColor(255, 255, 221);
+// The panel's report before a page's first answer, and the tip of an answer
+// whose inputs have changed since, drawn at StaleOpacity.
+inline constexpr char NoAnswer[] = "Solution here";
+inline constexpr char StaleTip[] = "Press Solve for the new question";
+inline constexpr double StaleOpacity = 0.4;
 // The memos' text keeps a colour of its own: the desktop's text colour may
 // be light (a dark palette), which the light MemoColor would swallow.
 inline const QColor MemoTextColor(Qt::black);

@@ -281,7 +281,7 @@ void TForm1::BuildPanel() {
   }
   SolveBtn = Named(new QPushButton("Solve", Panel1), "SolveBtn");
   SolveBtn->setFixedWidth(120);
-  SolutionLbl = Named(new QLabel("Solution here", Panel1), "SolutionLbl");
+  SolutionLbl = Named(new QLabel(ui::NoAnswer, Panel1), "SolutionLbl");
   DetailLbl = Named(new QLabel(Panel1), "DetailLbl");
   DetailLbl->setFont(ui::DesignFont(TDesignFamily::Arial, DetailPixels));
   // A long line (an exact fraction of 30 digits over 30) is cut at the
