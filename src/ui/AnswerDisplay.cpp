@@ -30,7 +30,7 @@ QStringList TForm1::CurrentQuestion(TPage page) const {
                               .arg(conditions.MoreThan ? 'M' : '-')};
   switch (page) {
     case TPage::Bernoulli:
-      question.reserve(question.size() + 1 + GridRows * StringGrid2->ColCount());
+      question.reserve(question.size() + 1 + qsizetype{GridRows} * StringGrid2->ColCount());
       question << QString::number(StringGrid2->ColCount());
       for (int col = 0; col < StringGrid2->ColCount(); ++col) {
         for (int row = 0; row < GridRows; ++row) question << StringGrid2->Cells(col, row);
