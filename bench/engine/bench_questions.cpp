@@ -47,7 +47,6 @@ const Question kQuestions[] = {
 void BM_FindN(benchmark::State& state) {
   const Question& q = kQuestions[state.range(0)];
   platform::RecordingDialogs dialogs;
-  platform::ScopedDialogs scope(dialogs);
   const engine::TAnswerAt answerAt =
       q.urn ? engine::UrnAnswerAt(q.N, q.K, q.conditions, q.k, dialogs)
             : engine::BernoulliAnswerAt(q.p, q.conditions, q.k, dialogs);

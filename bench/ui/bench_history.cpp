@@ -31,7 +31,6 @@ engine::THistoryEntry Line(int i) {
 
 void BM_OpenHistory(benchmark::State& state) {
   platform::RecordingDialogs dialogs;
-  platform::ScopedDialogs numericDialogs(dialogs);
   TForm1 form(dialogs);
   form.show();
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();

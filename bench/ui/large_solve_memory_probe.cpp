@@ -41,7 +41,6 @@ int main(int argc, char** argv) {
   ui::TApplication application(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   platform::RecordingDialogs dialogs;
-  platform::ScopedDialogs numericDialogs(dialogs);
   TForm1 form(dialogs);
   form.show();
   Settle();
