@@ -127,7 +127,12 @@ TForm1::TForm1(platform::IDialogs& dialogs, QWidget* parent) : QWidget(parent), 
   });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // Destroying the window hides it, and hiding it commits a cell editor
+  // that is still open: its change would reach InputChanged after TForm1's
+  // own members are gone. From here on no control speaks to the form.
+  for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
+}
 
 TPage TForm1::ActivePage() const {
   const int index = PageControl1->currentIndex();
