@@ -44,12 +44,8 @@ const Question kQuestions[] = {
     {false, 0.3L, 0, 0, kExactly, 15, 0.5L},  // 9: today's terms to n = 50, walked, then beyond
 };
 
-void BM_FindN(benchmark::State& state) {
-  const Question& q = kQuestions[state.range(0)];
-  platform::RecordingDialogs dialogs;
-  const engine::TAnswerAt answerAt =
-      q.urn ? engine::UrnAnswerAt(q.N, q.K, q.conditions, q.k, dialogs)
-            : engine::BernoulliAnswerAt(q.p, q.conditions, q.k, dialogs);
+// Times the search for q's n over `answerAt`, and names the n it finds.
+void TimeFindN(benchmark::State& state, const Question& q, const engine::TAnswerAt& answerAt) {
   const engine::TShape shape = engine::AnswerShape(q.conditions, q.k);
   engine::TFindNResult r;
   for (auto _ : state) {
@@ -57,6 +53,15 @@ void BM_FindN(benchmark::State& state) {
     benchmark::DoNotOptimize(r);
   }
   state.counters["n"] = r.Found ? r.N : -1;
+}
+
+void BM_FindN(benchmark::State& state) {
+  const Question& q = kQuestions[state.range(0)];
+  platform::RecordingDialogs dialogs;
+  const engine::TAnswerAt answerAt =
+      q.urn ? engine::UrnAnswerAt(q.N, q.K, q.conditions, q.k, dialogs)
+            : engine::BernoulliAnswerAt(q.p, q.conditions, q.k, dialogs);
+  TimeFindN(state, q, answerAt);
 }
 
 // The answer from Boost.Math: cdf for the classes, pdf for "exactly".
@@ -89,13 +94,7 @@ engine::TAnswerAt BoostAnswerAt(const Question& q) {
 void BM_FindNBoost(benchmark::State& state) {
   const Question& q = kQuestions[state.range(0)];
   const engine::TAnswerAt answerAt = BoostAnswerAt(q);
-  const engine::TShape shape = engine::AnswerShape(q.conditions, q.k);
-  engine::TFindNResult r;
-  for (auto _ : state) {
-    r = engine::FindN(answerAt, shape, q.target, engine::TDirection::AtLeast, q.Limit());
-    benchmark::DoNotOptimize(r);
-  }
-  state.counters["n"] = r.Found ? r.N : -1;
+  TimeFindN(state, q, answerAt);
 }
 
 BENCHMARK(BM_FindN)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);

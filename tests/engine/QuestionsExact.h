@@ -29,6 +29,16 @@ inline mpz_class Power(const mpz_class& base, std::int64_t e) {
 
 struct ExactClasses {
   mpq_class LessThan, Exactly, MoreThan;
+  // The three sums of counts over one denominator, in lowest terms.
+  static ExactClasses Of(const mpz_class& less, const mpz_class& exactly, const mpz_class& more,
+                         const mpz_class& denominator) {
+    ExactClasses c{mpq_class(less, denominator), mpq_class(exactly, denominator),
+                   mpq_class(more, denominator)};
+    c.LessThan.canonicalize();
+    c.Exactly.canonicalize();
+    c.MoreThan.canonicalize();
+    return c;
+  }
   mpq_class Answer(const engine::TConditionSet& c) const {
     mpq_class a = 0;
     if (c.LessThan) a += LessThan;
@@ -40,38 +50,24 @@ struct ExactClasses {
 
 // Every term of Bin(n, a / b), classed by i against k.
 inline ExactClasses BinomialExact(std::int64_t n, std::int64_t k, std::int64_t a, std::int64_t b) {
-  ExactClasses c;
   const mpz_class denominator = Power(b, n);
   mpz_class less = 0, more = 0, exactly = 0;
   for (std::int64_t i = 0; i <= n; ++i) {
     const mpz_class term = Binomial(n, i) * Power(a, i) * Power(b - a, n - i);
     (i < k ? less : i > k ? more : exactly) += term;
   }
-  c.LessThan = mpq_class(less, denominator);
-  c.Exactly = mpq_class(exactly, denominator);
-  c.MoreThan = mpq_class(more, denominator);
-  c.LessThan.canonicalize();
-  c.Exactly.canonicalize();
-  c.MoreThan.canonicalize();
-  return c;
+  return ExactClasses::Of(less, exactly, more, denominator);
 }
 
 // Every term of the urn of N items with K successes, n drawn.
 inline ExactClasses UrnExact(std::int64_t N, std::int64_t K, std::int64_t n, std::int64_t k) {
-  ExactClasses c;
   const mpz_class denominator = Binomial(N, n);
   mpz_class less = 0, more = 0, exactly = 0;
   for (std::int64_t i = 0; i <= n; ++i) {
     const mpz_class term = Binomial(K, i) * Binomial(N - K, n - i);
     (i < k ? less : i > k ? more : exactly) += term;
   }
-  c.LessThan = mpq_class(less, denominator);
-  c.Exactly = mpq_class(exactly, denominator);
-  c.MoreThan = mpq_class(more, denominator);
-  c.LessThan.canonicalize();
-  c.Exactly.canonicalize();
-  c.MoreThan.canonicalize();
-  return c;
+  return ExactClasses::Of(less, exactly, more, denominator);
 }
 
 // The exact value of a finite Extended: its 64-bit significand times a
