@@ -85,11 +85,13 @@ TEST_P(LargeLawTest, ClassesSumToOne) {
 // P(X < k) under p is P(X > n - k) under 1 - p; for the urn, K successes
 // and k asked are N - K and n - k. The walks run the other way round.
 TEST_P(LargeLawTest, MirroredLawGivesMirroredClasses) {
-  const LargeLawCase& c = GetParam();
-  if (!c.urn && c.p != 0.375L && c.p != 0.5L) GTEST_SKIP() << "1 - p must be exact";
+  LargeLawCase c = GetParam();
   LargeLawCase mirror = c;
   mirror.p = 1 - c.p;
   mirror.K = c.N - c.K;
+  // 1 - p may round (p = 1e-4); 1 - (1 - p) is then exact (Sterbenz), so the
+  // law and its mirror are compared at p and 1 - p of one exact pair.
+  c.p = 1 - mirror.p;
   const TDistribution atMode = Solve(c, 0, kAll);
   const auto mean = static_cast<std::int32_t>(atMode.Moments.Mean);
   const auto sd = static_cast<std::int32_t>(atMode.Moments.StandardDeviation);
