@@ -109,14 +109,14 @@ engine::TPageInputs TForm1::PageInputs() const {
 }
 
 void TForm1::Remember(const engine::TQuestion& question, const std::string& answer,
-                      const std::string& detail) {
+                      const std::string& detail, std::optional<std::string> words) {
   engine::THistoryEntry entry;
   entry.Page = question.Page;
   entry.Trials = question.Trials;
   entry.Asked = question.Asked;
   entry.Conditions = question.Conditions;
   entry.Inputs = PageInputs();
-  entry.Question = engine::QuestionInWords(question);
+  entry.Question = words ? std::move(*words) : engine::QuestionInWords(question);
   entry.Answer = answer;
   entry.Detail = detail;
   entry.Time = std::chrono::system_clock::now();
@@ -168,18 +168,9 @@ void TForm1::FindBtnClick() {
                         engine::TDirection direction, const engine::TFindNResult& r) {
       engine::TQuestion asked = question;
       if (r.Found) asked.Trials = r.N;
-      engine::THistoryEntry entry;
-      entry.Page = asked.Page;
-      entry.Trials = asked.Trials;
-      entry.Asked = asked.Asked;
-      entry.Conditions = asked.Conditions;
-      entry.Inputs = PageInputs();
-      entry.Question = engine::FindQuestionWords(asked, target, direction);
-      entry.Answer = r.Found ? "n = " + std::to_string(r.N) : "none";
-      entry.Detail = engine::FindNText(r, target, direction);
-      entry.Time = std::chrono::system_clock::now();
-      History.Add(std::move(entry));
-      if (historyDlg_ && historyDlg_->isVisible()) historyDlg_->Refresh();
+      Remember(asked, r.Found ? "n = " + std::to_string(r.N) : "none",
+               engine::FindNText(r, target, direction),
+               engine::FindQuestionWords(asked, target, direction));
     };
     findDlg_ = new ui::TFindDlg(dialogs_, std::move(link), this);
   }

@@ -283,9 +283,10 @@ class TForm1 : public QWidget, public ui::IPanel {
   // The question of a Solve on the page on show, in the engine's terms.
   engine::TQuestion QuestionOf(Extended p, const std::optional<engine::TFraction>& exactP) const;
   engine::TQuestion UrnQuestionOf(int N, int K) const;
-  // Adds the answered question to the history, with the inputs of the page on show.
+  // Adds the answered question to the history, with the inputs of the page
+  // on show; `words` says it (by default the question in words).
   void Remember(const engine::TQuestion& question, const std::string& answer,
-                const std::string& detail);
+                const std::string& detail, std::optional<std::string> words = std::nullopt);
   engine::TPageInputs PageInputs() const;
 
   platform::IDialogs& dialogs_;
