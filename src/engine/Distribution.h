@@ -69,6 +69,10 @@ struct TFraction {
   bool operator==(const TFraction&) const = default;
 };
 
+// numerator / denominator in lowest terms (both are divided by their gcd);
+// denominator > 0.
+TFraction Reduced(TInteger& numerator, TInteger& denominator);
+
 // The detail line shows an exact answer only when neither part has more
 // digits than this; an exact answer that surely has a longer denominator
 // is not computed.

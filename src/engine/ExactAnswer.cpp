@@ -33,16 +33,6 @@ TIntegerRow PowerRow(const TInteger& base, std::int32_t last) {
   return row;
 }
 
-// numerator / denominator in lowest terms; denominator > 0.
-TFraction Reduced(TInteger& numerator, TInteger& denominator) {
-  TInteger divisor;
-  divisor.Assign(numerator);
-  divisor.Gcd(denominator);
-  numerator.Divide(divisor);
-  denominator.Divide(divisor);
-  return {numerator.ToDecimalText(), denominator.ToDecimalText()};
-}
-
 // Whether the checked terms, i = 0 to n, are none or all of them: the sums
 // are then 0 and 1 whatever the counts and powers.
 bool NoneChecked(const std::vector<bool>& checked) {
@@ -150,6 +140,15 @@ Extended Log10Combinations(std::int32_t N, std::int32_t n) {
 }
 
 }  // namespace
+
+TFraction Reduced(TInteger& numerator, TInteger& denominator) {
+  TInteger divisor;
+  divisor.Assign(numerator);
+  divisor.Gcd(denominator);
+  numerator.Divide(divisor);
+  denominator.Divide(divisor);
+  return {numerator.ToDecimalText(), denominator.ToDecimalText()};
+}
 
 std::optional<TFraction> ExactSuccessProbability(const TOutcomeTable& table) {
   // The marked outcomes' sum s / t over the least common denominator t, which

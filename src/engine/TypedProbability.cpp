@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "bignum/uBigIntsV3.h"
+#include "engine/Distribution.h"
 #include "numutil/ExactValue.h"
 #include "numutil/MathsLib.h"
 #include "platform/Format.h"
@@ -34,9 +35,8 @@ std::string DecimalText(const TInteger& numerator, std::size_t places) {
   return digits;
 }
 
-std::string FractionText(const TInteger& numerator, const TInteger& denominator) {
-  if (denominator.CompareInt64(1) == 0) return numerator.ToDecimalText();
-  return numerator.ToDecimalText() + "/" + denominator.ToDecimalText();
+std::string FractionText(const TFraction& f) {
+  return f.Denominator == "1" ? f.Numerator : f.Numerator + "/" + f.Denominator;
 }
 
 }  // namespace
@@ -72,20 +72,10 @@ std::optional<TOutcomeTable> SuccessFailureTable(const std::string& typed,
   std::string success;
   std::string failure;
   if (text.find('/') != std::string::npos) {
-    TInteger divisor;
-    divisor.Assign(numerator);
-    divisor.Gcd(denominator);
     TInteger restDenominator;
     restDenominator.Assign(denominator);
-    TInteger restDivisor;
-    restDivisor.Assign(rest);
-    restDivisor.Gcd(denominator);
-    numerator.Divide(divisor);
-    denominator.Divide(divisor);
-    rest.Divide(restDivisor);
-    restDenominator.Divide(restDivisor);
-    success = FractionText(numerator, denominator);
-    failure = FractionText(rest, restDenominator);
+    success = FractionText(Reduced(numerator, denominator));
+    failure = FractionText(Reduced(rest, restDenominator));
   } else {
     // The denominator of a decimal divides 10^places (a percent: places + 2),
     // so both values are whole numbers of units of the last place.
