@@ -3,7 +3,7 @@
 # subsystems build on each other. The window folders are skipped when the
 # build leaves the window out.
 function(quorix_add_subsystem_folders)
-  foreach(sub platform numutil bignum parser engine library ui app)
+  foreach(sub platform valuetext bignum parser engine library ui app)
     if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${sub}/CMakeLists.txt")
       continue()
     endif()

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/DistributionRows.h"
-#include "engine/DistributionText.h"
+#include "engine/solve/DistributionRows.h"
+#include "engine/text/DistributionText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 20000) return 0;

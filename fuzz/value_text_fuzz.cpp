@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "numutil/MathsLib.h"
+#include "valuetext/MathsLib.h"
 #include "platform/Format.h"
 
 namespace {
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CountingDialogs dialogs;
   const Extended untouched = -12345;
   Extended value = untouched;
-  const bool accepted = numutil::ParseValueText(text, value, dialogs);
+  const bool accepted = valuetext::ParseValueText(text, value, dialogs);
   if (accepted && (!std::isfinite(value) || value < 0)) {
     std::fprintf(stderr, "accepted value %Lg is not a finite number >= 0\n", value);
     std::abort();

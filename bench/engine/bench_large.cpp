@@ -15,9 +15,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/Distribution.h"
-#include "engine/DistributionText.h"
-#include "engine/Probability.h"
+#include "engine/solve/Distribution.h"
+#include "engine/text/DistributionText.h"
+#include "engine/exact/Probability.h"
 #include "platform/Dialogs.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "EngineBenchMain.h"
 #include "bignum/uBigIntsV3.h"
 #include "bignum/ubigFloatV3.h"
-#include "engine/Questions.h"
+#include "engine/questions/Questions.h"
 #include "platform/RecordingDialogs.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "bignum/uBigIntsV3.h"
 #include "bignum/ubigFloatV3.h"
-#include "ui/QtPlatform.h"
+#include "ui/qt/QtPlatform.h"
 
 namespace ui_bench {
 

@@ -13,10 +13,10 @@
 #include "library/ProblemLibrary.h"
 #include "platform/Dialogs.h"
 #include "platform/RecordingDialogs.h"
-#include "ui/AdvancedControls.h"
-#include "ui/AdvancedPage.h"
-#include "ui/AdvancedProblemView.h"
-#include "ui/U_Quorix2.h"
+#include "ui/pages/AdvancedControls.h"
+#include "ui/pages/AdvancedPage.h"
+#include "ui/pages/AdvancedProblemView.h"
+#include "ui/window/U_Quorix2.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <chrono>
 
 #include "WindowBenchMain.h"
-#include "engine/History.h"
+#include "engine/history/History.h"
 #include "platform/RecordingDialogs.h"
-#include "ui/HistoryDialog.h"
-#include "ui/U_Quorix2.h"
+#include "ui/dialogs/HistoryDialog.h"
+#include "ui/window/U_Quorix2.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "bignum/uBigIntsV3.h"
 #include "bignum/ubigFloatV3.h"
 #include "platform/RecordingDialogs.h"
-#include "ui/QtPlatform.h"
-#include "ui/U_Quorix2.h"
+#include "ui/qt/QtPlatform.h"
+#include "ui/window/U_Quorix2.h"
 
 namespace {
 

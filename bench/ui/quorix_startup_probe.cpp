@@ -2,7 +2,7 @@
 // its start-up settings are done.
 #include <cstdlib>
 
-#include "ui/Startup.h"
+#include "ui/start/Startup.h"
 
 int main(int argc, char** argv) {
   return ui::RunQuorix(argc, argv, [](TForm1&) { std::_Exit(0); });

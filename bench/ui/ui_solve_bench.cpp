@@ -15,7 +15,7 @@
 
 #include "WindowBenchMain.h"
 #include "platform/RecordingDialogs.h"
-#include "ui/U_Quorix2.h"
+#include "ui/window/U_Quorix2.h"
 
 namespace {
 

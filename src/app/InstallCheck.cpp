@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ui/U_Quorix2.h"
+#include "ui/window/U_Quorix2.h"
 
 namespace app {
 

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/Probability.h"
+#include "engine/exact/Probability.h"
 #include "platform/Extended.h"
 
 namespace questiontest {

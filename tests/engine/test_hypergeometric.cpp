@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "bignum/uBigIntsV3.h"
-#include "engine/Distribution.h"
-#include "engine/Probability.h"
+#include "engine/solve/Distribution.h"
+#include "engine/exact/Probability.h"
 #include "platform/RecordingDialogs.h"
 #include "support/SeparatorCases.h"
 

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Distribution.h"
-#include "engine/DistributionRows.h"
-#include "engine/DistributionText.h"
-#include "engine/LargeDistribution.h"
-#include "engine/Probability.h"
+#include "engine/solve/Distribution.h"
+#include "engine/solve/DistributionRows.h"
+#include "engine/text/DistributionText.h"
+#include "engine/laws/LargeDistribution.h"
+#include "engine/exact/Probability.h"
 #include "platform/Format.h"
 #include "platform/RecordingDialogs.h"
 

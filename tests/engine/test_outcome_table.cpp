@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Probability.h"
-#include "numutil/MathsLib.h"
+#include "engine/exact/Probability.h"
+#include "valuetext/MathsLib.h"
 #include "platform/Format.h"
 #include "platform/RecordingDialogs.h"
 #include "support/SeparatorCases.h"
@@ -132,8 +132,8 @@ TEST(OutcomeTableBounds, ParsedBoundsAreTheExtendedBoundsThemselves) {
   platform::RecordingDialogs dialogs;
   Extended low = 0;
   Extended high = 0;
-  ASSERT_TRUE(numutil::ParseValueText("0.99", low, dialogs));
-  ASSERT_TRUE(numutil::ParseValueText("1.01", high, dialogs));
+  ASSERT_TRUE(valuetext::ParseValueText("0.99", low, dialogs));
+  ASSERT_TRUE(valuetext::ParseValueText("1.01", high, dialogs));
   EXPECT_EQ(low, 0.99L);
   EXPECT_EQ(high, 1.01L);
 }

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Distribution.h"
-#include "engine/History.h"
-#include "engine/QuestionText.h"
-#include "engine/TypedProbability.h"
+#include "engine/solve/Distribution.h"
+#include "engine/history/History.h"
+#include "engine/text/QuestionText.h"
+#include "engine/exact/TypedProbability.h"
 #include "platform/RecordingDialogs.h"
 #include "support/SeparatorCases.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Probability.h"
+#include "engine/exact/Probability.h"
 #include "platform/RecordingDialogs.h"
 #include "support/SeparatorCases.h"
 

@@ -11,7 +11,7 @@
 #include <QTabBar>
 #include <QtTest/QTest>
 
-#include "ui/QtPlatform.h"
+#include "ui/qt/QtPlatform.h"
 
 void WindowTest::SetUp() {
   format = std::make_unique<platform::ScopedFormatSettings>('.', ',');

@@ -19,8 +19,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/RecordingDialogs.h"
-#include "ui/AdvancedPage.h"
-#include "ui/U_Quorix2.h"
+#include "ui/pages/AdvancedPage.h"
+#include "ui/window/U_Quorix2.h"
 
 class QLineEdit;
 class QSpinBox;

@@ -27,10 +27,10 @@
 #include "library/ProblemLibrary.h"
 #include "parser/UParser10.h"
 #include "platform/Format.h"
-#include "ui/AdvancedControls.h"
-#include "ui/AdvancedProblemView.h"
-#include "ui/QtPlatform.h"
-#include "ui/ZebUtils.h"
+#include "ui/pages/AdvancedControls.h"
+#include "ui/pages/AdvancedProblemView.h"
+#include "ui/qt/QtPlatform.h"
+#include "ui/widgets/ZebUtils.h"
 
 using platform::TModalResult;
 using ui::TPage;

@@ -18,11 +18,11 @@
 #include <algorithm>
 
 #include "WindowTesting.h"
-#include "ui/AdvancedControls.h"
-#include "ui/DistributionChart.h"
-#include "ui/DistributionTable.h"
-#include "ui/QtPlatform.h"
-#include "ui/Samples.h"
+#include "ui/pages/AdvancedControls.h"
+#include "ui/widgets/DistributionChart.h"
+#include "ui/widgets/DistributionTable.h"
+#include "ui/qt/QtPlatform.h"
+#include "ui/pages/Samples.h"
 
 using ui::TPage;
 

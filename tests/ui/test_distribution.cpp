@@ -25,12 +25,12 @@
 #include <map>
 
 #include "WindowTesting.h"
-#include "engine/DistributionText.h"
+#include "engine/text/DistributionText.h"
 #include "platform/Errors.h"
-#include "ui/AdvancedControls.h"
-#include "ui/DistributionChart.h"
-#include "ui/DistributionTable.h"
-#include "ui/QtPlatform.h"
+#include "ui/pages/AdvancedControls.h"
+#include "ui/widgets/DistributionChart.h"
+#include "ui/widgets/DistributionTable.h"
+#include "ui/qt/QtPlatform.h"
 
 using engine::TTermClass;
 using ui::TPage;

@@ -16,8 +16,8 @@
 
 #include "WindowTesting.h"
 #include "parser/UParser10.h"
-#include "ui/DistributionChart.h"
-#include "ui/DistributionTable.h"
+#include "ui/widgets/DistributionChart.h"
+#include "ui/widgets/DistributionTable.h"
 
 using engine::TTermClass;
 using ui::TPage;

@@ -20,14 +20,14 @@
 #include <vector>
 
 #include "WindowTesting.h"
-#include "engine/Distribution.h"
-#include "engine/DistributionRows.h"
-#include "engine/DistributionText.h"
-#include "engine/LargeDistribution.h"
-#include "engine/Probability.h"
-#include "ui/DistributionChart.h"
-#include "ui/DistributionTable.h"
-#include "ui/QtPlatform.h"
+#include "engine/solve/Distribution.h"
+#include "engine/solve/DistributionRows.h"
+#include "engine/text/DistributionText.h"
+#include "engine/laws/LargeDistribution.h"
+#include "engine/exact/Probability.h"
+#include "ui/widgets/DistributionChart.h"
+#include "ui/widgets/DistributionTable.h"
+#include "ui/qt/QtPlatform.h"
 
 using ui::TPage;
 

@@ -6,7 +6,7 @@
 
 #include "bignum/uBigIntsV3.h"
 #include "bignum/ubigFloatV3.h"
-#include "ui/QtPlatform.h"
+#include "ui/qt/QtPlatform.h"
 
 int main(int argc, char** argv) {
   StartupBigInts();

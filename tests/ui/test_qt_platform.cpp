@@ -17,7 +17,7 @@
 
 #include "platform/Format.h"
 #include "platform/RecordingDialogs.h"
-#include "ui/QtPlatform.h"
+#include "ui/qt/QtPlatform.h"
 
 namespace {
 

@@ -21,16 +21,16 @@
 #include <set>
 
 #include "WindowTesting.h"
-#include "engine/DistributionText.h"
-#include "engine/QuestionText.h"
-#include "engine/Questions.h"
+#include "engine/text/DistributionText.h"
+#include "engine/text/QuestionText.h"
+#include "engine/questions/Questions.h"
 #include "support/SeparatorCases.h"
-#include "ui/DistributionChart.h"
-#include "ui/DistributionTable.h"
-#include "ui/FindDialog.h"
-#include "ui/HistoryDialog.h"
-#include "ui/IntervalBar.h"
-#include "ui/QtPlatform.h"
+#include "ui/widgets/DistributionChart.h"
+#include "ui/widgets/DistributionTable.h"
+#include "ui/dialogs/FindDialog.h"
+#include "ui/dialogs/HistoryDialog.h"
+#include "ui/widgets/IntervalBar.h"
+#include "ui/qt/QtPlatform.h"
 
 namespace {
 

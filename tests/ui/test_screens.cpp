@@ -23,11 +23,11 @@
 #include <map>
 
 #include "WindowTesting.h"
-#include "ui/AdvancedControls.h"
-#include "ui/DistributionChart.h"
-#include "ui/QtPlatform.h"
-#include "ui/WindowDesign.h"
-#include "ui/WindowGeometry.h"
+#include "ui/pages/AdvancedControls.h"
+#include "ui/widgets/DistributionChart.h"
+#include "ui/qt/QtPlatform.h"
+#include "ui/window/WindowDesign.h"
+#include "ui/window/WindowGeometry.h"
 
 using ui::TPage;
 

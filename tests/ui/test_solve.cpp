@@ -13,7 +13,7 @@
 #include "WindowTesting.h"
 #include "bignum/uBigIntsV3.h"
 #include "platform/EventPump.h"
-#include "ui/QtPlatform.h"
+#include "ui/qt/QtPlatform.h"
 
 using ui::TPage;
 

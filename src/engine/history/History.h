@@ -1,0 +1,64 @@
+// The history of answered questions: one line per Solve or Find, the
+// newest last, at most 1,000 lines while the program runs (the oldest goes
+// first), each with what it takes to put the question back into its page
+// and the panel.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/exact/Probability.h"
+#include "engine/text/QuestionText.h"
+
+namespace engine {
+
+// The inputs of the page the question was asked on: the outcome table on
+// the Bernoulli page, N and K on the urn page, the problem's name and
+// expression (with the probability it gave) on the advanced page.
+struct TPageInputs {
+  TOutcomeTable Table;
+  std::int32_t Items = 0;      // N
+  std::int32_t Successes = 0;  // K
+  std::string ProblemName;
+  std::string Expression;
+  Extended ExpressionValue = 0;
+};
+
+struct THistoryEntry {
+  TQuestionPage Page = TQuestionPage::Bernoulli;
+  std::int32_t Trials = 0;  // n, as the panel is to show it on replay
+  std::int32_t Asked = 0;   // k
+  TConditionSet Conditions;
+  TPageInputs Inputs;
+  std::string Question;  // in words
+  std::string Answer;    // the report ("0.116"), or a find's result ("n = 17")
+  std::string Detail;    // the detail line, or the find's values
+  std::chrono::system_clock::time_point Time;
+};
+
+// "14:03:27  50 trials, p = 1/6, exactly 10 successes: 0.116 (P = 0.1156...)":
+// the local time, two blanks, the question, ": ", the answer trimmed, and the
+// detail in brackets when there is one.
+std::string HistoryLine(const THistoryEntry& entry);
+
+class THistory {
+ public:
+  static constexpr std::size_t kCapacity = 1000;
+
+  void Add(THistoryEntry entry);
+  std::size_t Size() const { return entries_.size(); }
+  // Oldest first.
+  const THistoryEntry& At(std::size_t index) const { return entries_.at(index); }
+  // The lines of the given entries, in the order given, one per "\n"-ended line.
+  std::string CopyText(const std::vector<std::size_t>& indexes) const;
+  void Clear() { entries_.clear(); }
+
+ private:
+  std::deque<THistoryEntry> entries_;
+};
+
+}  // namespace engine

@@ -1,0 +1,318 @@
+// Find n, find k and the range a..b: the searches over a monotone (or
+// once-turning) answer, the target's reading, and the adapters that put
+// the engine's terms behind the searches.
+#include "engine/questions/Questions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "engine/solve/DistributionRows.h"
+#include "engine/laws/LargeDistribution.h"
+#include "valuetext/MathsLib.h"
+#include "platform/Text.h"
+
+namespace engine {
+
+namespace {
+
+// Relative distance within which an answer counts as equal to the target.
+constexpr Extended kTargetTolerance = 1e-14L;
+
+TFindNResult FoundAt(TFindNResult r, std::int32_t n, Extended answer, Extended previous) {
+  r.Found = true;
+  r.N = n;
+  r.Answer = answer;
+  r.Previous = previous;
+  return r;
+}
+
+}  // namespace
+
+std::optional<TTarget> ParseTarget(const std::string& text, platform::IDialogs& dialogs) {
+  std::string number = platform::Trim(text);
+  const bool percent = !number.empty() && number.back() == '%';
+  if (percent) {
+    number.pop_back();
+    number = platform::Trim(number);
+  }
+  Extended value = 0;
+  if (!valuetext::ParseValueText(number, value, dialogs)) return std::nullopt;
+  if (percent) value /= 100;
+  if (!(value > 0 && value < 1)) {
+    dialogs.ShowMessage("The target must lie between 0 and 1 (0% and 100%), neither included");
+    return std::nullopt;
+  }
+  return TTarget{value, platform::Trim(text)};
+}
+
+bool Reaches(Extended answer, Extended target, TDirection direction) {
+  const Extended slack = target * kTargetTolerance;
+  return direction == TDirection::AtLeast ? answer >= target - slack : answer <= target + slack;
+}
+
+TShape AnswerShape(const TConditionSet& c, std::int32_t k) {
+  const int checked = int{c.LessThan} + int{c.Exactly} + int{c.MoreThan};
+  if (checked == 0 || checked == 3) return TShape::Constant;
+  if (checked == 1) {
+    if (c.LessThan) return k == 0 ? TShape::Constant : TShape::Falling;
+    if (c.MoreThan) return TShape::Rising;
+    return k == 0 ? TShape::Falling : TShape::RiseThenFall;
+  }
+  if (!c.MoreThan) return TShape::Falling;                             // at most k
+  if (!c.LessThan) return k == 0 ? TShape::Constant : TShape::Rising;  // at least k
+  return k == 0 ? TShape::Rising : TShape::FallThenRise;               // not exactly k
+}
+
+bool IsMonotone(TShape shape) {
+  return shape != TShape::RiseThenFall && shape != TShape::FallThenRise;
+}
+
+TFindNResult FindN(const TAnswerAt& answerAt, TShape shape, Extended target, TDirection direction,
+                   std::int32_t limit) {
+  TFindNResult none;
+  none.Shape = shape;
+  none.Limit = std::max(limit, 0);
+  if (limit < 1) return none;
+  const auto reaches = [&](Extended v) { return Reaches(v, target, direction); };
+  // The smallest n in (lo, hi] that reaches the target, where the answer is
+  // monotone on lo..hi and lo does not reach it.
+  const auto bisect = [&](std::int32_t lo, Extended loValue, std::int32_t hi) {
+    Extended hiValue = answerAt(hi);
+    if (!reaches(hiValue)) return none;
+    while (hi - lo > 1) {
+      const std::int32_t mid = lo + (hi - lo) / 2;
+      const Extended v = answerAt(mid);
+      if (reaches(v)) {
+        hi = mid;
+        hiValue = v;
+      } else {
+        lo = mid;
+        loValue = v;
+      }
+    }
+    return FoundAt(none, hi, hiValue, loValue);
+  };
+
+  Extended previous = answerAt(0);
+  if (IsMonotone(shape)) {
+    const Extended first = answerAt(1);
+    if (reaches(first)) return FoundAt(none, 1, first, previous);
+    return limit == 1 ? none : bisect(1, first, limit);
+  }
+  // One turn: every n is tried up to it; from the turn on the answer moves
+  // one way only.
+  for (std::int32_t n = 1; n <= limit; ++n) {
+    const Extended v = answerAt(n);
+    if (reaches(v)) return FoundAt(none, n, v, previous);
+    const bool turned = shape == TShape::RiseThenFall ? v < previous : v > previous;
+    if (turned) return n == limit ? none : bisect(n, v, limit);
+    previous = v;
+  }
+  return none;
+}
+
+TFindKResult FindK(const TClassesAt& classesAt, std::int32_t n, Extended target) {
+  TFindKResult r;
+  const auto atMost = [&](std::int32_t k) {
+    const TClassValues c = classesAt(n, k);
+    return c.LessThan + c.Exactly;
+  };
+  const auto atLeast = [&](std::int32_t k) {
+    const TClassValues c = classesAt(n, k);
+    return c.Exactly + c.MoreThan;
+  };
+  // Smallest k with P(X <= k) >= t: below lo none qualifies, hi does.
+  std::int32_t lo = -1;
+  std::int32_t hi = n;
+  Extended hiValue = -1;
+  while (hi - lo > 1) {
+    const std::int32_t mid = lo + (hi - lo) / 2;
+    const Extended v = atMost(mid);
+    if (Reaches(v, target, TDirection::AtLeast)) {
+      hi = mid;
+      hiValue = v;
+    } else {
+      lo = mid;
+    }
+  }
+  r.AtMostK = hi;
+  r.AtMostP = hiValue >= 0 ? hiValue : atMost(hi);
+  // Largest k with P(X >= k) >= t: lo qualifies, from hi on none does.
+  lo = 0;
+  hi = n + 1;
+  Extended loValue = -1;
+  while (hi - lo > 1) {
+    const std::int32_t mid = lo + (hi - lo) / 2;
+    const Extended v = atLeast(mid);
+    if (Reaches(v, target, TDirection::AtLeast)) {
+      lo = mid;
+      loValue = v;
+    } else {
+      hi = mid;
+    }
+  }
+  r.AtLeastK = lo;
+  r.AtLeastP = loValue >= 0 ? loValue : atLeast(lo);
+  return r;
+}
+
+namespace {
+
+// The second path's law for p taken into [0, 1].
+TLargeLaw BinomialLaw(std::int32_t n, Extended p) {
+  return TLargeLaw::Binomial(n, std::clamp<Extended>(p, 0, 1));
+}
+
+}  // namespace
+
+TClassesAt BernoulliClassesAt(Extended p, platform::IDialogs& dialogs) {
+  return [p, &dialogs](std::int32_t n, std::int32_t k) {
+    if (n <= kSmallTrials) return RepeatedTrialClasses(n, k, p, dialogs);
+    return LargeClasses(BinomialLaw(n, p), k);
+  };
+}
+
+TClassesAt UrnClassesAt(std::int32_t N, std::int32_t K, platform::IDialogs& dialogs) {
+  return [N, K, &dialogs](std::int32_t n, std::int32_t k) {
+    // The search asks only for n <= N of an urn that exists; a refused urn
+    // (its message already shown) has no classes to add.
+    if (N <= kSmallPopulation)
+      return HypergeometricClasses(N, K, n, k, dialogs).value_or(TClassValues{});
+    return LargeClasses(TLargeLaw::Hypergeometric(N, K, n), k);
+  };
+}
+
+TAnswerAt AnswerAt(TClassesAt classesAt, const TConditionSet& conditions, std::int32_t k) {
+  return [classesAt = std::move(classesAt), conditions, k](std::int32_t n) {
+    return Answer(classesAt(n, k), conditions);
+  };
+}
+
+namespace {
+
+// "exactly k" is the term, "not exactly k" its complement; nullopt for the
+// other condition sets.
+std::optional<bool> TermOnly(const TConditionSet& c) {
+  if (c.Exactly && !c.LessThan && !c.MoreThan) return false;
+  if (!c.Exactly && c.LessThan && c.MoreThan) return true;
+  return std::nullopt;
+}
+
+// P(X = k) along n = first, first + 1, ...: each call for the n after the
+// last one takes one step of the ratio P_n / P_(n-1), so a walk over a
+// million n costs a multiplication each; any other n, and every 1024th
+// step (so that the rounding of the steps cannot build up), is evaluated
+// afresh.
+class TTermWalk {
+ public:
+  template <class Direct, class Ratio>
+  TTermWalk(Direct direct, Ratio ratio) : direct_(std::move(direct)), ratio_(std::move(ratio)) {}
+
+  Extended At(std::int32_t n) {
+    constexpr std::int32_t kFreshEvery = 1024;
+    if (n == last_ + 1 && value_ > 0 && n % kFreshEvery != 0) {
+      value_ *= ratio_(n);
+    } else {
+      value_ = direct_(n);
+    }
+    last_ = n;
+    return value_;
+  }
+
+ private:
+  std::function<Extended(std::int32_t)> direct_;
+  std::function<Extended(std::int32_t)> ratio_;
+  std::int32_t last_ = -2;
+  Extended value_ = 0;
+};
+
+TAnswerAt TermAnswer(TAnswerAt panel, std::int32_t panelLimit, std::shared_ptr<TTermWalk> walk,
+                     bool complement) {
+  return
+      [panel = std::move(panel), panelLimit, walk = std::move(walk), complement](std::int32_t n) {
+        if (n <= panelLimit) return panel(n);
+        const Extended term = walk->At(n);
+        return complement ? 1 - term : term;
+      };
+}
+
+}  // namespace
+
+TAnswerAt BernoulliAnswerAt(Extended p, const TConditionSet& conditions, std::int32_t k,
+                            platform::IDialogs& dialogs) {
+  const std::optional<bool> complement = TermOnly(conditions);
+  TAnswerAt general = AnswerAt(BernoulliClassesAt(p, dialogs), conditions, k);
+  if (!complement) return general;
+  const Extended q = 1 - std::clamp<Extended>(p, 0, 1);
+  // P_n(k) / P_(n-1)(k) = n q / (n - k) for n > k.
+  auto walk = std::make_shared<TTermWalk>(
+      [p, k](std::int32_t n) { return BinomialLaw(n, p).Term(k); },
+      [q, k](std::int32_t n) { return static_cast<Extended>(n) * q / (n - k); });
+  return TermAnswer(std::move(general), kSmallTrials, std::move(walk), *complement);
+}
+
+TAnswerAt UrnAnswerAt(std::int32_t N, std::int32_t K, const TConditionSet& conditions,
+                      std::int32_t k, platform::IDialogs& dialogs) {
+  const std::optional<bool> complement = TermOnly(conditions);
+  TAnswerAt general = AnswerAt(UrnClassesAt(N, K, dialogs), conditions, k);
+  if (!complement || N <= kSmallPopulation) return general;
+  // P_n(k) / P_(n-1)(k) = (N - K - n + k + 1) n / ((n - k) (N - n + 1)) for
+  // n > k, where C(N - K, n - k) / C(N, n) is the part that changes.
+  const Extended failures = static_cast<Extended>(N) - K;
+  auto walk = std::make_shared<TTermWalk>(
+      [N, K, k](std::int32_t n) { return TLargeLaw::Hypergeometric(N, K, n).Term(k); },
+      [N, k, failures](std::int32_t n) {
+        return (failures - n + k + 1) * n / (static_cast<Extended>(n - k) * (N - n + 1));
+      });
+  return TermAnswer(std::move(general), -1, std::move(walk), *complement);
+}
+
+TFindNResult FindTrials(const TQuestion& q, Extended target, TDirection direction,
+                        std::int32_t limit, platform::IDialogs& dialogs) {
+  const TShape shape = AnswerShape(q.Conditions, q.Asked);
+  if (q.Page == TQuestionPage::Urn) {
+    return FindN(UrnAnswerAt(q.Items, q.Successes, q.Conditions, q.Asked, dialogs), shape, target,
+                 direction, std::min(limit, q.Items));
+  }
+  return FindN(BernoulliAnswerAt(q.P, q.Conditions, q.Asked, dialogs), shape, target, direction,
+               limit);
+}
+
+TFindKResult FindSuccesses(const TQuestion& q, Extended target, platform::IDialogs& dialogs) {
+  if (q.Page == TQuestionPage::Urn) {
+    return FindK(UrnClassesAt(q.Items, q.Successes, dialogs), q.Trials, target);
+  }
+  return FindK(BernoulliClassesAt(q.P, dialogs), q.Trials, target);
+}
+
+std::pair<std::int32_t, std::int32_t> IntervalLimits(const TDistribution& distribution) {
+  if (distribution.Rows.empty()) return {0, -1};
+  if (distribution.Law && distribution.Trials <= kEveryRowUpTo) return {0, distribution.Trials};
+  return {distribution.Rows.front().I, distribution.Rows.back().I};
+}
+
+Extended IntervalProbability(const TDistribution& distribution, std::int32_t a, std::int32_t b) {
+  const auto [first, last] = IntervalLimits(distribution);
+  a = std::max(a, first);
+  b = std::min(b, last);
+  // The listing gives the rows beyond the shown range too, where it lists
+  // them one by one; summary rows are never part of a range.
+  const TDistributionRows listed(distribution);
+  // Neumaier's compensated sum: the low digits each addition drops are kept
+  // apart and added back at the end.
+  Extended sum = 0;
+  Extended compensation = 0;
+  for (std::int32_t r = 0; r < listed.Count(); ++r) {
+    const TListedRow row = listed.Row(r);
+    if (row.Summary || row.Values.I < a || row.Values.I > b) continue;
+    const Extended x = row.Values.Probability;
+    const Extended t = sum + x;
+    compensation += std::fabs(sum) >= std::fabs(x) ? (sum - t) + x : (x - t) + sum;
+    sum = t;
+  }
+  return sum + compensation;
+}
+
+}  // namespace engine

@@ -1,0 +1,401 @@
+// The Advanced Problems page: its controls at their design places and their
+// names, its handlers, and its actions.
+#include "ui/pages/AdvancedPage.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/text/DistributionText.h"
+#include "library/IniFile.h"
+#include "library/ProblemFolder.h"
+#include "library/ProblemLibrary.h"
+#include "parser/UParser10.h"
+#include "platform/Errors.h"
+#include "platform/Format.h"
+#include "ui/pages/AdvancedControls.h"
+#include "ui/pages/AdvancedProblemView.h"
+#include "ui/window/Panel.h"
+#include "ui/qt/QtPlatform.h"
+#include "ui/pages/RationaleMemo.h"
+#include "ui/window/U_Quorix2.h"
+#include "ui/window/WindowDesign.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int Memo1Height = 145;
+constexpr int ProblemlistRowHeight = 19;
+constexpr int ProblemlistHeight = 99;
+constexpr char PageObjectName[] = "AdvancedPage";
+
+constexpr char NoResultCaption[] = "Probability for single trial =";
+constexpr char ExpressionChangedCaption[] = "Probability for a single trial =";
+constexpr char ResultFormat[] = "Probability for single trial = %6.4f";
+constexpr char ZeroProbabilityWarning[] =
+    "Probability of a single trial is zero,\rbe sure to click the appropriate \"Solve Single "
+    "Trial\" button above first.";
+constexpr char RangeMessageStart[] =
+    "The probability for one trial must lie between 0 and 1; this expression gives ";
+// The result labels end this far left of "Save this problem", so that a
+// long value is cut there rather than run under the buttons.
+constexpr int ResultGap = 8;
+constexpr int DetailPixels = 13;
+
+// A label at its design place, as wide as its text.
+template <class Label>
+Label* PlaceLabel(Label* label, int x, int y, const QFont& font) {
+  label->setFont(font);
+  label->move(x, y);
+  label->adjustSize();
+  return label;
+}
+
+}  // namespace
+
+std::optional<std::string> OneTrialRangeMessage(Extended p) {
+  if (std::isfinite(p) && p >= 0 && p <= 1) return std::nullopt;
+  if (!std::isfinite(p)) return std::string(RangeMessageStart) + "no finite number";
+  // A count (Combo(52,5)) reads best whole; anything else to 10 digits.
+  if (p == std::trunc(p) && std::fabs(p) < 1e18L) {
+    return RangeMessageStart + std::to_string(static_cast<long long>(p));
+  }
+  return RangeMessageStart + engine::FormatSignificant(p, 10);
+}
+
+QString AdvancedText() {
+  return QStringLiteral(
+      "No small set of templates covers every probability problem, so this page offers a "
+      "general expression parser: write the probability as the number of successes over the "
+      "number of equally likely outcomes of one trial.  In expressions \"Fact\" is the factorial "
+      "and \"Combo\" the number of combinations; in the rationale \"n!\" stands for "
+      "\"Fact(n)\" and \"nCk\" for \"Combo(n,k)\".\n"
+      "The Description, Probability and Rationale of a problem may be edited and saved, and "
+      "\"More options...\" copies, renames, creates or deletes problems.  \"Solve for one "
+      "trial\" evaluates the expression; the Solve button at the bottom of the page then computes "
+      "repeated trials for any of the problems.");
+}
+
+template <class Handler>
+void TAdvancedPage::Guarded(Handler&& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ShowApplicationError(panel_.Dialogs(), error);
+  }
+}
+
+TAdvancedPage::TAdvancedPage(QWidget* sheet, IPanel& panel, TAdvancedPageOptions options)
+    // The first child of the sheet: it goes before the controls it works on.
+    : QObject(sheet),
+      panel_(panel),
+      options_(std::move(options)),
+      view_(std::make_unique<TAdvancedProblemView>(*this, panel)) {
+  setObjectName(PageObjectName);
+  if (!options_.ScreenSize) {
+    options_.ScreenSize = [] {
+      const QScreen* screen = QGuiApplication::primaryScreen();
+      return screen ? screen->size() : QSize();
+    };
+  }
+  BuildControls(sheet);
+  NameControls();
+  Connect();
+}
+
+TAdvancedPage::~TAdvancedPage() = default;
+
+void TAdvancedPage::BuildControls(QWidget* sheet) {
+  const QFont arial17 = DesignFont(TDesignFamily::Arial, 17);
+  const QFont sans17 = DesignFont(TDesignFamily::MSSansSerif, 17);
+  const QFont boldSans17 = DesignFont(TDesignFamily::MSSansSerif, 17, true);
+
+  Memo1 = Named(new QPlainTextEdit(AdvancedText(), sheet), "Memo1");
+  Memo1->setReadOnly(true);
+  Memo1->setFont(arial17);
+  Memo1->setFixedHeight(Memo1Height);
+  SetMemoColors(Memo1);
+
+  Problemlist = Named(new TListBox(ProblemlistRowHeight, sheet), "Problemlist");
+  Problemlist->setFont(arial17);
+  // Whole rows only: the box is as high as the rows that fit in 99 pixels.
+  const int frame = 2 * Problemlist->frameWidth();
+  Problemlist->setFixedHeight(
+      (ProblemlistHeight - frame) / ProblemlistRowHeight * ProblemlistRowHeight + frame);
+  Problemlist->setContextMenuPolicy(Qt::CustomContextMenu);
+
+  auto* layout = new QVBoxLayout(sheet);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(Memo1);
+  layout->addWidget(Problemlist);
+  layout->addStretch(1);
+
+  // The frame and everything in it stand where the page was designed.
+  GroupBox1 = Named(new QGroupBox(library::kNoProblemCaption, sheet), "GroupBox1");
+  GroupBox1->setFont(boldSans17);
+  GroupBox1->setGeometry(18, 264, 927, 265);
+
+  Label8 = PlaceLabel(Named(new QLabel("Description", GroupBox1), "Label8"), 11, 30, arial17);
+  DescEdt = Named(new QLineEdit("DescEdt", GroupBox1), "DescEdt");
+  DescEdt->setGeometry(104, 24, 745, 28);
+  Label6 = PlaceLabel(Named(new TClickLabel("Probability=", GroupBox1), "Label6"), 11, 70, arial17);
+  ExpressionEdt = Named(new QLineEdit("ExpressionEdt", GroupBox1), "ExpressionEdt");
+  ExpressionEdt->setGeometry(106, 66, 671, 28);
+  // A value is stored and read back whole up to this many characters.
+  DescEdt->setMaxLength(static_cast<int>(library::kMaxValueLength));
+  ExpressionEdt->setMaxLength(static_cast<int>(library::kMaxValueLength));
+  Label7 =
+      PlaceLabel(Named(new QLabel("Rationale for the Probability expression", GroupBox1), "Label7"),
+                 8, 100, sans17);
+  RationaleMemo = Named(new TRationaleMemo("RationaleMemo", GroupBox1), "RationaleMemo");
+  RationaleMemo->setGeometry(8, 120, 889, 89);
+  RationaleMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  RationaleMemo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  RationaleMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  RationaleMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Solve1Btn = Named(new QPushButton("Solve for one trial", GroupBox1), "Solve1Btn");
+  Solve1Btn->setGeometry(8, 221, 153, 30);
+  Label10 = Named(new QLabel(NoResultCaption, GroupBox1), "Label10");
+  Label10->setGeometry(202, 226, 213, 20);
+  TrialDetailLbl = Named(new QLabel(GroupBox1), "TrialDetailLbl");
+  TrialDetailLbl->setFont(DesignFont(TDesignFamily::Arial, DetailPixels));
+  TrialDetailLbl->move(202, 247);
+  TrialDetailLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  SaveBBtn = Named(new QPushButton("Save this problem", GroupBox1), "SaveBBtn");
+  SaveBBtn->setGeometry(512, 221, 161, 30);
+  OptionBtn = Named(new QPushButton("More options...", GroupBox1), "OptionBtn");
+  OptionBtn->setGeometry(688, 221, 145, 30);
+  SetLabel10(NoResultCaption);
+
+  PopupMenu1 = Named(new QMenu(Problemlist), "PopupMenu1");
+  // Each caption carries the accelerator marker in front of its first
+  // letter; the four first letters differ.
+  PopupDelete = Named(PopupMenu1->addAction("&Delete current"), "PopupDelete");
+  PopupSave = Named(PopupMenu1->addAction("&Save copy  as..."), "PopupSave");
+  PopupRename = Named(PopupMenu1->addAction("&Rename..."), "PopupRename");
+  PopupInsert = Named(PopupMenu1->addAction("&Insert new..."), "PopupInsert");
+  PopupOpenFolder = Named(PopupMenu1->addAction("&Open library folder"), "PopupOpenFolder");
+  QFont itemFont = PopupMenu1->font();
+  itemFont.setBold(true);
+  itemFont.setPointSize(9);
+  auto* style = new TOwnerDrawMenuStyle(
+      itemFont, [this](QAction* item, QPainter& canvas, const QRect& rect, bool selected) {
+        PopupDrawItem(item, canvas, rect, selected);
+      });
+  style->setParent(PopupMenu1);
+  PopupMenu1->setStyle(style);
+}
+
+void TAdvancedPage::NameControls() {
+  // Without, a screen reader would give the three editors the frame's
+  // caption, "Problem name here", all alike.
+  Memo1->setAccessibleName("About advanced problems");
+  Problemlist->setAccessibleName("Problems");
+  DescEdt->setAccessibleName(Label8->text().trimmed());
+  ExpressionEdt->setAccessibleName(Label6->text().trimmed());
+  RationaleMemo->setAccessibleName(Label7->text().trimmed());
+}
+
+void TAdvancedPage::Connect() {
+  Problemlist->OnClick = [this] {
+    Guarded([this] {
+      if (Problems) Problems->ProblemlistClick();
+    });
+  };
+  connect(Problemlist, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+    PopupMenu1->popup(Problemlist->viewport()->mapToGlobal(point));
+  });
+  connect(DescEdt, &QLineEdit::textChanged, this,
+          [this] { Guarded([this] { ProblemChanged(library::TEditor::DescEdt); }); });
+  connect(ExpressionEdt, &QLineEdit::textChanged, this,
+          [this] { Guarded([this] { ProblemChanged(library::TEditor::ExpressionEdt); }); });
+  connect(RationaleMemo, &QPlainTextEdit::textChanged, this,
+          [this] { Guarded([this] { ProblemChanged(library::TEditor::RationaleMemo); }); });
+  Label6->OnClick = [this] { Guarded([this] { EquationChanged(); }); };
+  connect(Solve1Btn, &QPushButton::clicked, this,
+          [this] { Guarded([this] { Solve1BtnClick(); }); });
+  connect(OptionBtn, &QPushButton::clicked, this,
+          [this] { Guarded([this] { OptionBtnClick(); }); });
+  // Without a problem library (before the first activation) the buttons and
+  // the menu have nothing to work on.
+  const auto onLibrary = [this](void (library::TProblemLibrary::*operation)()) {
+    return [this, operation] {
+      Guarded([this, operation] {
+        if (Problems) (Problems.get()->*operation)();
+      });
+    };
+  };
+  connect(SaveBBtn, &QPushButton::clicked, this,
+          onLibrary(&library::TProblemLibrary::SaveBtnClick));
+  connect(PopupDelete, &QAction::triggered, this,
+          onLibrary(&library::TProblemLibrary::PopupDeleteClick));
+  connect(PopupSave, &QAction::triggered, this,
+          onLibrary(&library::TProblemLibrary::PopupSaveClick));
+  connect(PopupRename, &QAction::triggered, this,
+          onLibrary(&library::TProblemLibrary::PopupRenameClick));
+  connect(PopupInsert, &QAction::triggered, this,
+          onLibrary(&library::TProblemLibrary::PopupInsertClick));
+  connect(PopupOpenFolder, &QAction::triggered, this,
+          [this] { Guarded([this] { PopupOpenFolderClick(); }); });
+}
+
+// ---- Handlers ------------------------------------------------------------------------
+
+void TAdvancedPage::SetLabel10(const std::string& caption, const std::string& detail) {
+  const int widest = SaveBBtn->x() - ResultGap - Label10->x();
+  for (const auto& [label, text] :
+       {std::pair{Label10, caption}, std::pair{TrialDetailLbl, detail}}) {
+    label->setText(ToQt(text));
+    label->adjustSize();
+    // Cut at the buttons; the tip shows the whole text.
+    const bool cut = label->width() > widest;
+    if (cut) label->resize(widest, label->height());
+    label->setToolTip(cut ? label->text() : QString());
+  }
+}
+
+void TAdvancedPage::SetTrialProb(Extended p) {
+  AdvancedTrialProb = p;
+  panel_.SingleTrialChanged(p);
+}
+
+void TAdvancedPage::Solve1BtnClick() {
+  if (!Parser) platform::RaiseAssertion("expression evaluated before the start-up", "AdvancedPage");
+  std::string expression = FromQt(ExpressionEdt->text());
+  std::erase(expression, ' ');
+  Parser->SetExpression(expression);
+  // A fault raised here leaves the probability and its caption as they were.
+  const Extended value = Parser->Value();
+  SetTrialProb(value);
+  // The detail line's own words for an answer that is only a probability.
+  engine::TDistribution alone;
+  alone.Answer = value;
+  SetLabel10(platform::FormatFloat(ResultFormat, value), engine::DetailLine(alone));
+  if (const auto refusal = OneTrialRangeMessage(value)) panel_.Dialogs().ShowMessage(*refusal);
+}
+
+void TAdvancedPage::ProblemChanged(library::TEditor Sender) {
+  // The library's share ends, for the expression editor, in the page's own
+  // share (ExpressionChanged).
+  if (Problems) {
+    Problems->ProblemChanged(Sender);
+  } else if (Sender == library::TEditor::ExpressionEdt) {
+    ExpressionChanged();
+  }
+}
+
+void TAdvancedPage::ExpressionChanged() {
+  SetLabel10(ExpressionChangedCaption);
+  SetTrialProb(0);
+}
+
+void TAdvancedPage::EquationChanged() {
+  SetTrialProb(0);
+}
+
+QPoint TAdvancedPage::OptionMenuPoint() const {
+  const QSize screen = options_.ScreenSize();
+  // Integer division truncates toward zero.
+  return {(screen.width() - 50) / 2, (screen.height() - 50) / 2};
+}
+
+void TAdvancedPage::OptionBtnClick() {
+  PopupMenu1->popup(OptionMenuPoint());
+}
+
+void TAdvancedPage::PopupOpenFolderClick() {
+  // Before the first activation no folder is decided yet.
+  if (problemFolder_.empty()) return;
+  QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(problemFolder_)));
+}
+
+void TAdvancedPage::PopupDrawItem(QAction* Sender, QPainter& ACanvas, const QRect& ARect,
+                                  bool Selected) {
+  const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+  ACanvas.fillRect(ARect, buttonFace);
+  QFont font = ACanvas.font();
+  font.setBold(true);
+  font.setPointSize(9);
+  ACanvas.setFont(font);
+  // The pen mode would only matter for lines drawn with the pen; none is.
+  const QColor brush = Selected ? QColor(Qt::blue) : buttonFace;
+  const QColor text = Selected ? QColor(Qt::white) : QColor(Qt::black);
+  // The caption without the accelerator marker in front of its first letter.
+  const QString caption = Sender->text().mid(1);
+  const QFontMetrics metrics(font, ACanvas.device());
+  const QRect textRect(ARect.topLeft() + QPoint(2, 2),
+                       QSize(metrics.horizontalAdvance(caption), metrics.height()));
+  // The text's own background takes the brush colour.
+  ACanvas.fillRect(textRect, brush);
+  ACanvas.setPen(text);
+  ACanvas.drawText(textRect.left(), textRect.top() + metrics.ascent(), caption);
+}
+
+// ---- Actions ------------------------------------------------------------------------
+
+void TAdvancedPage::StartupAction() {
+  Parser = std::make_unique<TExParser>();
+}
+
+void TAdvancedPage::LibraryStartupAction() {
+  // Runs after the first activation has set the program's folder.
+  problemFolder_ = options_.ProblemFolder.empty()
+                       ? library::ChooseProblemFolder(panel_.ProgramFolderPath())
+                       : options_.ProblemFolder;
+  Problems = std::make_unique<library::TProblemLibrary>(*view_, panel_.Dialogs(), problemFolder_);
+}
+
+void TAdvancedPage::EntryAction() {
+  if (Problems) Problems->PageEntryAction();
+}
+
+void TAdvancedPage::SolveAction() {
+  if (const auto refusal = OneTrialRangeMessage(AdvancedTrialProb)) {
+    panel_.Dialogs().ShowMessage(*refusal);
+    return;
+  }
+  if (AdvancedTrialProb == 0) panel_.Dialogs().ShowMessage(ZeroProbabilityWarning);
+  panel_.SolveForProbability(AdvancedTrialProb);
+}
+
+bool TAdvancedPage::CloseQuestion() {
+  return Problems ? Problems->CloseQuestion() : true;
+}
+
+void TAdvancedPage::CloseAction() {
+  if (Problems) Problems->CloseAction();
+}
+
+// ---- Installation -----------------------------------------------------------------------
+
+TAdvancedPage& InstallAdvancedPage(TForm1& form, TAdvancedPageOptions options) {
+  auto* page = new TAdvancedPage(form.AdvancedSheet, form, std::move(options));
+  form.AdvancedPage = page;
+  TActionPoints& actions = form.Actions();
+  // After the Bernoulli page's start-up action, which the window added.
+  actions.AddStartup([page] { page->StartupAction(); });
+  actions.AddStartup([page] { page->LibraryStartupAction(); });
+  actions.SetEntry(TPage::Advanced, [page] { page->EntryAction(); });
+  actions.SetSolve(TPage::Advanced, [page] { page->SolveAction(); });
+  actions.SetCloseQuestion([page] { return page->CloseQuestion(); });
+  actions.SetCloseAction([page] { page->CloseAction(); });
+  return *page;
+}
+
+TAdvancedPage* AdvancedPageOf(const TForm1& form) {
+  return form.AdvancedPage;
+}
+
+}  // namespace ui

@@ -1,0 +1,184 @@
+// The Advanced Problems page: a library of named problems, each with a
+// description, a probability expression and the rationale behind it, and the
+// evaluation of the expression as the single-trial probability that the
+// repeated-trials panel works with.
+//
+// TAdvancedPage builds the page's controls on the window's AdvancedSheet,
+// names them for screen readers, and reaches the rest of the window only
+// through IPanel (Panel.h). The problem library (library::TProblemLibrary)
+// works on the page through its view (AdvancedProblemView.h). The page owns
+// the expression parser, the view and the library object, and is owned by
+// the sheet, so it goes with the window. InstallAdvancedPage plugs its
+// actions into the window's action points.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "library/ProblemPage.h"
+#include "platform/Extended.h"
+#include "ui/pages/RationaleMemo.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPainter;
+class QPlainTextEdit;
+class QPushButton;
+class QRect;
+class TExParser;
+class TForm1;
+class QWidget;
+
+namespace library {
+class TProblemLibrary;
+}
+
+namespace ui {
+
+class IPanel;
+class TAdvancedProblemView;
+class TClickLabel;
+class TListBox;
+
+struct TAdvancedPageOptions {
+  // The folder that holds the problem file and its backups, ending in "/";
+  // empty for the one library::ChooseProblemFolder picks for the program.
+  std::string ProblemFolder;
+  // The screen's size in pixels; the primary screen's when unset.
+  std::function<QSize()> ScreenSize;
+};
+
+class TAdvancedPage : public QObject {
+ public:
+  // Builds the page's controls on `sheet`, which owns the page.
+  TAdvancedPage(QWidget* sheet, IPanel& panel, TAdvancedPageOptions options);
+  ~TAdvancedPage() override;
+  TAdvancedPage(const TAdvancedPage&) = delete;
+  TAdvancedPage& operator=(const TAdvancedPage&) = delete;
+
+  // ---- Fields ----
+  // Created by the page's start-up action.
+  std::unique_ptr<TExParser> Parser;
+  // The single-trial probability of the problem on show; 0 while none has
+  // been computed since the expression last changed.
+  Extended AdvancedTrialProb = 0;
+  // The problem file and the list operations, created by the problem
+  // library's start-up action, once the program's folder is known.
+  std::unique_ptr<library::TProblemLibrary> Problems;
+
+  // ---- Controls ----
+  QPlainTextEdit* Memo1;
+  TListBox* Problemlist;
+  QGroupBox* GroupBox1;
+  QLabel* Label8;
+  QLineEdit* DescEdt;
+  TClickLabel* Label6;
+  QLineEdit* ExpressionEdt;
+  QLabel* Label7;
+  TRationaleMemo* RationaleMemo;
+  QPushButton* Solve1Btn;
+  QLabel* Label10;
+  // Under Label10: the probability to 10 significant digits, with "about 1
+  // in N" when it is small, as the panel's detail line says it.
+  QLabel* TrialDetailLbl;
+  QPushButton* SaveBBtn;
+  QPushButton* OptionBtn;
+  QMenu* PopupMenu1;
+  QAction* PopupDelete;
+  QAction* PopupSave;
+  QAction* PopupRename;
+  QAction* PopupInsert;
+  // Opens the problem folder in the file manager.
+  QAction* PopupOpenFolder;
+
+  // ---- Handlers ----
+  // "Solve for one trial": evaluates the expression on show, blanks removed.
+  // A faulty expression raises the parser's error and changes nothing. A
+  // value that is no probability is shown and named in a message; the
+  // panel's Solve then refuses it with the same message.
+  void Solve1BtnClick();
+  // The change rule of DescEdt, ExpressionEdt and RationaleMemo.
+  void ProblemChanged(library::TEditor Sender);
+  // A click on "Probability=".
+  void EquationChanged();
+  // "More options...": pops up the menu near the middle of the screen.
+  void OptionBtnClick();
+  // Draws one item of PopupMenu1.
+  void PopupDrawItem(QAction* Sender, QPainter& ACanvas, const QRect& ARect, bool Selected);
+  // "Open library folder": shows the folder of the problem file and its
+  // backups in the desktop's file manager.
+  void PopupOpenFolderClick();
+  // Where OptionBtnClick pops up the menu: ((screen width - 50) div 2,
+  // (screen height - 50) div 2).
+  QPoint OptionMenuPoint() const;
+
+  // ---- Actions at the window's action points ----
+  void StartupAction();
+  void LibraryStartupAction();
+  void EntryAction();
+  void SolveAction();
+  bool CloseQuestion();
+  void CloseAction();
+
+  // The page's own share of the change rule for ExpressionEdt.
+  void ExpressionChanged();
+
+  // The page as the problem library sees it.
+  TAdvancedProblemView& ProblemView() { return *view_; }
+  const TAdvancedProblemView& ProblemView() const { return *view_; }
+
+  // The folder of the problem file and its backups, ending in "/": the
+  // options' folder, or else the one library::ChooseProblemFolder picks for
+  // the program's folder (beside the program for a portable copy, the
+  // user's data folder for an installed one). Decided once, at the problem
+  // library's start-up action, which may create and seed the user's folder;
+  // "" before.
+  const std::string& ProblemFolder() const { return problemFolder_; }
+
+ private:
+  void BuildControls(QWidget* sheet);
+  // Gives the controls that a screen reader could not name otherwise the
+  // name of the label beside them or of what they hold.
+  void NameControls();
+  void Connect();
+  // Runs a handler; an error it does not catch goes to the application's
+  // error display.
+  template <class Handler>
+  void Guarded(Handler&& handler);
+  void SetLabel10(const std::string& caption, const std::string& detail = {});
+  // Sets AdvancedTrialProb and tells the panel.
+  void SetTrialProb(Extended p);
+
+  IPanel& panel_;
+  TAdvancedPageOptions options_;
+  std::unique_ptr<TAdvancedProblemView> view_;
+  std::string problemFolder_;
+};
+
+// Builds the page on the window and registers its actions: the start-up
+// actions (the parser, then the problem library), the page's entry and Solve
+// actions, the close question and the close action. Call it before the
+// window is first shown.
+TAdvancedPage& InstallAdvancedPage(TForm1& form, TAdvancedPageOptions options = {});
+
+// The page installed on `form`, or nullptr.
+TAdvancedPage* AdvancedPageOf(const TForm1& form);
+
+// The explanatory text of Memo1.
+QString AdvancedText();
+
+// The message for a single-trial probability outside [0, 1] or not finite,
+// naming the value: "The probability for one trial must lie between 0 and
+// 1; this expression gives 2598960". nullopt for a probability.
+std::optional<std::string> OneTrialRangeMessage(Extended p);
+
+}  // namespace ui

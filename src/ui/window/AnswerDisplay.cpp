@@ -1,0 +1,177 @@
+// Each page's last answer on the panel: the report, the detail line, the
+// chart and the open table of the page on show, the question each answers,
+// and the grey of an answer whose inputs have changed since (members of
+// TForm1; the handlers that ask are in U_Quorix2.cpp).
+#include <QGraphicsEffect>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "engine/text/DistributionText.h"
+#include "ui/widgets/DistributionChart.h"
+#include "ui/widgets/DistributionTable.h"
+#include "ui/qt/QtPlatform.h"
+#include "ui/pages/Samples.h"
+#include "ui/window/U_Quorix2.h"
+#include "ui/window/WindowDesign.h"
+
+using ui::GridRows;
+using ui::TPage;
+
+QStringList TForm1::CurrentQuestion(TPage page) const {
+  // Texts as the controls hold them: copies of Qt's shared strings, cheap
+  // enough to take on every Solve.
+  const engine::TConditionSet conditions = ReadConditions();
+  QStringList question = {Edit2->text(), Edit3->text(),
+                          QString("%1%2%3")
+                              .arg(conditions.LessThan ? 'L' : '-')
+                              .arg(conditions.Exactly ? 'E' : '-')
+                              .arg(conditions.MoreThan ? 'M' : '-')};
+  switch (page) {
+    case TPage::Bernoulli:
+      question.reserve(question.size() + 1 + qsizetype{GridRows} * StringGrid2->ColCount());
+      question << QString::number(StringGrid2->ColCount());
+      for (int col = 0; col < StringGrid2->ColCount(); ++col) {
+        for (int row = 0; row < GridRows; ++row) question << StringGrid2->Cells(col, row);
+      }
+      break;
+    case TPage::Hypergeometric:
+      question << Edit4->text() << Edit1->text();
+      break;
+    case TPage::Advanced:
+      // Every bit of the probability: an answer for a neighbouring value is
+      // another answer.
+      question << QString::asprintf("%La", singleTrial_);
+      break;
+    case TPage::Intro:
+      break;
+  }
+  return question;
+}
+
+void TForm1::ShowReport(const engine::TClassValues& classes,
+                        const engine::TConditionSet& conditions) {
+  TPageAnswer answer;
+  answer.Report = ui::ToQt(engine::Report(engine::Answer(classes, conditions)));
+  GiveAnswer(std::move(answer));
+}
+
+void TForm1::ShowDistribution(engine::TDistribution distribution, const QString& question) {
+  TPageAnswer answer;
+  answer.Report = ui::ToQt(engine::Report(distribution.Answer));
+  answer.Distribution = std::move(distribution);
+  answer.Heading = question;
+  GiveAnswer(std::move(answer));
+}
+
+TPage TForm1::AnsweringPage() const {
+  // Outside a Solve (a page calling the panel on its own) the answer is the
+  // page on show's, for the inputs on show.
+  return solving_.empty() ? ActivePage() : solving_.back().Page;
+}
+
+void TForm1::GiveAnswer(TPageAnswer answer) {
+  const TPage page = AnsweringPage();
+  answer.Given = true;
+  answer.Question = solving_.empty() ? CurrentQuestion(page) : solving_.back().Question;
+  answer.AskedAt = solving_.empty() ? inputChanges_ : solving_.back().AskedAt;
+  answers_[static_cast<std::size_t>(page)] = std::move(answer);
+  ++answersGiven_;
+  if (page == ActivePage()) ShowPageAnswer();
+}
+
+void TForm1::Answered(const engine::TQuestion& asked) {
+  TPageAnswer& answer = answers_[static_cast<std::size_t>(AnsweringPage())];
+  answer.Asked = asked;
+  Remember(asked, ui::FromQt(answer.Report),
+           answer.Distribution ? engine::DetailLine(*answer.Distribution) : std::string());
+}
+
+void TForm1::ClearAnswer(TPage page) {
+  answers_[static_cast<std::size_t>(page)] = TPageAnswer();
+  if (page == ActivePage()) ShowPageAnswer();
+}
+
+const std::optional<engine::TDistribution>& TForm1::Distribution() const {
+  return answers_[static_cast<std::size_t>(ActivePage())].Distribution;
+}
+
+void TForm1::ShowPageAnswer() {
+  const TPageAnswer& answer = answers_[static_cast<std::size_t>(ActivePage())];
+  SolutionLbl->setText(answer.Given ? answer.Report : QString(ui::NoAnswer));
+  if (answer.Distribution) {
+    DetailLbl->setText(ui::ToQt(engine::DetailLine(*answer.Distribution)));
+    DistributionChart->SetModel(ui::ChartModelOf(*answer.Distribution));
+  } else {
+    // Only where there is something to take away: a label's text and the
+    // chart's model each ask for the panel to be laid out again.
+    if (!DetailLbl->text().isEmpty()) DetailLbl->setText(QString());
+    if (!DistributionChart->Model().Empty()) DistributionChart->Clear();
+  }
+  if (tableDlg_) tableDlg_->SetDistribution(answer.Distribution, answer.Heading);
+  RefreshStale();
+  SetAnswerTips();
+}
+
+void TForm1::SetAnswerTips() {
+  // The detail line may be cut at the panel's edge; its tip shows it whole.
+  const std::pair<QLabel*, QString> tips[] = {
+      {SolutionLbl, stale_ ? QString(ui::StaleTip) : QString()},
+      {DetailLbl, stale_ ? QString(ui::StaleTip) : DetailLbl->text()}};
+  for (const auto& [label, tip] : tips) {
+    if (label->toolTip() != tip) label->setToolTip(tip);
+  }
+}
+
+void TForm1::InputChanged() {
+  ++inputChanges_;
+  RefreshStale();
+}
+
+void TForm1::RefreshStale() {
+  const TPageAnswer& answer = answers_[static_cast<std::size_t>(ActivePage())];
+  // Without a change since its question was read, an answer is current;
+  // after changes it is current again only where they have been undone.
+  SetStale(answer.Given && answer.AskedAt != inputChanges_ &&
+           answer.Question != CurrentQuestion(ActivePage()));
+}
+
+void TForm1::SetStale(bool stale) {
+  if (stale == stale_) return;
+  stale_ = stale;
+  // Effects, not styles: they grey the texts and the bars alike and leave
+  // the widgets' fonts and styles alone. Setting none removes the old one.
+  for (QLabel* label : {SolutionLbl, DetailLbl}) {
+    QGraphicsOpacityEffect* faint = nullptr;
+    if (stale) {
+      faint = new QGraphicsOpacityEffect;
+      faint->setOpacity(ui::StaleOpacity);
+    }
+    label->setGraphicsEffect(faint);
+  }
+  SetAnswerTips();
+  QGraphicsColorizeEffect* grey = nullptr;
+  if (stale) {
+    grey = new QGraphicsColorizeEffect;
+    grey->setColor(Qt::gray);
+    grey->setStrength(1);
+  }
+  DistributionChart->setGraphicsEffect(grey);
+}
+
+void TForm1::SetDistributionShown(bool shown) {
+  distributionShown_ = shown;
+  if (!shown) {
+    // The reports stay; what was beside them goes.
+    for (TPageAnswer& answer : answers_) {
+      answer.Distribution.reset();
+      answer.Heading.clear();
+    }
+    ShowPageAnswer();
+  }
+  for (QWidget* extra : {static_cast<QWidget*>(DetailLbl), static_cast<QWidget*>(TableBtn),
+                         static_cast<QWidget*>(DistributionChart)}) {
+    extra->setVisible(shown);
+  }
+}

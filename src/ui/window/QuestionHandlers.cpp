@@ -1,0 +1,264 @@
+// TForm1's handlers for the questions around the panel's: the find dialog,
+// the history and its replay, the p typed above the grid, and the chart
+// saved as a picture; and the question of every Solve in the engine's
+// terms, which the history, the copy line and the chart's title share.
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <chrono>
+
+#include "engine/text/QuestionText.h"
+#include "engine/exact/TypedProbability.h"
+#include "ui/pages/AdvancedPage.h"
+#include "ui/widgets/DistributionChart.h"
+#include "ui/dialogs/FindDialog.h"
+#include "ui/dialogs/HistoryDialog.h"
+#include "ui/qt/QtPlatform.h"
+#include "ui/pages/Samples.h"
+#include "ui/window/U_Quorix2.h"
+
+using ui::TPage;
+
+namespace {
+
+QString AskPngFileName(QWidget* parent, const QString& caption, const QString& proposed) {
+  QFileDialog dialog(parent, caption, proposed, "PNG pictures (*.png);;All files (*)");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix("png");
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
+}
+
+engine::TQuestionPage QuestionPageOf(TPage page) {
+  if (page == TPage::Hypergeometric) return engine::TQuestionPage::Urn;
+  if (page == TPage::Advanced) return engine::TQuestionPage::Advanced;
+  return engine::TQuestionPage::Bernoulli;
+}
+
+TPage PageOf(engine::TQuestionPage page) {
+  if (page == engine::TQuestionPage::Urn) return TPage::Hypergeometric;
+  if (page == engine::TQuestionPage::Advanced) return TPage::Advanced;
+  return TPage::Bernoulli;
+}
+
+// Runs a handler called from a dialog's button; an error it does not catch
+// goes to the application's error display.
+template <class Handler>
+void Guard(platform::IDialogs& dialogs, Handler&& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ui::ShowApplicationError(dialogs, error);
+  }
+}
+
+void Raise(QWidget* dialog) {
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
+}
+
+}  // namespace
+
+engine::TQuestion TForm1::QuestionOf(Extended p,
+                                     const std::optional<engine::TFraction>& exactP) const {
+  engine::TQuestion q;
+  q.Page = QuestionPageOf(ActivePage());
+  q.Trials = TottrialsUD->value();
+  q.Asked = SuccessCountUD->value();
+  q.Conditions = ReadConditions();
+  q.P = p;
+  q.ExactP = exactP;
+  return q;
+}
+
+engine::TQuestion TForm1::UrnQuestionOf(int N, int K) const {
+  engine::TQuestion q = QuestionOf(0, std::nullopt);
+  q.Page = engine::TQuestionPage::Urn;
+  q.Items = N;
+  q.Successes = K;
+  return q;
+}
+
+engine::TPageInputs TForm1::PageInputs() const {
+  engine::TPageInputs inputs;
+  switch (ActivePage()) {
+    case TPage::Bernoulli:
+      inputs.Table = ReadOutcomeTable();
+      break;
+    case TPage::Hypergeometric:
+      inputs.Items = UpDown1->value();
+      inputs.Successes = UpDown2->value();
+      break;
+    case TPage::Advanced:
+      if (AdvancedPage) {
+        inputs.ProblemName = ui::FromQt(AdvancedPage->GroupBox1->title());
+        inputs.Expression = ui::FromQt(AdvancedPage->ExpressionEdt->text());
+        inputs.ExpressionValue = AdvancedPage->AdvancedTrialProb;
+      }
+      break;
+    case TPage::Intro:
+      break;
+  }
+  return inputs;
+}
+
+void TForm1::Remember(const engine::TQuestion& question, const std::string& answer,
+                      const std::string& detail, std::optional<std::string> words) {
+  engine::THistoryEntry entry;
+  entry.Page = question.Page;
+  entry.Trials = question.Trials;
+  entry.Asked = question.Asked;
+  entry.Conditions = question.Conditions;
+  entry.Inputs = PageInputs();
+  entry.Question = words ? std::move(*words) : engine::QuestionInWords(question);
+  entry.Answer = answer;
+  entry.Detail = detail;
+  entry.Time = std::chrono::system_clock::now();
+  History.Add(std::move(entry));
+  if (historyDlg_ && historyDlg_->isVisible()) historyDlg_->Refresh();
+}
+
+std::optional<engine::TQuestion> TForm1::PanelQuestion() {
+  switch (ActivePage()) {
+    case TPage::Bernoulli: {
+      const engine::TOutcomeTable table = ReadOutcomeTable();
+      const engine::TOutcomeResult result =
+          engine::EvaluateOutcomeTable(table, OutcomeState, dialogs_);
+      if (!result.Valid) return std::nullopt;
+      return QuestionOf(result.SuccessProb, engine::ExactSuccessProbability(table));
+    }
+    case TPage::Hypergeometric: {
+      int N = 0;
+      int K = 0;
+      ReadHypergeometricInputs(N, K);
+      if (K > N) {
+        dialogs_.ShowMessage("There are only " + std::to_string(N) +
+                             " items: " + std::to_string(K) + " of them cannot be successes");
+        return std::nullopt;
+      }
+      return UrnQuestionOf(N, K);
+    }
+    case TPage::Advanced:
+      if (!AdvancedPage) return std::nullopt;
+      return QuestionOf(AdvancedPage->AdvancedTrialProb, std::nullopt);
+    case TPage::Intro:
+      break;
+  }
+  return std::nullopt;
+}
+
+void TForm1::FindBtnClick() {
+  if (!findDlg_) {
+    ui::TFindLink link;
+    link.ReadQuestion = [this] { return PanelQuestion(); };
+    link.TrialLimit = [this] { return TottrialsUD->maximum(); };
+    link.UseTrials = [this](int n) {
+      Guard(dialogs_, [this, n] {
+        TottrialsUD->setValue(n);
+        SolveBtnClick();
+      });
+    };
+    link.Found = [this](const engine::TQuestion& question, const engine::TTarget& target,
+                        engine::TDirection direction, const engine::TFindNResult& r) {
+      engine::TQuestion asked = question;
+      if (r.Found) asked.Trials = r.N;
+      Remember(asked, r.Found ? "n = " + std::to_string(r.N) : "none",
+               engine::FindNText(r, target, direction),
+               engine::FindQuestionWords(asked, target, direction));
+    };
+    findDlg_ = new ui::TFindDlg(dialogs_, std::move(link), this);
+  }
+  Raise(findDlg_);
+}
+
+void TForm1::HistoryBtnClick() {
+  if (!historyDlg_) {
+    historyDlg_ = new ui::THistoryDlg(History, this);
+    historyDlg_->OnReplay = [this](std::size_t index) {
+      Guard(dialogs_, [this, index] { ReplayHistory(index); });
+    };
+  }
+  historyDlg_->Refresh();
+  Raise(historyDlg_);
+}
+
+void TForm1::ReplayHistory(std::size_t index) {
+  // A copy: the Solve below adds a line, and the oldest may go.
+  const engine::THistoryEntry entry = History.At(index);
+  const TPage page = PageOf(entry.Page);
+  // Selected from the program, the page runs no entry action: the urn
+  // page's sample would put other N and K in place of the line's.
+  if (ActivePage() != page) PageControl1->SelectPage(static_cast<int>(page));
+  Panel1->show();
+  switch (page) {
+    case TPage::Bernoulli:
+      StringGrid2->SetColCount(static_cast<int>(entry.Inputs.Table.size()));
+      for (std::size_t col = 0; col < entry.Inputs.Table.size(); ++col) {
+        for (int row = 0; row < ui::GridRows; ++row) {
+          StringGrid2->SetCells(static_cast<int>(col), row,
+                                ui::ToQt(entry.Inputs.Table[col][static_cast<std::size_t>(row)]));
+        }
+      }
+      break;
+    case TPage::Hypergeometric:
+      UpDown1->setValue(entry.Inputs.Items);
+      UpDown2->setValue(entry.Inputs.Successes);
+      break;
+    case TPage::Advanced:
+      if (AdvancedPage) {
+        const QString expression = ui::ToQt(entry.Inputs.Expression);
+        if (AdvancedPage->ExpressionEdt->text() != expression) {
+          AdvancedPage->ExpressionEdt->setText(expression);
+        }
+        AdvancedPage->Solve1BtnClick();
+      }
+      break;
+    case TPage::Intro:
+      break;
+  }
+  TottrialsUD->setValue(entry.Trials);
+  SuccessCountUD->setValue(entry.Asked);
+  const bool checked[] = {entry.Conditions.LessThan, entry.Conditions.Exactly,
+                          entry.Conditions.MoreThan};
+  for (int i = 0; i < 3; ++i) {
+    ConditionBox->item(i)->setCheckState(checked[i] ? Qt::Checked : Qt::Unchecked);
+  }
+  SolveBtnClick();
+}
+
+void TForm1::PEditDone() {
+  if (!PEdit->isModified()) return;
+  PEdit->setModified(false);
+  if (PEdit->text().trimmed().isEmpty()) return;
+  const std::optional<engine::TOutcomeTable> table =
+      engine::SuccessFailureTable(ui::FromQt(PEdit->text()), dialogs_);
+  if (!table) return;
+  StringGrid2->SetColCount(static_cast<int>(table->size()));
+  StringGrid2->SetColWidths(0, 100);
+  for (std::size_t col = 0; col < table->size(); ++col) {
+    for (int row = 0; row < ui::GridRows; ++row) {
+      StringGrid2->SetCells(static_cast<int>(col), row,
+                            ui::ToQt((*table)[col][static_cast<std::size_t>(row)]));
+    }
+  }
+}
+
+void TForm1::SaveChartAs() {
+  if (!LastQuestion() || DistributionChart->Model().Empty()) return;
+  const auto ask = AskChartFileName ? AskChartFileName : AskPngFileName;
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  const QString path =
+      ask(this, QString::fromUtf8("Save chart as\u2026"), QDir(folder).filePath("chart.png"));
+  if (path.isEmpty()) return;
+  const QImage picture =
+      DistributionChart->Picture(ui::ToQt(engine::QuestionInWords(*LastQuestion())));
+  if (!picture.save(path, "PNG")) {
+    dialogs_.ShowMessage(ui::FromQt(QString("Could not save the chart to %1").arg(path)));
+  }
+}

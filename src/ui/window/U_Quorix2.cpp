@@ -1,0 +1,494 @@
+// TForm1's handlers: the start-up, the page changes, Solve and the pages'
+// events. The window's construction is in WindowLayout.cpp, its keyboard and
+// screen-reader access in Accessibility.cpp, the samples in Samples.cpp, each
+// page's answer on the panel in AnswerDisplay.cpp.
+#include "ui/window/U_Quorix2.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolTip>
+#include <QUrl>
+#include <array>
+
+#include "engine/text/DistributionText.h"
+#include "engine/laws/LargeDistribution.h"
+#include "engine/text/QuestionText.h"
+#include "platform/System.h"
+#include "ui/widgets/DistributionChart.h"
+#include "ui/widgets/DistributionTable.h"
+#include "ui/dialogs/FindDialog.h"
+#include "ui/dialogs/HistoryDialog.h"
+#include "ui/qt/QtPlatform.h"
+#include "ui/pages/Samples.h"
+#include "ui/window/WindowDesign.h"
+#include "ui/window/WindowGeometry.h"
+
+using ui::GridRows;
+using ui::OutcomeSamples;
+using ui::PopulationSamples;
+using ui::TOutcomeSample;
+using ui::TPage;
+using ui::TPopulationSample;
+
+namespace {
+
+const std::array<const char*, GridRows> RowHints = {
+    "Enter Id of possible outcomes",
+    "Enter probability of above outcome",
+    "Enter'X' if above outcome is a success",
+};
+
+// The checked conditions as the check list names them, for the table's heading.
+QString ConditionsText(const engine::TConditionSet& conditions) {
+  QStringList names;
+  if (conditions.LessThan) names << "less than";
+  if (conditions.Exactly) names << "exactly";
+  if (conditions.MoreThan) names << "more than";
+  return names.isEmpty() ? QString("nothing checked") : names.join(" + ");
+}
+
+}  // namespace
+
+template <class Handler>
+void TForm1::Guarded(Handler&& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ui::ShowApplicationError(dialogs_, error);
+  }
+}
+
+TForm1::TForm1(platform::IDialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
+  BuildWindow();
+
+  PageControl1->OnChange = [this] { Guarded([this] { PageControl1Change(); }); };
+  connect(SolveBtn, &QPushButton::clicked, this, [this] { Guarded([this] { SolveBtnClick(); }); });
+  connect(TableBtn, &QPushButton::clicked, this, [this] { Guarded([this] { TableBtnClick(); }); });
+  connect(FindBtn, &QPushButton::clicked, this, [this] { Guarded([this] { FindBtnClick(); }); });
+  connect(HistoryBtn, &QPushButton::clicked, this,
+          [this] { Guarded([this] { HistoryBtnClick(); }); });
+  connect(PEdit, &QLineEdit::editingFinished, this, [this] { Guarded([this] { PEditDone(); }); });
+  DistributionChart->OnSaveChart = [this] { Guarded([this] { SaveChartAs(); }); };
+  StaticText1->OnClick = [this] { Guarded([this] { StaticText1Click(); }); };
+  Samplegrp->OnClick = [this] { Guarded([this] { SamplegrpClick(); }); };
+  RadioGroup1->OnClick = [this] { Guarded([this] { RadioGroup1Click(); }); };
+  StringGrid2->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect) {
+    StringGridDrawCell(canvas, col, row, rect);
+  };
+  StringGrid2->OnKeyPress = [this](QString& key) { StringGridKeyPress(key); };
+  StringGrid2->OnMouseMove = [this](int x, int y) { StringGridMouseMove(x, y); };
+
+  SetKeyboardAccess();
+  // Enter in the panel's numbers and in N and K asks the question at once.
+  for (QLineEdit* edit : {Edit2, Edit3, Edit4, Edit1}) {
+    connect(edit, &QLineEdit::returnPressed, this,
+            [this] { Guarded([this] { SolveBtnClick(); }); });
+  }
+  // Any change of the inputs may turn the answer on show into a stale one.
+  // The edit box tells of what is typed; the up-down of what the arrows and
+  // the program set (it writes its box with the box's signals blocked).
+  for (QLineEdit* edit : {Edit2, Edit3, Edit4, Edit1}) {
+    connect(edit, &QLineEdit::textChanged, this, [this] { InputChanged(); });
+  }
+  for (QSpinBox* upDown : {SuccessCountUD, TottrialsUD, UpDown1, UpDown2}) {
+    connect(upDown, &QSpinBox::valueChanged, this, [this] { InputChanged(); });
+  }
+  connect(ConditionBox, &QListWidget::itemChanged, this, [this] { InputChanged(); });
+  QAbstractItemModel* cells = StringGrid2->model();
+  connect(cells, &QAbstractItemModel::dataChanged, this, [this] { InputChanged(); });
+  connect(cells, &QAbstractItemModel::columnsInserted, this, [this] { InputChanged(); });
+  connect(cells, &QAbstractItemModel::columnsRemoved, this, [this] { InputChanged(); });
+  DistributionChart->installEventFilter(this);
+
+  auto* help = new QShortcut(QKeySequence::HelpContents, this);
+  help->setContext(Qt::ApplicationShortcut);
+  connect(help, &QShortcut::activated, this, [this] { Guarded([this] { StaticText1Click(); }); });
+
+  // The window's own actions; the advanced page and the problem library add theirs.
+  actions_.AddStartup([this] { SamplegrpClick(); });
+  actions_.SetEntry(TPage::Hypergeometric, [this] { RadioGroup1Click(); });
+  actions_.SetSolve(TPage::Bernoulli, [this] { SolveBernoulliTrials(); });
+  actions_.SetSolve(TPage::Hypergeometric, [this] {
+    int N = 0;
+    int K = 0;
+    if (ReadHypergeometricInputs(N, K)) SolveHypergeometric(N, K);
+  });
+}
+
+TForm1::~TForm1() {
+  // Destroying the window hides it, and hiding it commits a cell editor
+  // that is still open: its change would reach InputChanged after TForm1's
+  // own members are gone. From here on no control speaks to the form.
+  for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
+}
+
+TPage TForm1::ActivePage() const {
+  const int index = PageControl1->currentIndex();
+  return index >= 0 && index < ui::PageCount ? static_cast<TPage>(index) : TPage::Intro;
+}
+
+QWidget* TForm1::Sheet(TPage page) const {
+  // Each sheet stands in a scroll area of its own.
+  return ui::SheetOf(PageControl1->widget(static_cast<int>(page)));
+}
+
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) {
+    Guarded([this] { FormActivate(); });
+  } else if (event->type() == QEvent::Show && !activated_) {
+    // A desktop without a window manager may never activate the window;
+    // the start-up settings then run as soon as it is on show.
+    QTimer::singleShot(0, this, [this] { Guarded([this] { FormActivate(); }); });
+  }
+  return QWidget::event(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  bool canClose = true;
+  bool asked = false;
+  Guarded([&] {
+    FormCloseQuery(canClose);
+    asked = true;
+  });
+  if (!asked || !canClose) {
+    event->ignore();
+    return;
+  }
+  Guarded([this] { FormClose(); });
+  // The table is a window of its own; it goes with the window it belongs to.
+  if (tableDlg_) tableDlg_->close();
+  for (QWidget* dialog : {static_cast<QWidget*>(findDlg_), static_cast<QWidget*>(historyDlg_)}) {
+    if (dialog) dialog->close();
+  }
+  event->accept();
+}
+
+// ---- Main window and lifecycle ----------------------------------------------------
+
+void TForm1::FormActivate() {
+  // Later activations (after a dialog, or coming back from another program) change nothing.
+  if (activated_) return;
+  activated_ = true;
+  ConditionBox->item(1)->setCheckState(Qt::Checked);
+  ProgramFolder = platform::ExtractFilePath(platform::ProgramFilePath());
+  actions_.RunStartup();
+  NameTheUnnamed();
+  PutPagesInTabOrder();
+  PageControl1->SelectPage(static_cast<int>(TPage::Intro));
+}
+
+void TForm1::PageControl1Change() {
+  Panel1->show();
+  if (ActivePage() == TPage::Intro) Panel1->hide();
+  // The page's own answer comes back with it, before its entry action
+  // changes any input (which then shows it as stale).
+  ShowPageAnswer();
+  actions_.RunEntry(ActivePage());
+}
+
+void TForm1::SolveBtnClick() {
+  const TPage page = ActivePage();
+  if (!TypedNumbersInRange(page)) {
+    ClearAnswer(page);
+    return;
+  }
+  // A Solve that stops on an error, or with an error that escapes it,
+  // leaves no earlier answer of the page on show; one that answers has put
+  // its own there. A Solve pressed while another one runs (the big numbers
+  // let events through) answers its own question and then hands the outer
+  // one back its own.
+  struct TSolveScope {
+    TForm1& form;
+    TPage page;
+    unsigned givenBefore;
+    ~TSolveScope() {
+      form.solving_.pop_back();
+      if (form.answersGiven_ == givenBefore) form.ClearAnswer(page);
+    }
+  };
+  // Asked again without a change since the last answer: the same question.
+  const TPageAnswer& last = answers_[static_cast<std::size_t>(page)];
+  solving_.push_back(
+      {page, last.Given && last.AskedAt == inputChanges_ ? last.Question : CurrentQuestion(page),
+       inputChanges_});
+  const TSolveScope scope{*this, page, answersGiven_};
+  actions_.RunSolve(page);
+}
+
+bool TForm1::TypedNumbersInRange(TPage page) {
+  if (page == TPage::Intro) return true;
+  const struct {
+    QSpinBox* upDown;
+    const char* name;
+  } boxes[] = {{UpDown1, "The number of items"},
+               {UpDown2, "The number of successes among the items"},
+               {SuccessCountUD, "The number of successes"},
+               {TottrialsUD, "The number of trials"}};
+  // N and K belong to the urn page; k and n to every working page.
+  for (std::size_t i = page == TPage::Hypergeometric ? 0 : 2; i < std::size(boxes); ++i) {
+    if (ui::TypedPosition(*boxes[i].upDown)) continue;
+    // The range is the up-down's own, so it follows any change of it.
+    dialogs_.ShowMessage(std::string(boxes[i].name) + " must be between " +
+                         std::to_string(boxes[i].upDown->minimum()) + " and " +
+                         std::to_string(boxes[i].upDown->maximum()));
+    return false;
+  }
+  return true;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == DistributionChart && stale_ && event->type() == QEvent::ToolTip) {
+    // The bars' own tips would read as current.
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ui::StaleTip,
+                       DistributionChart);
+    return true;
+  }
+  const bool answer = watched == SolutionLbl || watched == DetailLbl;
+  const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+  if (answer && key && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
+      !static_cast<QLabel*>(watched)->hasSelectedText()) {
+    // Ctrl+C on the answer with nothing selected copies the question in
+    // words and the detail line, which says all the report does and more,
+    // as one line (the report alone while the distribution is hidden).
+    if (event->type() == QEvent::KeyPress) {
+      QString text = DetailLbl->text().isEmpty() ? SolutionLbl->text() : DetailLbl->text();
+      const TPageAnswer& shown = answers_[static_cast<std::size_t>(ActivePage())];
+      if (shown.Asked && shown.Distribution) {
+        text = ui::ToQt(engine::CopyLine(*shown.Asked, *shown.Distribution));
+      }
+      QApplication::clipboard()->setText(text);
+    }
+    event->accept();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+QString TForm1::UserGuidePath() const {
+  const QString folder =
+      ui::ToQt(ProgramFolder.empty() ? platform::ExtractFilePath(platform::ProgramFilePath())
+                                     : ProgramFolder);
+  const QString beside = folder + "docs/index.html";
+  const QString installed = folder + "../share/doc/quorix/index.html";
+  return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
+}
+
+void TForm1::StaticText1Click() {
+  // A desktop without a browser just declines; there is nothing to report.
+  QDesktopServices::openUrl(QUrl::fromLocalFile(UserGuidePath()));
+}
+
+void TForm1::FormCloseQuery(bool& CanClose) {
+  CanClose = actions_.AskClose();
+}
+
+void TForm1::FormClose() {
+  actions_.RunClose();
+}
+
+// ---- Bernoulli trials page ------------------------------------------------------
+
+void TForm1::SamplegrpClick() {
+  // Columns past the new count keep their texts in the grid and would show
+  // them again when typing adds columns; a sample starts on a clean table.
+  // Only a sample shrinks the grid, so no text is stored beyond its count.
+  const int oldColCount = StringGrid2->ColCount();
+  StringGrid2->SetColCount(3);
+  for (int col = 1; col < oldColCount; ++col) {
+    for (int row = 0; row < GridRows; ++row) StringGrid2->SetCells(col, row, QString());
+  }
+  StringGrid2->SetColWidths(0, 100);
+  StringGrid2->SetCells(0, 0, "Outcome");
+  StringGrid2->SetCells(0, 1, "Probability");
+  StringGrid2->SetCells(0, 2, "Define success");
+  TottrialsUD->setValue(1);
+  SuccessCountUD->setValue(1);
+  const int item = Samplegrp->ItemIndex();
+  if (item < 0 || item >= static_cast<int>(OutcomeSamples().size())) return;
+  const TOutcomeSample& sample = OutcomeSamples()[static_cast<std::size_t>(item)];
+  StringGrid2->SetColCount(sample.columns);
+  if (sample.columns == 7) {
+    StringGrid2->SetColWidths(0, 80);
+    StringGrid2->SetCells(0, 0, "Outcome");
+    StringGrid2->SetCells(0, 1, "Prob.");
+    StringGrid2->SetCells(0, 2, "Success");
+  }
+  int col = 1;
+  for (const auto& outcome : sample.outcomes) {
+    for (int row = 0; row < GridRows; ++row) {
+      StringGrid2->SetCells(col, row,
+                            ui::ToQt(ui::RegionalCellText(outcome[static_cast<std::size_t>(row)])));
+    }
+    ++col;
+  }
+}
+
+void TForm1::StringGridDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect) {
+  Canvas.fillRect(Rect, Canvas.brush());
+  // Characters past the cell's width in pixels cannot show; a long text is
+  // cut there rather than laid out whole on every paint.
+  const QString text = StringGrid2->Cells(ACol, ARow).left(Rect.width());
+  Canvas.drawText(Rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                  text);
+}
+
+void TForm1::StringGridKeyPress(QString& Key) {
+  if (StringGrid2->Col() == StringGrid2->ColCount() - 1) {
+    StringGrid2->SetColCount(StringGrid2->ColCount() + 1);
+    StringGrid2->SetGridWidth(StringGrid2->GridWidth() + StringGrid2->DefaultColWidth());
+    StringGrid2->ShowColumn(StringGrid2->ColCount() - 1);
+  }
+  if (StringGrid2->Row() == 2 && Key != " ") Key = "X";
+}
+
+void TForm1::StringGridMouseMove(int X, int Y) {
+  const int row = Y / StringGrid2->DefaultRowHeight();
+  if (row >= 0 && row < GridRows) StringGrid2->SetHint(RowHints[static_cast<std::size_t>(row)]);
+  StringGrid2->SetShowHint(false);
+  StringGrid2->SetShowHint(true);
+  static_cast<void>(X);
+}
+
+engine::TOutcomeTable TForm1::ReadOutcomeTable() const {
+  engine::TOutcomeTable table(static_cast<std::size_t>(StringGrid2->ColCount()));
+  for (int col = 0; col < StringGrid2->ColCount(); ++col) {
+    for (int row = 0; row < GridRows; ++row) {
+      table[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] =
+          ui::FromQt(StringGrid2->Cells(col, row));
+    }
+  }
+  return table;
+}
+
+engine::TConditionSet TForm1::ReadConditions() const {
+  engine::TConditionSet conditions;
+  conditions.LessThan = ConditionBox->item(0)->checkState() == Qt::Checked;
+  conditions.Exactly = ConditionBox->item(1)->checkState() == Qt::Checked;
+  conditions.MoreThan = ConditionBox->item(2)->checkState() == Qt::Checked;
+  return conditions;
+}
+
+void TForm1::SolveBernoulliTrials() {
+  const engine::TOutcomeTable table = ReadOutcomeTable();
+  const engine::TOutcomeResult result = engine::EvaluateOutcomeTable(table, OutcomeState, dialogs_);
+  if (!result.Valid) return;
+  // The exact p also names the question in words when the distribution is hidden.
+  SolveRepeatedTrials(result.SuccessProb, engine::ExactSuccessProbability(table));
+}
+
+void TForm1::SolveRepeatedTrials(Extended p) {
+  SolveRepeatedTrials(p, std::nullopt);
+}
+
+void TForm1::SetTrialCount(int n) {
+  TottrialsUD->setValue(n);
+}
+
+void TForm1::SetSuccessCount(int k) {
+  SuccessCountUD->setValue(k);
+}
+
+void TForm1::SolveForProbability(Extended p) {
+  SolveRepeatedTrials(p);
+}
+
+void TForm1::SingleTrialChanged(Extended p) {
+  singleTrial_ = p;
+  InputChanged();
+}
+
+void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFraction>& exactP) {
+  // The question is read when Solve is pressed: the answer matches it even
+  // if the panel changes while the terms are computed.
+  const int n = TottrialsUD->value();
+  const int k = SuccessCountUD->value();
+  const engine::TConditionSet conditions = ReadConditions();
+  const engine::TQuestion asked = QuestionOf(p, exactP);
+  if (!distributionShown_) {
+    // Beyond the small ranges only the second path's sums can answer.
+    ShowReport(engine::IsSmallRepeatedTrialProblem(n, k)
+                   ? engine::RepeatedTrialClasses(n, k, p, dialogs_)
+                   : engine::LargeRepeatedTrialDistribution(n, k, p, conditions).Classes,
+               conditions);
+    Answered(asked);
+    return;
+  }
+  const QString question = QString("%1 trials, p = %2, k = %3: %4")
+                               .arg(n)
+                               .arg(ui::ToQt(engine::FormatSignificant(p, 10)))
+                               .arg(k)
+                               .arg(ConditionsText(conditions));
+  ShowDistribution(engine::RepeatedTrialDistribution(n, k, p, conditions, dialogs_, exactP),
+                   question);
+  Answered(asked);
+}
+
+void TForm1::TableBtnClick() {
+  if (!tableDlg_) tableDlg_ = new ui::TDistributionTableDlg(dialogs_, this);
+  const TPageAnswer& answer = answers_[static_cast<std::size_t>(ActivePage())];
+  tableDlg_->SetDistribution(answer.Distribution, answer.Heading);
+  tableDlg_->show();
+  tableDlg_->raise();
+  tableDlg_->activateWindow();
+}
+
+// ---- Hypergeometric trials page ---------------------------------------------------
+
+void TForm1::RadioGroup1Click() {
+  const int item = RadioGroup1->ItemIndex();
+  if (item < 0 || item >= static_cast<int>(PopulationSamples().size())) return;
+  const TPopulationSample& sample = PopulationSamples()[static_cast<std::size_t>(item)];
+  UpDown1->setValue(sample.N);
+  UpDown2->setValue(sample.K);
+  TottrialsUD->setValue(sample.n);
+}
+
+bool TForm1::ReadHypergeometricInputs(int& N, int& K) const {
+  N = UpDown1->value();
+  K = UpDown2->value();
+  return true;
+}
+
+void TForm1::SolveHypergeometric(int N, int K) {
+  const int n = TottrialsUD->value();
+  const int k = SuccessCountUD->value();
+  const engine::TConditionSet conditions = ReadConditions();
+  const engine::TQuestion asked = UrnQuestionOf(N, K);
+  // An urn that cannot exist has been refused in a message; nothing is solved.
+  if (!distributionShown_) {
+    if (engine::IsSmallHypergeometricProblem(N, K, n, k)) {
+      const auto classes = engine::HypergeometricClasses(N, K, n, k, dialogs_);
+      if (!classes) return;
+      ShowReport(*classes, conditions);
+    } else {
+      // Beyond the small ranges only the second path's sums can answer.
+      const auto large = engine::HypergeometricDistribution(N, K, n, k, conditions, dialogs_);
+      if (!large) return;
+      ShowReport(large->Classes, conditions);
+    }
+    Answered(asked);
+    return;
+  }
+  const QString question = QString("%1 items, %2 of them successes, %3 drawn, k = %4: %5")
+                               .arg(N)
+                               .arg(K)
+                               .arg(n)
+                               .arg(k)
+                               .arg(ConditionsText(conditions));
+  auto distribution = engine::HypergeometricDistribution(N, K, n, k, conditions, dialogs_);
+  if (!distribution) return;
+  ShowDistribution(std::move(*distribution), question);
+  Answered(asked);
+}

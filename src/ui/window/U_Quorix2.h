@@ -1,0 +1,317 @@
+// TForm1, the main window: four pages (Introduction, Bernoulli trials,
+// hypergeometric trials, advanced problems), the repeated-trials panel under
+// them and the link line at the bottom. The window computes nothing itself:
+// it reads its controls, runs the actions registered at its action points
+// (ActionPoints.h) and writes the answers the engine gives.
+//
+// Controls carry the names they are known by, as C++ members and as Qt
+// object names. An edit box with an up-down is a QSpinBox (the up-down: its
+// value is the position) and the spin box's line edit (the edit box).
+//
+// Beside the answer the panel shows the whole distribution of the last
+// Solve: a chart of its terms, a detail line under SolutionLbl and, on
+// demand, a table. All three come from the one computation whose answer
+// SolutionLbl reports.
+//
+// An answer belongs to its question. Each working page keeps its own last
+// answer, with the question it answers (the panel's n, k and conditions and
+// the page's own inputs), and the panel shows the answer of the page on
+// show ("Solution here" for a page without one). While the inputs differ
+// from the question answered, the answer, detail line and chart are shown
+// greyed as stale. A Solve that stops on an error, or on a number out of an
+// up-down's range, takes the page's answer away.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/solve/Distribution.h"
+#include "engine/history/History.h"
+#include "engine/exact/Probability.h"
+#include "engine/questions/Questions.h"
+#include "platform/Dialogs.h"
+#include "platform/Extended.h"
+#include "ui/window/ActionPoints.h"
+#include "ui/widgets/Controls.h"
+#include "ui/window/Panel.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace ui {
+class TAdvancedPage;
+class TDistributionChart;
+class TDistributionTableDlg;
+class TFindDlg;
+class THistoryDlg;
+}  // namespace ui
+
+class TForm1 : public QWidget, public ui::IPanel {
+ public:
+  // The window shows its messages through `dialogs`, which must outlive it.
+  explicit TForm1(platform::IDialogs& dialogs, QWidget* parent = nullptr);
+  ~TForm1() override;
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  ui::TActionPoints& Actions() { return actions_; }
+  platform::IDialogs& Dialogs() override { return dialogs_; }
+  // The page on show.
+  ui::TPage ActivePage() const;
+  // The sheet of a page, for the pages that fill their sheet themselves.
+  QWidget* Sheet(ui::TPage page) const;
+
+  // ---- Fields ----
+  // Folder of the running program's file, ending in "/"; set at the first activation.
+  std::string ProgramFolder;
+  // OutcomeProbs and SuccessFlags of the last outcome-table evaluation.
+  engine::TOutcomeState OutcomeState;
+  // The advanced page, set by ui::InstallAdvancedPage; the page is owned by
+  // AdvancedSheet. nullptr while none is installed.
+  ui::TAdvancedPage* AdvancedPage = nullptr;
+
+  // ---- Window, pages, panel and link line ----
+  ui::TPageControl* PageControl1;
+  QWidget* Introsheet;
+  QWidget* Case2Sheet;
+  QWidget* Case3Sheet;
+  QWidget* AdvancedSheet;
+  QPlainTextEdit* Memo3;
+  QWidget* Panel1;
+  QLabel* Label2;
+  QListWidget* ConditionBox;
+  QLineEdit* Edit2;
+  QSpinBox* SuccessCountUD;
+  QLabel* Label3;
+  QLineEdit* Edit3;
+  QSpinBox* TottrialsUD;
+  QLabel* Label4;
+  QPushButton* SolveBtn;
+  QLabel* SolutionLbl;
+  // The answer to 10 significant digits, the odds, the exact fraction and the moments.
+  QLabel* DetailLbl;
+  QPushButton* TableBtn;
+  // "Find n…" and "History…", beside Table...
+  QPushButton* FindBtn;
+  QPushButton* HistoryBtn;
+  ui::TDistributionChart* DistributionChart;
+  ui::TLinkLabel* StaticText1;
+
+  // ---- Bernoulli trials page ----
+  QPlainTextEdit* Memo2;
+  ui::TRadioGroup* Samplegrp;
+  ui::TStringGrid* StringGrid2;
+  QLabel* Label11;
+  // "p =" above the grid: a probability typed there fills the grid with
+  // Success and Failure.
+  QLabel* PLabel;
+  QLineEdit* PEdit;
+
+  // ---- Hypergeometric trials page ----
+  ui::TRadioGroup* RadioGroup1;
+  QPlainTextEdit* Memo4;
+  QLabel* Label5;
+  QLineEdit* Edit4;
+  QSpinBox* UpDown1;
+  QLabel* Label1;
+  QLineEdit* Edit1;
+  QSpinBox* UpDown2;
+
+  // ---- Handlers ----
+  // Start-up settings; they run once, at the first activation.
+  void FormActivate();
+  // After the user has selected another page.
+  void PageControl1Change();
+  void SolveBtnClick();
+  void StaticText1Click();
+  void FormCloseQuery(bool& CanClose);
+  void FormClose();
+  void SamplegrpClick();
+  void StringGridDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);
+  void StringGridKeyPress(QString& Key);
+  void StringGridMouseMove(int X, int Y);
+  void RadioGroup1Click();
+  // Opens the distribution table (or brings it to the front).
+  void TableBtnClick();
+
+  // ---- The questions around the panel's (QuestionHandlers.cpp) ----
+  // Open the find dialog and the history (or bring them to the front).
+  void FindBtnClick();
+  void HistoryBtnClick();
+  // The probability typed into PEdit, when it was changed, fills the grid.
+  void PEditDone();
+  // Puts line `index` of the history back into its page and the panel, and solves.
+  void ReplayHistory(std::size_t index);
+  // "Save chart as…" of the chart's menu: asks for a file and writes the
+  // chart there as PNG with the question as its title.
+  void SaveChartAs();
+  // The panel's question with the single trial of the page on show, for
+  // the find dialog; nullopt (after a message where the page has one) when
+  // the page gives none.
+  std::optional<engine::TQuestion> PanelQuestion();
+
+  // The answers of this run, one line per answered Solve or Find.
+  engine::THistory History;
+  // Asks where to save the chart: parent, caption and proposed file name;
+  // an empty answer cancels. Tests put their own in place of the file dialog.
+  std::function<QString(QWidget*, const QString&, const QString&)> AskChartFileName;
+  // The dialogs, nullptr until first opened.
+  ui::TFindDlg* FindDlg() const { return findDlg_; }
+  ui::THistoryDlg* HistoryDlg() const { return historyDlg_; }
+  // The question the distribution on show answers.
+  // The question the answer of the page on show answers, as data.
+  const std::optional<engine::TQuestion>& LastQuestion() const {
+    return answers_[static_cast<std::size_t>(ActivePage())].Asked;
+  }
+
+  // ---- Solve actions ----
+  // Bernoulli page: the outcome table, then the repeated trials for its p.
+  void SolveBernoulliTrials();
+  // Reads n, k and the condition set, computes every binomial term and shows the answer.
+  void SolveRepeatedTrials(Extended p);
+  // N and K of the hypergeometric page; always succeeds.
+  bool ReadHypergeometricInputs(int& N, int& K) const;
+  // Reads n, k and the condition set, computes every hypergeometric term and shows the answer.
+  void SolveHypergeometric(int N, int K);
+  engine::TConditionSet ReadConditions() const;
+  // The outcome grid's texts, column 0 included.
+  engine::TOutcomeTable ReadOutcomeTable() const;
+
+  // ---- The panel as the advanced page sees it ----
+  void SetTrialCount(int n) override;
+  void SetSuccessCount(int k) override;
+  void SolveForProbability(Extended p) override;
+  void SingleTrialChanged(Extended p) override;
+  std::string ProgramFolderPath() const override { return ProgramFolder; }
+
+  // Where the link line and F1 lead: the bundled user guide.
+  QString UserGuidePath() const;
+
+  // ---- The distribution beside the answer ----
+  // The distribution of the answer on show: the last answer of the page on
+  // show, unless a Solve on that page has failed since.
+  const std::optional<engine::TDistribution>& Distribution() const;
+  // The answer on show belongs to other inputs than those on show now.
+  bool AnswerStale() const { return stale_; }
+  // The table dialog; nullptr until the user first opens it.
+  ui::TDistributionTableDlg* TableDlg() const { return tableDlg_; }
+  // With the distribution hidden, Solve computes and shows the report only,
+  // and the chart, the detail line and the table button are out of sight.
+  void SetDistributionShown(bool shown);
+  bool DistributionShown() const { return distributionShown_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // The controls of the window, its pages and panel, at their design places.
+  void BuildWindow();
+  void BuildPanel();
+  void BuildIntroPage();
+  void BuildBernoulliPage();
+  void BuildHypergeometricPage();
+  // Runs a handler; an error it does not catch goes to the application's error display.
+  template <class Handler>
+  void Guarded(Handler&& handler);
+  // A page's last answer and the question it answers.
+  struct TPageAnswer {
+    bool Given = false;
+    QString Report;
+    std::optional<engine::TDistribution> Distribution;
+    // The question in words, for the table's heading.
+    QString Heading;
+    // The inputs answered, as CurrentQuestion gives them, and the count of
+    // input changes when they were read.
+    QStringList Question;
+    unsigned AskedAt = 0;
+    // The same question as data, for the history, Ctrl+C and the chart's
+    // picture.
+    std::optional<engine::TQuestion> Asked;
+  };
+  // The inputs a Solve on `page` answers: the panel's k and n as typed, the
+  // conditions, and the page's own inputs (the grid's texts, N and K, or the
+  // advanced page's single-trial probability).
+  QStringList CurrentQuestion(ui::TPage page) const;
+  // Every number the page's Solve reads is a whole number within its
+  // up-down's range; otherwise the first that is not is named in a message.
+  bool TypedNumbersInRange(ui::TPage page);
+  void ShowReport(const engine::TClassValues& classes, const engine::TConditionSet& conditions);
+  // The answer of a whole distribution, in SolutionLbl, with its chart,
+  // detail line and table.
+  void ShowDistribution(engine::TDistribution distribution, const QString& question);
+  // The page a Solve under way answers for: the one it was pressed on, or
+  // outside a Solve the page on show.
+  ui::TPage AnsweringPage() const;
+  // Keeps the answer as the last of the page being solved and shows it if
+  // that page is on show.
+  void GiveAnswer(TPageAnswer answer);
+  // The answer just given answers `asked`: kept with it, and a line of the
+  // history.
+  void Answered(const engine::TQuestion& asked);
+  // The page's answer taken away.
+  void ClearAnswer(ui::TPage page);
+  // The panel shows the answer of the page on show.
+  void ShowPageAnswer();
+  // Compares the inputs on show with the question answered.
+  void RefreshStale();
+  // Counts a change of an input and compares again.
+  void InputChanged();
+  void SetStale(bool stale);
+  void SetAnswerTips();
+  // The repeated trials with p as an exact fraction where the caller has one.
+  void SolveRepeatedTrials(Extended p, const std::optional<engine::TFraction>& exactP);
+  // The tab order of the panel and the hypergeometric page, and the names
+  // a screen reader reads out for the window's controls.
+  void SetKeyboardAccess();
+  void PutPagesInTabOrder();
+  // Controls that take the focus but have neither a name of their own nor a
+  // text or a label that a screen reader could read out are named after the
+  // control.
+  void NameTheUnnamed();
+  // The question of a Solve on the page on show, in the engine's terms.
+  engine::TQuestion QuestionOf(Extended p, const std::optional<engine::TFraction>& exactP) const;
+  engine::TQuestion UrnQuestionOf(int N, int K) const;
+  // Adds the answered question to the history, with the inputs of the page
+  // on show; `words` says it (by default the question in words).
+  void Remember(const engine::TQuestion& question, const std::string& answer,
+                const std::string& detail, std::optional<std::string> words = std::nullopt);
+  engine::TPageInputs PageInputs() const;
+
+  platform::IDialogs& dialogs_;
+  ui::TActionPoints actions_;
+  bool activated_ = false;
+  bool distributionShown_ = true;
+  // Counts the answers given, so that Solve can tell whether it answered.
+  unsigned answersGiven_ = 0;
+  std::array<TPageAnswer, ui::PageCount> answers_;
+  // The page and the question of each Solve under way, innermost last, read
+  // when Solve was pressed: the answer matches them even if the inputs
+  // change while the terms are computed. Empty outside a Solve.
+  struct TSolving {
+    ui::TPage Page;
+    QStringList Question;
+    unsigned AskedAt;
+  };
+  std::vector<TSolving> solving_;
+  bool stale_ = false;
+  // Counts the changes of the inputs, so that an answer that nothing has
+  // changed since is known current without comparing.
+  unsigned inputChanges_ = 0;
+  // The advanced page's single-trial probability, as it last told the panel.
+  Extended singleTrial_ = 0;
+  ui::TDistributionTableDlg* tableDlg_ = nullptr;
+  ui::TFindDlg* findDlg_ = nullptr;
+  ui::THistoryDlg* historyDlg_ = nullptr;
+};

@@ -1,0 +1,341 @@
+// TForm1's construction: the pages and the panel, their controls at their
+// design places, the window's design size, and which controls take the room
+// when the window is larger (WindowGeometry.h).
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "engine/solve/ProblemLimits.h"
+#include "ui/widgets/DistributionChart.h"
+#include "ui/pages/PageTexts.h"
+#include "ui/qt/QtPlatform.h"
+#include "ui/pages/Samples.h"
+#include "ui/window/U_Quorix2.h"
+#include "ui/window/WindowDesign.h"
+#include "ui/window/WindowGeometry.h"
+
+using ui::GridRows;
+using ui::Named;
+using ui::OutcomeSamples;
+using ui::PopulationSamples;
+using ui::TDesignFamily;
+
+namespace {
+
+constexpr int PanelHeight = 123;
+constexpr int LinkHeight = 24;
+constexpr int DetailPixels = 15;
+
+// The outcome grid.
+constexpr int GridDefaultColWidth = 36;
+constexpr int GridRowHeight = 24;
+// Wide enough for the die samples' seven columns with the wide caption column.
+constexpr int GridDesignWidth = 100 + 7 * GridDefaultColWidth + 4;
+
+// Who takes the room beyond the design size. The window's: a third of the
+// extra height goes to the panel, and there to the chart.
+constexpr ui::TGrowth WindowGrowth[] = {
+    {.Name = "Panel1", .GrowHeight = 1.0 / 3},
+};
+// The Bernoulli page's: half of the extra width to the side of the sample
+// group, the grid and its note, where the grid shows more columns.
+constexpr ui::TGrowth BernoulliGrowth[] = {
+    {.Name = "Samplegrp", .GrowWidth = 0.5},
+};
+// The advanced page's: the problem list takes half of the extra height in
+// whole rows and the frame under it moves down as far; the frame's editors
+// take the extra width, the rationale the other half of the height, and the
+// row of buttons under it moves down with it.
+constexpr int ProblemRow = 19;
+constexpr ui::TGrowth AdvancedGrowth[] = {
+    {.Name = "Problemlist", .GrowHeight = 0.5, .HeightStep = ProblemRow},
+    {.Name = "GroupBox1", .MoveY = 0.5, .GrowWidth = 1, .GrowHeight = 0.5, .MoveStep = ProblemRow},
+    {.Name = "DescEdt", .GrowWidth = 1},
+    {.Name = "ExpressionEdt", .GrowWidth = 1},
+    {.Name = "RationaleMemo", .GrowWidth = 1, .GrowHeight = 0.5},
+    {.Name = "Solve1Btn", .MoveY = 0.5},
+    {.Name = "Label10", .MoveY = 0.5},
+    {.Name = "TrialDetailLbl", .MoveY = 0.5},
+    {.Name = "SaveBBtn", .MoveY = 0.5},
+    {.Name = "OptionBtn", .MoveY = 0.5},
+};
+
+QPlainTextEdit* MakeMemo(const char* name, const QString& text, QWidget* parent) {
+  auto* memo = Named(new QPlainTextEdit(text, parent), name);
+  memo->setReadOnly(true);
+  memo->setFont(ui::DesignFont(TDesignFamily::MSSansSerif, 17));
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo->setMinimumWidth(200);
+  ui::SetMemoColors(memo);
+  return memo;
+}
+
+QStringList ItemTexts(const auto& samples) {
+  QStringList items;
+  for (const auto& sample : samples) items << QString::fromUtf8(sample.item);
+  return items;
+}
+
+}  // namespace
+
+void TForm1::BuildWindow() {
+  setObjectName("Form1");
+  setWindowTitle("Quorix  V2.0");
+  setFont(ui::DesignFont(TDesignFamily::Arial, 20));
+  setAutoFillBackground(true);
+  setBackgroundRole(QPalette::Button);
+
+  PageControl1 = Named(new ui::TPageControl(this), "PageControl1");
+  Introsheet = Named(new QWidget, "Introsheet");
+  Case2Sheet = Named(new QWidget, "Case2Sheet");
+  Case3Sheet = Named(new QWidget, "Case3Sheet");
+  AdvancedSheet = Named(new QWidget, "AdvancedSheet");
+  // Each sheet scrolls in an area of its own when the window is smaller
+  // than the design size.
+  PageControl1->addTab(ui::MakePageArea(Introsheet), "Introduction");
+  PageControl1->addTab(ui::MakePageArea(Case2Sheet), "Bernoulli Trials");
+  PageControl1->addTab(ui::MakePageArea(Case3Sheet), "HyperGeometric Trials");
+  PageControl1->addTab(ui::MakePageArea(AdvancedSheet), "Advanced Problems");
+
+  BuildIntroPage();
+  BuildBernoulliPage();
+  BuildHypergeometricPage();
+  BuildPanel();
+
+  StaticText1 =
+      Named(new ui::TLinkLabel(
+                "Quorix V2.0  (c) the Quorix developers  -  user guide: docs/index.html", this),
+            "StaticText1");
+  StaticText1->setFixedHeight(LinkHeight);
+  StaticText1->setToolTip(UserGuidePath());
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(PageControl1, 1);
+  layout->addWidget(Panel1);
+  layout->addWidget(StaticText1);
+
+  resize(ui::DesignClientSize);
+  // Centred on its screen; the program's start fits it to the screen
+  // (ui::PlaceOnScreen).
+  if (const QScreen* screen = this->screen()) {
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry())
+             .topLeft());
+  }
+  // The pages at the design size: the whole client area less the panel and
+  // the link line under them. The introduction is one memo that scrolls its
+  // own text; it shrinks with the window.
+  ui::KeepPagesAtDesignSize(PageControl1, ui::DesignClientSize - QSize(0, PanelHeight + LinkHeight),
+                            {Case2Sheet, Case3Sheet, AdvancedSheet});
+  new ui::TGrowthRule(
+      this, [] { return ui::DesignClientSize; }, WindowGrowth);
+  const auto designSheet = [this] { return ui::DesignSheetSize(PageControl1); };
+  new ui::TGrowthRule(Case2Sheet, designSheet, BernoulliGrowth);
+  new ui::TGrowthRule(AdvancedSheet, designSheet, AdvancedGrowth);
+}
+
+void TForm1::BuildIntroPage() {
+  Memo3 = MakeMemo("Memo3", ui::IntroductionText(), Introsheet);
+  auto* layout = new QVBoxLayout(Introsheet);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(Memo3);
+}
+
+void TForm1::BuildBernoulliPage() {
+  Memo2 = MakeMemo("Memo2", ui::BernoulliText(), Case2Sheet);
+  Samplegrp =
+      Named(new ui::TRadioGroup("Samples", ItemTexts(OutcomeSamples()), Case2Sheet), "Samplegrp");
+  Samplegrp->SetItemIndex(0);
+
+  PLabel = Named(new QLabel("p =", Case2Sheet), "PLabel");
+  PEdit = Named(new QLineEdit(Case2Sheet), "PEdit");
+  PEdit->setFixedWidth(160);
+  PEdit->setToolTip(
+      "Type the probability of a success (0.3, 1/6 or 30%) and press Enter: the grid gets "
+      "the two outcomes Success and Failure");
+  PEdit->setAccessibleName("p, the probability of a success");
+  PLabel->setBuddy(PEdit);
+  StringGrid2 = Named(new ui::TStringGrid(GridRows, GridDefaultColWidth, GridRowHeight, Case2Sheet),
+                      "StringGrid2");
+  StringGrid2->setFont(ui::DesignFont(TDesignFamily::MSSansSerif, 13));
+  StringGrid2->SetColCount(5);
+  StringGrid2->SetGridWidth(GridDesignWidth);
+
+  Label11 =
+      Named(new QLabel("You can modify a problem definition by adding or removing outcomes.  "
+                       "Clicking the final column will add a new column.  Probabilities in the 2nd "
+                       "row for named outcomes in the 1st row must sum to 1.0,  Success is defined "
+                       "by X's in the 3rd row.",
+                       Case2Sheet),
+            "Label11");
+  Label11->setWordWrap(true);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(Samplegrp);
+  right->addSpacing(8);
+  auto* pRow = new QHBoxLayout;
+  pRow->setSpacing(8);
+  pRow->addWidget(PLabel);
+  pRow->addWidget(PEdit);
+  pRow->addStretch(1);
+  right->addLayout(pRow);
+  right->addSpacing(4);
+  auto* gridRow = new QHBoxLayout;
+  gridRow->addWidget(StringGrid2, 1);
+  gridRow->addStretch(0);
+  right->addLayout(gridRow);
+  right->addSpacing(8);
+  right->addWidget(Label11);
+  right->addStretch(1);
+
+  auto* layout = new QHBoxLayout(Case2Sheet);
+  layout->setContentsMargins(4, 4, 8, 4);
+  layout->setSpacing(10);
+  layout->addWidget(Memo2, 1);
+  layout->addLayout(right, 0);
+}
+
+void TForm1::BuildHypergeometricPage() {
+  RadioGroup1 = Named(new ui::TRadioGroup("Samples", ItemTexts(PopulationSamples()), Case3Sheet),
+                      "RadioGroup1");
+  RadioGroup1->SetItemIndex(0);
+  Memo4 = MakeMemo("Memo4", ui::HypergeometricText(), Case3Sheet);
+  Label5 = Named(new QLabel("Total items ", Case3Sheet), "Label5");
+  const ui::TUpDownEdit population =
+      ui::MakeUpDownEdit("Edit4", "UpDown1", 0, engine::kMostItems, 99, Case3Sheet);
+  Edit4 = population.Edit;
+  UpDown1 = population.UpDown;
+  Label1 = Named(new QLabel("Ways to pick success", Case3Sheet), "Label1");
+  const ui::TUpDownEdit successes =
+      ui::MakeUpDownEdit("Edit1", "UpDown2", 0, engine::kMostSuccessItems, 42, Case3Sheet);
+  Edit1 = successes.Edit;
+  UpDown2 = successes.UpDown;
+  // Wide enough for the largest number the box takes (its size hint measures it).
+  UpDown1->setFixedWidth(std::max(80, UpDown1->sizeHint().width()));
+  UpDown2->setFixedWidth(std::max(80, UpDown2->sizeHint().width()));
+
+  auto* inputs = new QGridLayout;
+  inputs->setHorizontalSpacing(10);
+  inputs->setVerticalSpacing(16);
+  inputs->addWidget(Label5, 0, 0);
+  inputs->addWidget(UpDown1, 0, 1);
+  inputs->addWidget(Label1, 1, 0);
+  inputs->addWidget(UpDown2, 1, 1);
+  inputs->setRowStretch(2, 1);
+  inputs->setColumnStretch(2, 1);
+
+  auto* lower = new QHBoxLayout;
+  lower->setSpacing(24);
+  lower->addWidget(Memo4, 3);
+  lower->addLayout(inputs, 2);
+
+  auto* layout = new QVBoxLayout(Case3Sheet);
+  layout->setContentsMargins(4, 4, 8, 4);
+  layout->setSpacing(10);
+  layout->addWidget(RadioGroup1);
+  layout->addLayout(lower, 1);
+}
+
+void TForm1::BuildPanel() {
+  auto* panel = new QFrame(this);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1 = Named(panel, "Panel1");
+  Panel1->setFixedHeight(PanelHeight);
+
+  Label2 = Named(new QLabel("Calculate  probability of ", Panel1), "Label2");
+  ConditionBox = Named(new QListWidget(Panel1), "ConditionBox");
+  for (const char* condition : {"less than", "exactly", "more than"}) {
+    auto* item = new QListWidgetItem(condition, ConditionBox);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+  ConditionBox->setFixedSize(150,
+                             3 * ConditionBox->sizeHintForRow(0) + 2 * ConditionBox->frameWidth());
+  ConditionBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ConditionBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  const ui::TUpDownEdit successes =
+      ui::MakeUpDownEdit("Edit2", "SuccessCountUD", 0, engine::kMostAsked, 3, Panel1);
+  Edit2 = successes.Edit;
+  SuccessCountUD = successes.UpDown;
+  Label3 = Named(new QLabel("successes out of ", Panel1), "Label3");
+  const ui::TUpDownEdit trials =
+      ui::MakeUpDownEdit("Edit3", "TottrialsUD", 0, engine::kMostTrials, 4, Panel1);
+  Edit3 = trials.Edit;
+  TottrialsUD = trials.UpDown;
+  Label4 = Named(new QLabel("trials", Panel1), "Label4");
+  // Seven digits and the arrows, and no more: the panel's room goes to the chart.
+  for (QSpinBox* box : {SuccessCountUD, TottrialsUD}) {
+    box->setFixedWidth(std::max(80, box->fontMetrics().horizontalAdvance("0000000") + 28));
+  }
+  SolveBtn = Named(new QPushButton("Solve", Panel1), "SolveBtn");
+  SolveBtn->setFixedWidth(120);
+  SolutionLbl = Named(new QLabel(ui::NoAnswer, Panel1), "SolutionLbl");
+  DetailLbl = Named(new QLabel(Panel1), "DetailLbl");
+  DetailLbl->setFont(ui::DesignFont(TDesignFamily::Arial, DetailPixels));
+  // A long line (an exact fraction of 30 digits over 30) is cut at the
+  // panel's edge rather than widening the window; its tip shows it whole.
+  DetailLbl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  DetailLbl->setMinimumHeight(QFontMetrics(DetailLbl->font()).height());
+  for (QLabel* answer : {SolutionLbl, DetailLbl}) {
+    answer->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selectable text alone takes the focus on a click only; Tab reaches it too.
+    answer->setFocusPolicy(Qt::StrongFocus);
+    // The focus shows as a dotted frame; the frame is there, unseen, all the time.
+    answer->setStyleSheet(
+        "QLabel { border: 1px solid transparent; }"
+        " QLabel:focus { border: 1px dotted palette(highlight); }");
+    answer->installEventFilter(this);
+  }
+  TableBtn = Named(new QPushButton("Table...", Panel1), "TableBtn");
+  TableBtn->setToolTip("The whole distribution as a table, to copy or save");
+  FindBtn = Named(new QPushButton(QString::fromUtf8("Find n\u2026"), Panel1), "FindBtn");
+  FindBtn->setToolTip("How many trials until the answer reaches a target, and which k holds it");
+  HistoryBtn = Named(new QPushButton(QString::fromUtf8("History\u2026"), Panel1), "HistoryBtn");
+  HistoryBtn->setToolTip("The questions answered so far; double-click one to ask it again");
+  DistributionChart = Named(new ui::TDistributionChart(Panel1), "DistributionChart");
+
+  auto* question = new QHBoxLayout;
+  question->setSpacing(10);
+  question->addWidget(SuccessCountUD);
+  question->addWidget(Label3);
+  question->addWidget(TottrialsUD);
+  question->addWidget(Label4);
+  question->addStretch(1);
+
+  // The question reads along the first row, the check list standing in it;
+  // Solve and the answer stand under it.
+  auto* layout = new QGridLayout(Panel1);
+  layout->setContentsMargins(12, 6, 12, 6);
+  layout->setHorizontalSpacing(10);
+  layout->setVerticalSpacing(4);
+  layout->addWidget(Label2, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  layout->addWidget(ConditionBox, 0, 1, 2, 1, Qt::AlignTop);
+  layout->addLayout(question, 0, 2);
+  layout->addWidget(SolveBtn, 1, 0, Qt::AlignLeft | Qt::AlignBottom);
+  auto* answer = new QHBoxLayout;
+  answer->setSpacing(10);
+  answer->addWidget(SolutionLbl, 0, Qt::AlignLeft | Qt::AlignBottom);
+  answer->addStretch(1);
+  answer->addWidget(FindBtn, 0, Qt::AlignBottom);
+  answer->addWidget(HistoryBtn, 0, Qt::AlignBottom);
+  answer->addWidget(TableBtn, 0, Qt::AlignBottom);
+  layout->addLayout(answer, 1, 2);
+  // The detail line runs under the whole question, the chart beside it all;
+  // the chart takes what the window gives beyond the design width.
+  layout->addWidget(DetailLbl, 2, 0, 1, 3);
+  layout->addWidget(DistributionChart, 0, 3, 3, 1);
+  layout->setColumnStretch(3, 1);
+  Panel1->hide();
+}
