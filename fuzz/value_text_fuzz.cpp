@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "valuetext/MathsLib.h"
 #include "platform/Format.h"
+#include "valuetext/MathsLib.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "EngineBenchMain.h"
 #include "bignum/uBigIntsV3.h"
 #include "bignum/ubigFloatV3.h"
+#include "engine/exact/Probability.h"
 #include "engine/solve/Distribution.h"
 #include "engine/text/DistributionText.h"
-#include "engine/exact/Probability.h"
 #include "platform/Dialogs.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/exact/Probability.h"
 #include "engine/solve/Distribution.h"
 #include "engine/text/DistributionText.h"
-#include "engine/exact/Probability.h"
 #include "platform/Dialogs.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include <limits>
 
-#include "valuetext/ValueTextScan.h"
 #include "platform/Format.h"
 #include "platform/Text.h"
+#include "valuetext/ValueTextScan.h"
 
 namespace valuetext {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/solve/Distribution.h"
 #include "engine/exact/Probability.h"
+#include "engine/solve/Distribution.h"
 #include "platform/RecordingDialogs.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/exact/Probability.h"
 #include "engine/solve/Distribution.h"
 #include "engine/solve/DistributionRows.h"
 #include "engine/text/DistributionText.h"
-#include "engine/exact/Probability.h"
 #include "platform/Format.h"
 #include "platform/RecordingDialogs.h"
 #include "support/SeparatorCases.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "bignum/uBigIntsV3.h"
-#include "engine/solve/Distribution.h"
 #include "engine/exact/Probability.h"
+#include "engine/solve/Distribution.h"
 #include "platform/RecordingDialogs.h"
 #include "support/SeparatorCases.h"
 

@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/exact/Probability.h"
+#include "engine/laws/LargeDistribution.h"
 #include "engine/solve/Distribution.h"
 #include "engine/text/DistributionText.h"
-#include "engine/laws/LargeDistribution.h"
-#include "engine/exact/Probability.h"
 #include "platform/Format.h"
 #include "platform/RecordingDialogs.h"
 

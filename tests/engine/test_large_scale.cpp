@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/exact/Probability.h"
+#include "engine/laws/LargeDistribution.h"
 #include "engine/solve/Distribution.h"
 #include "engine/solve/DistributionRows.h"
 #include "engine/text/DistributionText.h"
-#include "engine/laws/LargeDistribution.h"
-#include "engine/exact/Probability.h"
 #include "platform/Format.h"
 #include "platform/RecordingDialogs.h"
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/exact/Probability.h"
-#include "valuetext/MathsLib.h"
 #include "platform/Format.h"
 #include "platform/RecordingDialogs.h"
 #include "support/SeparatorCases.h"
+#include "valuetext/MathsLib.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/solve/Distribution.h"
-#include "engine/history/History.h"
-#include "engine/text/QuestionText.h"
 #include "engine/exact/TypedProbability.h"
+#include "engine/history/History.h"
+#include "engine/solve/Distribution.h"
+#include "engine/text/QuestionText.h"
 #include "platform/RecordingDialogs.h"
 #include "support/SeparatorCases.h"
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "QuestionsExact.h"
-#include "engine/solve/Distribution.h"
 #include "engine/questions/Questions.h"
+#include "engine/solve/Distribution.h"
 #include "platform/RecordingDialogs.h"
 #include "platform/Text.h"
 #include "support/SeparatorCases.h"

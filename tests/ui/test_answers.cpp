@@ -19,10 +19,10 @@
 
 #include "WindowTesting.h"
 #include "ui/pages/AdvancedControls.h"
+#include "ui/pages/Samples.h"
+#include "ui/qt/QtPlatform.h"
 #include "ui/widgets/DistributionChart.h"
 #include "ui/widgets/DistributionTable.h"
-#include "ui/qt/QtPlatform.h"
-#include "ui/pages/Samples.h"
 
 using ui::TPage;
 

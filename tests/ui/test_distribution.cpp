@@ -28,9 +28,9 @@
 #include "engine/text/DistributionText.h"
 #include "platform/Errors.h"
 #include "ui/pages/AdvancedControls.h"
+#include "ui/qt/QtPlatform.h"
 #include "ui/widgets/DistributionChart.h"
 #include "ui/widgets/DistributionTable.h"
-#include "ui/qt/QtPlatform.h"
 
 using engine::TTermClass;
 using ui::TPage;

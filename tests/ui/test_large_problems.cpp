@@ -20,14 +20,14 @@
 #include <vector>
 
 #include "WindowTesting.h"
+#include "engine/exact/Probability.h"
+#include "engine/laws/LargeDistribution.h"
 #include "engine/solve/Distribution.h"
 #include "engine/solve/DistributionRows.h"
 #include "engine/text/DistributionText.h"
-#include "engine/laws/LargeDistribution.h"
-#include "engine/exact/Probability.h"
+#include "ui/qt/QtPlatform.h"
 #include "ui/widgets/DistributionChart.h"
 #include "ui/widgets/DistributionTable.h"
-#include "ui/qt/QtPlatform.h"
 
 using ui::TPage;
 

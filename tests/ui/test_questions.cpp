@@ -21,16 +21,16 @@
 #include <set>
 
 #include "WindowTesting.h"
+#include "engine/questions/Questions.h"
 #include "engine/text/DistributionText.h"
 #include "engine/text/QuestionText.h"
-#include "engine/questions/Questions.h"
 #include "support/SeparatorCases.h"
-#include "ui/widgets/DistributionChart.h"
-#include "ui/widgets/DistributionTable.h"
 #include "ui/dialogs/FindDialog.h"
 #include "ui/dialogs/HistoryDialog.h"
-#include "ui/widgets/IntervalBar.h"
 #include "ui/qt/QtPlatform.h"
+#include "ui/widgets/DistributionChart.h"
+#include "ui/widgets/DistributionTable.h"
+#include "ui/widgets/IntervalBar.h"
 
 namespace {
 

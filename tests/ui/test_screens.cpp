@@ -24,8 +24,8 @@
 
 #include "WindowTesting.h"
 #include "ui/pages/AdvancedControls.h"
-#include "ui/widgets/DistributionChart.h"
 #include "ui/qt/QtPlatform.h"
+#include "ui/widgets/DistributionChart.h"
 #include "ui/window/WindowDesign.h"
 #include "ui/window/WindowGeometry.h"
 

@@ -16,10 +16,10 @@
 #include <string>
 
 #include "bignum/uBigIntsV3.h"
-#include "valuetext/ExactValue.h"
-#include "valuetext/MathsLib.h"
 #include "platform/RecordingDialogs.h"
 #include "support/SeparatorCases.h"
+#include "valuetext/ExactValue.h"
+#include "valuetext/MathsLib.h"
 
 namespace {
 

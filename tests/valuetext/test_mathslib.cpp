@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "valuetext/MathsLib.h"
 #include "platform/Format.h"
 #include "platform/RecordingDialogs.h"
 #include "support/SeparatorCases.h"
+#include "valuetext/MathsLib.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "bignum/uBigIntsV3.h"
 #include "engine/exact/CombinationRows.h"
-#include "engine/solve/Distribution.h"
 #include "engine/exact/OutcomeColumns.h"
+#include "engine/solve/Distribution.h"
 #include "valuetext/ExactValue.h"
 
 namespace engine {

@@ -7,8 +7,8 @@
 
 #include "engine/exact/OutcomeColumns.h"
 #include "engine/exact/Probability.h"
-#include "valuetext/MathsLib.h"
 #include "platform/Format.h"
+#include "valuetext/MathsLib.h"
 
 namespace engine {
 

@@ -6,10 +6,10 @@
 
 #include "bignum/uBigIntsV3.h"
 #include "engine/solve/Distribution.h"
-#include "valuetext/ExactValue.h"
-#include "valuetext/MathsLib.h"
 #include "platform/Format.h"
 #include "platform/Text.h"
+#include "valuetext/ExactValue.h"
+#include "valuetext/MathsLib.h"
 
 namespace engine {
 

@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/solve/Distribution.h"
 #include "engine/exact/Probability.h"
+#include "engine/solve/Distribution.h"
 #include "platform/Extended.h"
 
 namespace engine {

@@ -8,10 +8,10 @@
 #include <memory>
 #include <utility>
 
-#include "engine/solve/DistributionRows.h"
 #include "engine/laws/LargeDistribution.h"
-#include "valuetext/MathsLib.h"
+#include "engine/solve/DistributionRows.h"
 #include "platform/Text.h"
+#include "valuetext/MathsLib.h"
 
 namespace engine {
 

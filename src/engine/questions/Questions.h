@@ -12,8 +12,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/solve/Distribution.h"
 #include "engine/exact/Probability.h"
+#include "engine/solve/Distribution.h"
 #include "platform/Dialogs.h"
 #include "platform/Extended.h"
 

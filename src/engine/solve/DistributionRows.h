@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/solve/Distribution.h"
 #include "engine/laws/LargeDistribution.h"
+#include "engine/solve/Distribution.h"
 
 namespace engine {
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/solve/Distribution.h"
 #include "engine/exact/Probability.h"
 #include "engine/questions/Questions.h"
+#include "engine/solve/Distribution.h"
 #include "platform/Extended.h"
 
 namespace engine {

@@ -25,9 +25,9 @@
 #include "platform/Format.h"
 #include "ui/pages/AdvancedControls.h"
 #include "ui/pages/AdvancedProblemView.h"
-#include "ui/window/Panel.h"
-#include "ui/qt/QtPlatform.h"
 #include "ui/pages/RationaleMemo.h"
+#include "ui/qt/QtPlatform.h"
+#include "ui/window/Panel.h"
 #include "ui/window/U_Quorix2.h"
 #include "ui/window/WindowDesign.h"
 

@@ -11,10 +11,10 @@
 #include "platform/Errors.h"
 #include "ui/pages/AdvancedControls.h"
 #include "ui/pages/AdvancedPage.h"
-#include "ui/window/Panel.h"
-#include "ui/qt/QtPlatform.h"
 #include "ui/pages/RationaleMemo.h"
+#include "ui/qt/QtPlatform.h"
 #include "ui/widgets/ZebUtils.h"
+#include "ui/window/Panel.h"
 
 namespace ui {
 

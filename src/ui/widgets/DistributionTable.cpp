@@ -16,9 +16,9 @@
 #include <QVBoxLayout>
 
 #include "engine/text/DistributionText.h"
+#include "ui/qt/QtPlatform.h"
 #include "ui/widgets/DistributionChart.h"
 #include "ui/widgets/IntervalBar.h"
-#include "ui/qt/QtPlatform.h"
 
 namespace ui {
 

@@ -6,8 +6,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include "engine/text/QuestionText.h"
 #include "engine/questions/Questions.h"
+#include "engine/text/QuestionText.h"
 #include "ui/qt/QtPlatform.h"
 
 namespace ui {

@@ -9,10 +9,10 @@
 #include <QSpinBox>
 
 #include "engine/text/DistributionText.h"
+#include "ui/pages/Samples.h"
+#include "ui/qt/QtPlatform.h"
 #include "ui/widgets/DistributionChart.h"
 #include "ui/widgets/DistributionTable.h"
-#include "ui/qt/QtPlatform.h"
-#include "ui/pages/Samples.h"
 #include "ui/window/U_Quorix2.h"
 #include "ui/window/WindowDesign.h"
 

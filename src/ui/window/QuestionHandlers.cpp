@@ -12,14 +12,14 @@
 #include <QStandardPaths>
 #include <chrono>
 
-#include "engine/text/QuestionText.h"
 #include "engine/exact/TypedProbability.h"
-#include "ui/pages/AdvancedPage.h"
-#include "ui/widgets/DistributionChart.h"
+#include "engine/text/QuestionText.h"
 #include "ui/dialogs/FindDialog.h"
 #include "ui/dialogs/HistoryDialog.h"
-#include "ui/qt/QtPlatform.h"
+#include "ui/pages/AdvancedPage.h"
 #include "ui/pages/Samples.h"
+#include "ui/qt/QtPlatform.h"
+#include "ui/widgets/DistributionChart.h"
 #include "ui/window/U_Quorix2.h"
 
 using ui::TPage;

@@ -22,16 +22,16 @@
 #include <QUrl>
 #include <array>
 
-#include "engine/text/DistributionText.h"
 #include "engine/laws/LargeDistribution.h"
+#include "engine/text/DistributionText.h"
 #include "engine/text/QuestionText.h"
 #include "platform/System.h"
-#include "ui/widgets/DistributionChart.h"
-#include "ui/widgets/DistributionTable.h"
 #include "ui/dialogs/FindDialog.h"
 #include "ui/dialogs/HistoryDialog.h"
-#include "ui/qt/QtPlatform.h"
 #include "ui/pages/Samples.h"
+#include "ui/qt/QtPlatform.h"
+#include "ui/widgets/DistributionChart.h"
+#include "ui/widgets/DistributionTable.h"
 #include "ui/window/WindowDesign.h"
 #include "ui/window/WindowGeometry.h"
 

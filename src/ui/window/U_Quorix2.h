@@ -31,14 +31,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/solve/Distribution.h"
-#include "engine/history/History.h"
 #include "engine/exact/Probability.h"
+#include "engine/history/History.h"
 #include "engine/questions/Questions.h"
+#include "engine/solve/Distribution.h"
 #include "platform/Dialogs.h"
 #include "platform/Extended.h"
-#include "ui/window/ActionPoints.h"
 #include "ui/widgets/Controls.h"
+#include "ui/window/ActionPoints.h"
 #include "ui/window/Panel.h"
 
 class QLabel;

@@ -16,10 +16,10 @@
 #include <algorithm>
 
 #include "engine/solve/ProblemLimits.h"
-#include "ui/widgets/DistributionChart.h"
 #include "ui/pages/PageTexts.h"
-#include "ui/qt/QtPlatform.h"
 #include "ui/pages/Samples.h"
+#include "ui/qt/QtPlatform.h"
+#include "ui/widgets/DistributionChart.h"
 #include "ui/window/U_Quorix2.h"
 #include "ui/window/WindowDesign.h"
 #include "ui/window/WindowGeometry.h"
