@@ -30,27 +30,6 @@ constexpr Extended kSumCut = 1e-22L;
 // range (about kShownTail) is itself exact to far beyond 1e-13.
 constexpr Extended kRangeCut = 1e-40L;
 
-// Compensated (Neumaier) summation: the rounding error of every addition
-// is kept apart and added back at the end.
-class TCompensatedSum {
- public:
-  explicit TCompensatedSum(Extended start = 0) : sum_(start) {}
-  void Add(Extended x) {
-    const Extended t = sum_ + x;
-    if (std::fabs(sum_) >= std::fabs(x)) {
-      error_ += (sum_ - t) + x;
-    } else {
-      error_ += (x - t) + sum_;
-    }
-    sum_ = t;
-  }
-  Extended Value() const { return sum_ + error_; }
-
- private:
-  Extended sum_ = 0;
-  Extended error_ = 0;
-};
-
 // ln(m!) - ((m + 1/2) ln m - m + ln sqrt(2 pi)): the error of Stirling's
 // formula. Up to 15 from the exact factorial (all of them exact in an
 // Extended, and the cancellation leaves some 3e-18 absolute); above it the
@@ -121,29 +100,6 @@ Extended LnBinomialTerm(std::int64_t x, std::int64_t a, Extended p, Extended q) 
 }
 
 }  // namespace
-
-// ---- values kept as logarithms ---------------------------------------------
-
-Extended TLogValue::Value() const {
-  if (Scaled == 0) return 0;
-  // e^-11000 is still far above the smallest normal Extended (e^-11355).
-  if (Ln > -11000) return Scaled * std::exp(Ln);
-  // e^Ln alone would be subnormal and lose digits before the product:
-  // scale by 2^2048 first and back by an exact power of two.
-  return std::ldexp(Scaled * std::exp(Ln + 2048 * kLn2), -2048);
-}
-
-Extended TLogValue::Log10() const {
-  if (Scaled == 0) return -kInfinity;
-  return (Ln + std::log(Scaled)) / kLn10;
-}
-
-TLogValue AddLogValues(const TLogValue& a, const TLogValue& b) {
-  if (a.Scaled == 0) return b;
-  if (b.Scaled == 0) return a;
-  const Extended ln = std::max(a.Ln, b.Ln);
-  return {a.Scaled * std::exp(a.Ln - ln) + b.Scaled * std::exp(b.Ln - ln), ln};
-}
 
 // ---- the laws ----------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/exact/Probability.h"
+#include "engine/laws/Law.h"
 #include "engine/solve/Distribution.h"
 #include "platform/Extended.h"
 
@@ -26,20 +27,6 @@ constexpr std::int32_t kSmallPopulation = 100;
 
 bool IsSmallRepeatedTrialProblem(std::int32_t n, std::int32_t k);
 bool IsSmallHypergeometricProblem(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t k);
-
-// A positive value as Scaled * e^Ln, so that it may lie far below the
-// Extended range. Zero is Scaled 0.
-struct TLogValue {
-  Extended Scaled = 0;
-  Extended Ln = 0;
-  // The value as an Extended: 0 or subnormal where it lies below the range.
-  Extended Value() const;
-  // log10 of the value; -infinity for 0.
-  Extended Log10() const;
-};
-
-// The sum of values kept as logarithms, exact to rounding.
-TLogValue AddLogValues(const TLogValue& a, const TLogValue& b);
 
 // A binomial or hypergeometric law: its support, mode, single terms and sums
 // of terms. Both are log-concave, so the ratio of neighbouring terms falls

@@ -1,0 +1,96 @@
+// Values kept as logarithms, the compensated sum, and the sum of a law's
+// terms written once against the law interface.
+#include "engine/laws/Law.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr Extended kLn2 = 0.693147180559945309417232121458176568L;
+constexpr Extended kLn10 = 2.302585092994045684017991454684364208L;
+// A sum stops once the terms it leaves out add up to less than this part
+// of it: far below the 2^-64 an Extended resolves.
+constexpr Extended kSumCut = 1e-22L;
+
+}  // namespace
+
+Extended TLogValue::Value() const {
+  if (Scaled == 0) return 0;
+  // e^-11000 is still far above the smallest normal Extended (e^-11355).
+  if (Ln > -11000) return Scaled * std::exp(Ln);
+  // e^Ln alone would be subnormal and lose digits before the product:
+  // scale by 2^2048 first and back by an exact power of two.
+  return std::ldexp(Scaled * std::exp(Ln + 2048 * kLn2), -2048);
+}
+
+Extended TLogValue::Log10() const {
+  if (Scaled == 0) return -std::numeric_limits<Extended>::infinity();
+  return (Ln + std::log(Scaled)) / kLn10;
+}
+
+TLogValue AddLogValues(const TLogValue& a, const TLogValue& b) {
+  if (a.Scaled == 0) return b;
+  if (b.Scaled == 0) return a;
+  const Extended ln = std::max(a.Ln, b.Ln);
+  return {a.Scaled * std::exp(a.Ln - ln) + b.Scaled * std::exp(b.Ln - ln), ln};
+}
+
+void TCompensatedSum::Add(Extended x) {
+  const Extended t = sum_ + x;
+  if (std::fabs(sum_) >= std::fabs(x)) {
+    error_ += (sum_ - t) + x;
+  } else {
+    error_ += (x - t) + sum_;
+  }
+  sum_ = t;
+}
+
+namespace laws {
+
+Extended ILaw::Term(std::int64_t i) const { return TLogValue{1, LnTerm(i)}.Value(); }
+
+TLogValue Sum(const ILaw& law, std::int64_t a, std::int64_t b) {
+  a = std::max(a, law.Low());
+  b = std::min(b, law.High());
+  if (a > b) return {};
+  // Start at the largest term of the range and walk outwards; the terms are
+  // kept, relative to that one, and added from the far ends inwards.
+  const std::int64_t j = std::clamp(law.Mode(), a, b);
+  // Kept between calls, so that a Solve allocates them once.
+  thread_local std::vector<Extended> left;
+  thread_local std::vector<Extended> right;
+  left.clear();
+  right.clear();
+  Extended rough = 1;
+  Extended t = 1;
+  for (std::int64_t i = j; i > a; --i) {
+    const Extended r = law.DownRatio(i);
+    t *= r;
+    left.push_back(t);
+    rough += t;
+    // Log-concave: the ratios further out are smaller still, so what is
+    // left is below the geometric series t r / (1 - r).
+    if (t == 0 || (r < 1 && t * r < kSumCut * rough * (1 - r))) break;
+  }
+  t = 1;
+  for (std::int64_t i = j; i < b; ++i) {
+    const Extended r = law.UpRatio(i);
+    t *= r;
+    right.push_back(t);
+    rough += t;
+    if (t == 0 || (r < 1 && t * r < kSumCut * rough * (1 - r))) break;
+  }
+  TCompensatedSum sum;
+  for (std::size_t l = left.size(); l-- > 0;) sum.Add(left[l]);
+  for (std::size_t r = right.size(); r-- > 0;) sum.Add(right[r]);
+  sum.Add(1);
+  return {sum.Value(), law.LnTerm(j)};
+}
+
+}  // namespace laws
+}  // namespace engine

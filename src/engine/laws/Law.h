@@ -1,0 +1,80 @@
+// The interface every law of the engine implements (a discrete law on a run
+// of whole numbers Low()..High() whose terms are log-concave, so that the
+// ratio of neighbouring terms falls steadily away from the mode), values
+// kept as logarithms so that they may lie far below the Extended range, and
+// the sums written once against the interface.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "platform/Extended.h"
+
+namespace engine {
+
+// A positive value as Scaled * e^Ln, so that it may lie far below the
+// Extended range. Zero is Scaled 0.
+struct TLogValue {
+  Extended Scaled = 0;
+  Extended Ln = 0;
+  // The value as an Extended: 0 or subnormal where it lies below the range.
+  Extended Value() const;
+  // log10 of the value; -infinity for 0.
+  Extended Log10() const;
+};
+
+// The sum of values kept as logarithms, exact to rounding.
+TLogValue AddLogValues(const TLogValue& a, const TLogValue& b);
+
+// Compensated (Neumaier) summation: the rounding error of every addition
+// is kept apart and added back at the end.
+class TCompensatedSum {
+ public:
+  explicit TCompensatedSum(Extended start = 0) : sum_(start) {}
+  void Add(Extended x);
+  Extended Value() const { return sum_ + error_; }
+
+ private:
+  Extended sum_ = 0;
+  Extended error_ = 0;
+};
+
+namespace laws {
+
+// High() of a law whose support has no upper end (Poisson, waiting times).
+constexpr std::int64_t kUnbounded = std::numeric_limits<std::int64_t>::max();
+
+// One discrete, log-concave law. Values i are whole numbers; the terms
+// P(i) are positive exactly for Low() <= i <= High().
+class ILaw {
+ public:
+  virtual ~ILaw() = default;
+
+  virtual std::int64_t Low() const = 0;
+  virtual std::int64_t High() const = 0;
+  // A value with the largest term (the smaller one where two share it).
+  virtual std::int64_t Mode() const = 0;
+
+  // ln P(i), computed directly; -infinity outside the support.
+  virtual Extended LnTerm(std::int64_t i) const = 0;
+  // P(i + 1) / P(i) for Low() <= i < High().
+  virtual Extended UpRatio(std::int64_t i) const = 0;
+  // P(i - 1) / P(i) for Low() < i <= High().
+  virtual Extended DownRatio(std::int64_t i) const = 0;
+
+  virtual Extended Mean() const = 0;
+  virtual Extended Sd() const = 0;
+
+  // P(i) as an Extended: 0 (or subnormal) where it lies below the range.
+  Extended Term(std::int64_t i) const;
+};
+
+// The sum of P(i) for a <= i <= b (cut to the support; 0 when empty): one
+// term directly at the range's value nearest the mode, the others by the
+// ratios outward, added from the far ends inward with compensation, and the
+// walk stopped once what it leaves out (bounded by a geometric series, the
+// law being log-concave) is below 1e-22 of the sum.
+TLogValue Sum(const ILaw& law, std::int64_t a, std::int64_t b);
+
+}  // namespace laws
+}  // namespace engine
