@@ -52,7 +52,9 @@ void TCompensatedSum::Add(Extended x) {
 
 namespace laws {
 
-Extended ILaw::Term(std::int64_t i) const { return TLogValue{1, LnTerm(i)}.Value(); }
+Extended ILaw::Term(std::int64_t i) const {
+  return TLogValue{1, LnTerm(i)}.Value();
+}
 
 TLogValue Sum(const ILaw& law, std::int64_t a, std::int64_t b) {
   a = std::max(a, law.Low());

@@ -24,7 +24,10 @@ namespace engine {
 // limit; on the urn page the bound is also N (no more draws than items).
 constexpr std::int32_t kFindTrialLimit = 1000000;
 
-enum class TQuestionPage { Bernoulli, Urn, Advanced };
+// Standalone: a page after the advanced page with inputs and answers of its
+// own (a test, a waiting time, a sampling plan); its history lines name
+// the page by its title and put nothing back into the panel.
+enum class TQuestionPage { Bernoulli, Urn, Advanced, Standalone };
 
 // What the panel asks, with the single-trial description of its page: p
 // (with its exact fraction where the page has one) on the Bernoulli and

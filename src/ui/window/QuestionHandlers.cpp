@@ -124,6 +124,19 @@ void TForm1::Remember(const engine::TQuestion& question, const std::string& answ
   if (historyDlg_ && historyDlg_->isVisible()) historyDlg_->Refresh();
 }
 
+void TForm1::RememberStandalone(const std::string& title, const std::string& question,
+                                const std::string& answer, const std::string& detail) {
+  engine::THistoryEntry entry;
+  entry.Page = engine::TQuestionPage::Standalone;
+  entry.Inputs.ProblemName = title;
+  entry.Question = question;
+  entry.Answer = answer;
+  entry.Detail = detail;
+  entry.Time = std::chrono::system_clock::now();
+  History.Add(std::move(entry));
+  if (historyDlg_ && historyDlg_->isVisible()) historyDlg_->Refresh();
+}
+
 std::optional<engine::TQuestion> TForm1::PanelQuestion() {
   switch (ActivePage()) {
     case TPage::Bernoulli: {
@@ -191,6 +204,15 @@ void TForm1::HistoryBtnClick() {
 void TForm1::ReplayHistory(std::size_t index) {
   // A copy: the Solve below adds a line, and the oldest may go.
   const engine::THistoryEntry entry = History.At(index);
+  if (entry.Page == engine::TQuestionPage::Standalone) {
+    // Such a page keeps its own inputs: its line only brings the page back.
+    for (int tab = ui::PageCount; tab < PageControl1->count(); ++tab) {
+      if (PageControl1->tabText(tab).toStdString() == entry.Inputs.ProblemName) {
+        PageControl1->SelectPage(tab);
+      }
+    }
+    return;
+  }
   const TPage page = PageOf(entry.Page);
   // Selected from the program, the page runs no entry action: the urn
   // page's sample would put other N and K in place of the line's.

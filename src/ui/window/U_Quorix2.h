@@ -27,6 +27,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@
 #include "engine/solve/Distribution.h"
 #include "platform/Dialogs.h"
 #include "platform/Extended.h"
+#include "ui/pages/StandalonePages.h"
 #include "ui/widgets/Controls.h"
 #include "ui/window/ActionPoints.h"
 #include "ui/window/Panel.h"
@@ -288,8 +290,13 @@ class TForm1 : public QWidget, public ui::IPanel {
   void Remember(const engine::TQuestion& question, const std::string& answer,
                 const std::string& detail, std::optional<std::string> words = std::nullopt);
   engine::TPageInputs PageInputs() const;
+  // A history line of a page after the Advanced page, named by its tab title.
+  void RememberStandalone(const std::string& title, const std::string& question,
+                          const std::string& answer, const std::string& detail);
 
   platform::IDialogs& dialogs_;
+  // Lent to the pages after the Advanced page (ui/pages/StandalonePages.h).
+  std::unique_ptr<ui::TPageServices> pageServices_;
   ui::TActionPoints actions_;
   bool activated_ = false;
   bool distributionShown_ = true;

@@ -14,10 +14,12 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "engine/solve/ProblemLimits.h"
 #include "ui/pages/PageTexts.h"
 #include "ui/pages/Samples.h"
+#include "ui/pages/StandalonePages.h"
 #include "ui/qt/QtPlatform.h"
 #include "ui/widgets/DistributionChart.h"
 #include "ui/window/U_Quorix2.h"
@@ -106,6 +108,17 @@ void TForm1::BuildWindow() {
   PageControl1->addTab(ui::MakePageArea(Case2Sheet), "Bernoulli Trials");
   PageControl1->addTab(ui::MakePageArea(Case3Sheet), "HyperGeometric Trials");
   PageControl1->addTab(ui::MakePageArea(AdvancedSheet), "Advanced Problems");
+  // The pages with inputs and answers of their own stand after it.
+  pageServices_ = std::make_unique<ui::TPageServices>(ui::TPageServices{
+      dialogs_,
+      [this](const std::string& question, const std::string& answer, const std::string& detail) {
+        RememberStandalone(PageControl1->tabText(PageControl1->currentIndex()).toStdString(),
+                           question, answer, detail);
+      }});
+  for (const ui::TStandalonePage& page : ui::StandalonePages()) {
+    QWidget* sheet = page.Make(*pageServices_);
+    PageControl1->addTab(ui::MakePageArea(sheet), page.Title);
+  }
 
   BuildIntroPage();
   BuildBernoulliPage();

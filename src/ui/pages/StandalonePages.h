@@ -1,0 +1,40 @@
+// The pages after the Advanced page that carry inputs, a Solve and an answer
+// of their own (the panel under the pages hides while one is on show). Each
+// page is one entry of the list in StandalonePages.cpp: its tab title and
+// the function that builds it.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace platform {
+class IDialogs;
+}
+
+namespace ui {
+
+// What the window lends such a page.
+struct TPageServices {
+  platform::IDialogs& Dialogs;
+  // Adds one line to the window's history: the question in words, the
+  // answer, and the detail (shown in brackets). The line names the page.
+  std::function<void(const std::string& question, const std::string& answer,
+                     const std::string& detail)>
+      Remember;
+};
+
+struct TStandalonePage {
+  QString Title;
+  // Builds the page's sheet; the window puts it into a tab of its own (in a
+  // scroll area, as the other sheets) and owns it from then on.
+  std::function<QWidget*(TPageServices& services)> Make;
+};
+
+// In the order their tabs stand after the Advanced page.
+std::vector<TStandalonePage> StandalonePages();
+
+}  // namespace ui
