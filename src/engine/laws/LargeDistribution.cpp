@@ -1,7 +1,7 @@
-// The second path of the engine: the binomial and hypergeometric laws
-// beyond the small ranges, their single terms from the saddle-point form,
-// sums of terms from their far ends, and the distribution of one Solve
-// (classes, answer, shown range, moments).
+// The second path of the engine, written against the law interface: the
+// distribution of one Solve (classes, answer, shown range, rows, moments)
+// from one walk outwards from the mode, and rows beyond the shown range for
+// lazy tables.
 #include "engine/laws/LargeDistribution.h"
 
 #include <algorithm>
@@ -15,200 +15,33 @@ namespace engine {
 
 namespace {
 
-constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
 constexpr Extended kLn2 = 0.693147180559945309417232121458176568L;
-constexpr Extended kLn10 = 2.302585092994045684017991454684364208L;
-constexpr Extended kLn2Pi = 1.837877066409345483560659472811235279L;
 // ln of the smallest normal Extended, LDBL_MIN = 2^-16382.
 constexpr Extended kLnSmallestNormal = -16382 * kLn2;
 
-// A sum stops once the terms it leaves out add up to less than this part
-// of it: far below the 2^-64 an Extended resolves.
-constexpr Extended kSumCut = 1e-22L;
 // The walk that finds the shown range goes on until the terms left out are
 // below this part of the largest term, so that the mass beside the shown
 // range (about kShownTail) is itself exact to far beyond 1e-13.
 constexpr Extended kRangeCut = 1e-40L;
-
-// ln(m!) - ((m + 1/2) ln m - m + ln sqrt(2 pi)): the error of Stirling's
-// formula. Up to 15 from the exact factorial (all of them exact in an
-// Extended, and the cancellation leaves some 3e-18 absolute); above it the
-// Stirling series to the term in m^-15, whose first term left out is below
-// 3e-20 from m = 16 on.
-Extended StirlingError(std::int64_t m) {
-  if (m <= 0) return 0;
-  if (m <= 15) {
-    Extended factorial = 1;
-    for (std::int64_t i = 2; i <= m; ++i) factorial *= static_cast<Extended>(i);
-    const Extended x = static_cast<Extended>(m);
-    return std::log(factorial) - (x + 0.5L) * std::log(x) + x - 0.5L * kLn2Pi;
-  }
-  const Extended s = 1 / static_cast<Extended>(m);
-  const Extended s2 = s * s;
-  return s * (1.0L / 12 -
-              s2 * (1.0L / 360 -
-                    s2 * (1.0L / 1260 -
-                          s2 * (1.0L / 1680 -
-                                s2 * (1.0L / 1188 -
-                                      s2 * (691.0L / 360360 -
-                                            s2 * (1.0L / 156 - s2 * (3617.0L / 122400))))))));
-}
-
-// x ln(x / M) + M - x, the deviance of x from M, without the cancellation
-// of the plain form where x is close to M: there, with v = (x - M) / (x + M),
-// it is (x - M) v + 2 x (v^3 / 3 + v^5 / 5 + ...).
-Extended Deviance(Extended x, Extended M) {
-  if (x == 0) return M;
-  const Extended d = x - M;
-  if (std::fabs(d) < 0.1L * (x + M)) {
-    Extended v = d / (x + M);
-    Extended s = d * v;
-    Extended ej = 2 * x * v;
-    v *= v;
-    for (int j = 1; j < 200; ++j) {
-      ej *= v;
-      const Extended next = s + ej / (2 * j + 1);
-      if (next == s) break;
-      s = next;
-    }
-    return s;
-  }
-  return x * std::log(x / M) + M - x;
-}
-
-// ln(C(a, x) p^x q^(a - x)) from the saddle-point form
-//   C(a, x) p^x q^(a-x) = e^(S(a) - S(x) - S(a-x) - D(x, a p) - D(a-x, a q))
-//                         * sqrt(a / (2 pi x (a - x)))
-// with S the Stirling error and D the deviance. The edge terms x = 0 and
-// x = a go through the deviance too (never a ln q), so that every term of
-// one law carries the same a (1 - p - q), which cancels in the urn's
-// quotient when p + q is not exactly 1. The error is that of the deviances,
-// about (x - a p) times the rounding of p: a few 1e-15 in the deep tails.
-Extended LnBinomialTerm(std::int64_t x, std::int64_t a, Extended p, Extended q) {
-  if (x < 0 || x > a) return -kInfinity;
-  if (p == 0) return x == 0 ? 0 : -kInfinity;
-  if (q == 0) return x == a ? 0 : -kInfinity;
-  if (a == 0) return 0;
-  const Extended ea = static_cast<Extended>(a);
-  if (x == 0) return -Deviance(ea, ea * q) - ea * p;
-  if (x == a) return -Deviance(ea, ea * p) - ea * q;
-  const Extended ex = static_cast<Extended>(x);
-  const Extended lc = StirlingError(a) - StirlingError(x) - StirlingError(a - x) -
-                      Deviance(ex, ea * p) - Deviance(ea - ex, ea * q);
-  const Extended lf = kLn2Pi + std::log(ex) + std::log1p(-ex / ea);
-  return lc - 0.5L * lf;
-}
+// A class is summed from the walk's terms when its term nearest the mode is
+// at least this part of the mode's: what the walk left out beyond it is
+// then below kRangeCut / kFromWalk = 1e-25 of the class.
+constexpr Extended kFromWalk = 1e-15L;
 
 }  // namespace
 
 // ---- the laws ----------------------------------------------------------------
 
 TLargeLaw TLargeLaw::Binomial(std::int32_t n, Extended p) {
-  TLargeLaw law;
-  law.n_ = n;
-  law.p_ = p;
-  law.q_ = 1 - p;
-  law.pOverQ_ = p / law.q_;
-  law.qOverP_ = law.q_ / p;
-  if (p == 0) {
-    law.low_ = law.high_ = law.mode_ = 0;
-  } else if (p == 1) {
-    law.low_ = law.high_ = law.mode_ = n;
-  } else {
-    law.low_ = 0;
-    law.high_ = n;
-    // floor((n + 1) p) is a mode; the product is below 2^21, exact enough
-    // for the floor (an off-by-one mode would only start the walks one
-    // term off the top).
-    law.mode_ = std::clamp(static_cast<std::int32_t>((n + 1) * p), 0, n);
-  }
-  return law;
+  return TLargeLaw(laws::TBinomial(n, p));
 }
 
 TLargeLaw TLargeLaw::Hypergeometric(std::int32_t N, std::int32_t K, std::int32_t n) {
-  TLargeLaw law;
-  law.urn_ = true;
-  law.N_ = N;
-  law.K_ = K;
-  law.n_ = n;
-  if (N > 0) {
-    // Any p works in the quotient of the three binomial terms, whose powers
-    // of p and q cancel; p = n / N keeps every deviance small.
-    law.p_ = static_cast<Extended>(n) / N;
-    law.q_ = static_cast<Extended>(N - n) / N;
-  }
-  law.low_ = std::max(0, n - (N - K));
-  law.high_ = std::min(n, K);
-  const std::int64_t mode = (static_cast<std::int64_t>(n) + 1) *
-                            (static_cast<std::int64_t>(K) + 1) / (static_cast<std::int64_t>(N) + 2);
-  law.mode_ = static_cast<std::int32_t>(std::clamp<std::int64_t>(mode, law.low_, law.high_));
-  return law;
+  return TLargeLaw(laws::THypergeometric(N, K, n));
 }
 
-Extended TLargeLaw::LnTerm(std::int32_t i) const {
-  if (i < low_ || i > high_) return -kInfinity;
-  if (low_ == high_) return 0;
-  if (!urn_) return LnBinomialTerm(i, n_, p_, q_);
-  return LnBinomialTerm(i, K_, p_, q_) + LnBinomialTerm(n_ - i, N_ - K_, p_, q_) -
-         LnBinomialTerm(n_, N_, p_, q_);
-}
-
-Extended TLargeLaw::Term(std::int32_t i) const {
-  if (i < low_ || i > high_) return 0;
-  return TLogValue{1, LnTerm(i)}.Value();
-}
-
-// The urn's products below stay under 10^15 < 2^64 and are exact.
-Extended TLargeLaw::UpRatio(std::int32_t i) const {
-  if (!urn_) return static_cast<Extended>(n_ - i) / (i + 1) * pOverQ_;
-  const Extended up = static_cast<Extended>(K_ - i) * static_cast<Extended>(n_ - i);
-  const Extended down = static_cast<Extended>(i + 1) * static_cast<Extended>(N_ - K_ - n_ + i + 1);
-  return up / down;
-}
-
-Extended TLargeLaw::DownRatio(std::int32_t i) const {
-  if (!urn_) return static_cast<Extended>(i) / (n_ - i + 1) * qOverP_;
-  const Extended up = static_cast<Extended>(i) * static_cast<Extended>(N_ - K_ - n_ + i);
-  const Extended down = static_cast<Extended>(K_ - i + 1) * static_cast<Extended>(n_ - i + 1);
-  return up / down;
-}
-
-TLogValue TLargeLaw::Sum(std::int32_t a, std::int32_t b) const {
-  a = std::max(a, low_);
-  b = std::min(b, high_);
-  if (a > b) return {};
-  // Start at the largest term of the range and walk outwards; the terms are
-  // kept, relative to that one, and added from the far ends inwards.
-  const std::int32_t j = std::clamp(mode_, a, b);
-  // Kept between calls, so that a Solve allocates them once.
-  thread_local std::vector<Extended> left;
-  thread_local std::vector<Extended> right;
-  left.clear();
-  right.clear();
-  Extended rough = 1;
-  Extended t = 1;
-  for (std::int32_t i = j; i > a; --i) {
-    const Extended r = DownRatio(i);
-    t *= r;
-    left.push_back(t);
-    rough += t;
-    // Log-concave: the ratios further out are smaller still, so what is
-    // left is below the geometric series t r / (1 - r).
-    if (t == 0 || (r < 1 && t * r < kSumCut * rough * (1 - r))) break;
-  }
-  t = 1;
-  for (std::int32_t i = j; i < b; ++i) {
-    const Extended r = UpRatio(i);
-    t *= r;
-    right.push_back(t);
-    rough += t;
-    if (t == 0 || (r < 1 && t * r < kSumCut * rough * (1 - r))) break;
-  }
-  TCompensatedSum sum;
-  for (std::size_t l = left.size(); l-- > 0;) sum.Add(left[l]);
-  for (std::size_t r = right.size(); r-- > 0;) sum.Add(right[r]);
-  sum.Add(1);
-  return {sum.Value(), LnTerm(j)};
+const laws::ILaw& TLargeLaw::Law() const {
+  return std::visit([](const auto& law) -> const laws::ILaw& { return law; }, law_);
 }
 
 // ---- the distribution of one Solve -----------------------------------------
@@ -222,106 +55,161 @@ bool IsSmallHypergeometricProblem(std::int32_t N, std::int32_t K, std::int32_t n
 }
 
 TLargeClassLogs LargeClassLogs(const TLargeLaw& law, std::int32_t k) {
-  TLargeClassLogs c;
-  if (k > law.Low()) c.LessThan = law.Sum(law.Low(), k - 1);
-  if (k >= law.Low() && k <= law.High()) c.Exactly = {1, law.LnTerm(k)};
-  if (k < law.High()) c.MoreThan = law.Sum(k + 1, law.High());
-  return c;
+  return laws::ClassLogs(law.Law(), k);
 }
 
-TClassValues LargeClasses(const TLargeLaw& law, std::int32_t k) {
-  const TLargeClassLogs c = LargeClassLogs(law, k);
+TClassValues LargeClasses(const laws::ILaw& law, std::int32_t k) {
+  const laws::TClassLogs c = laws::ClassLogs(law, k);
   return {c.LessThan.Value(), c.Exactly.Value(), c.MoreThan.Value()};
 }
 
-TDistribution LargeDistribution(const TLargeLaw& law, std::int32_t n, std::int32_t k,
+TClassValues LargeClasses(const TLargeLaw& law, std::int32_t k) {
+  return LargeClasses(law.Law(), k);
+}
+
+namespace {
+
+// The terms from the mode outwards, relative to the mode's term, as far as
+// they can matter (all of them for a short table). The buffers are kept
+// between Solves, so that a Solve neither allocates nor zero-fills them.
+class TModeWalk {
+ public:
+  TModeWalk(const laws::ILaw& law, bool whole) : law_(law), mode_(law.Mode()) {
+    thread_local std::vector<Extended> belowBuffer;
+    thread_local std::vector<Extended> aboveBuffer;
+    below_ = &belowBuffer;
+    above_ = &aboveBuffer;
+    below_->clear();
+    above_->clear();
+    lnTop_ = law.LnTerm(mode_);
+    Extended t = 1;
+    for (std::int64_t i = mode_; i > law.Low(); --i) {
+      const Extended r = law.DownRatio(i);
+      t *= r;
+      below_->push_back(t);
+      rough_ += t;
+      // Log-concave: the ratios further out are smaller still, so what is
+      // left is below the geometric series t r / (1 - r).
+      if (!whole && (t == 0 || (r < 1 && t * r < kRangeCut * (1 - r)))) break;
+    }
+    t = 1;
+    for (std::int64_t i = mode_; i < law.High(); ++i) {
+      const Extended r = law.UpRatio(i);
+      t *= r;
+      above_->push_back(t);
+      rough_ += t;
+      if (!whole && (t == 0 || (r < 1 && t * r < kRangeCut * (1 - r)))) break;
+    }
+    first_ = mode_ - static_cast<std::int64_t>(below_->size());
+    last_ = mode_ + static_cast<std::int64_t>(above_->size());
+  }
+
+  std::int64_t Mode() const { return mode_; }
+  std::int64_t First() const { return first_; }  // the lowest value walked
+  std::int64_t Last() const { return last_; }    // the highest value walked
+  Extended LnTop() const { return lnTop_; }
+  Extended Rough() const { return rough_; }  // the walked terms' plain sum
+
+  // P(i) / P(mode); 0 beyond the walk.
+  Extended Scaled(std::int64_t i) const {
+    if (i < first_ || i > last_) return 0;
+    if (i < mode_) return (*below_)[static_cast<std::size_t>(mode_ - i - 1)];
+    if (i > mode_) return (*above_)[static_cast<std::size_t>(i - mode_ - 1)];
+    return 1;
+  }
+
+  // The sum of P(i) for a <= i <= b, from the walked terms where they hold
+  // the class (from its far ends inwards, compensated), else by laws::Sum.
+  TLogValue Sum(std::int64_t a, std::int64_t b) const {
+    a = std::max(a, law_.Low());
+    b = std::min(b, law_.High());
+    if (a > b) return {};
+    const std::int64_t j = std::clamp(mode_, a, b);
+    if (Scaled(j) < kFromWalk) return laws::Sum(law_, a, b);
+    TCompensatedSum sum;
+    for (std::int64_t i = std::max(a, first_); i < j; ++i) sum.Add(Scaled(i));
+    for (std::int64_t i = std::min(b, last_); i > j; --i) sum.Add(Scaled(i));
+    sum.Add(Scaled(j));
+    return {sum.Value(), lnTop_};
+  }
+
+ private:
+  const laws::ILaw& law_;
+  std::int64_t mode_;
+  std::int64_t first_ = 0, last_ = 0;
+  Extended lnTop_ = 0;
+  Extended rough_ = 1;
+  std::vector<Extended>* below_ = nullptr;  // mode - 1, mode - 2, ...
+  std::vector<Extended>* above_ = nullptr;  // mode + 1, mode + 2, ...
+};
+
+}  // namespace
+
+TDistribution LargeDistribution(const laws::ILaw& law, std::int32_t n, std::int32_t k,
                                 const TConditionSet& conditions, const TMoments& moments) {
   TDistribution d;
   d.Asked = k;
   d.Conditions = conditions;
   d.Moments = moments;
 
-  const auto [less, exactly, more] = LargeClassLogs(law, k);
-  d.Classes = {less.Value(), exactly.Value(), more.Value()};
+  const bool whole = n <= kWholeRangeUpTo;
+  const TModeWalk walk(law, whole);
+
+  laws::TClassLogs c;
+  if (k > law.Low()) c.LessThan = walk.Sum(law.Low(), k - 1);
+  if (k >= law.Low() && k <= law.High()) c.Exactly = {1, law.LnTerm(k)};
+  if (k < law.High()) c.MoreThan = walk.Sum(k + 1, law.High());
+  d.Classes = {c.LessThan.Value(), c.Exactly.Value(), c.MoreThan.Value()};
   d.Answer = Answer(d.Classes, conditions);
   TLogValue answer;
-  if (conditions.LessThan) answer = AddLogValues(answer, less);
-  if (conditions.Exactly) answer = AddLogValues(answer, exactly);
-  if (conditions.MoreThan) answer = AddLogValues(answer, more);
+  if (conditions.LessThan) answer = AddLogValues(answer, c.LessThan);
+  if (conditions.Exactly) answer = AddLogValues(answer, c.Exactly);
+  if (conditions.MoreThan) answer = AddLogValues(answer, c.MoreThan);
   if (answer.Scaled > 0 && answer.Ln + std::log(answer.Scaled) < kLnSmallestNormal) {
     d.AnswerLog10 = answer.Log10();
   }
 
-  // The terms from the mode outwards, relative to the mode's term, as far
-  // as they can matter (all of them for a short table).
-  const bool whole = n <= kWholeRangeUpTo;
-  const std::int32_t mode = law.Mode();
-  const Extended top = std::exp(law.LnTerm(mode));  // at least 1 / (n + 1)
-  std::vector<Extended> below;                      // mode - 1, mode - 2, ...
-  std::vector<Extended> above;                      // mode + 1, mode + 2, ...
-  Extended rough = 1;
-  Extended t = 1;
-  for (std::int32_t i = mode; i > law.Low(); --i) {
-    const Extended r = law.DownRatio(i);
-    t *= r;
-    below.push_back(t);
-    rough += t;
-    if (!whole && (t == 0 || (r < 1 && t * r < kRangeCut * (1 - r)))) break;
-  }
-  t = 1;
-  for (std::int32_t i = mode; i < law.High(); ++i) {
-    const Extended r = law.UpRatio(i);
-    t *= r;
-    above.push_back(t);
-    rough += t;
-    if (!whole && (t == 0 || (r < 1 && t * r < kRangeCut * (1 - r)))) break;
-  }
-  const std::int32_t firstKnown = mode - static_cast<std::int32_t>(below.size());
-  const std::int32_t lastKnown = mode + static_cast<std::int32_t>(above.size());
-  const auto scaledTerm = [&](std::int32_t i) -> Extended {
-    if (i < firstKnown || i > lastKnown) return 0;
-    if (i < mode) return below[static_cast<std::size_t>(mode - i - 1)];
-    if (i > mode) return above[static_cast<std::size_t>(i - mode - 1)];
-    return 1;
-  };
+  const std::int64_t mode = walk.Mode();
+  const Extended top = std::exp(walk.LnTop());  // at least 1 / (n + 1)
 
   // The shown range: each side leaves out at most half of kShownTail, summed
   // from the far end inwards.
-  std::int32_t first = 0;
-  std::int32_t last = n;
+  std::int64_t first = 0;
+  std::int64_t last = n;
   TCompensatedSum belowShown;
   TCompensatedSum aboveShown;
   if (!whole) {
-    const Extended cut = 0.5L * kShownTail * rough;
-    first = firstKnown;
-    while (first < mode && belowShown.Value() + scaledTerm(first) <= cut) {
-      belowShown.Add(scaledTerm(first));
+    const Extended cut = 0.5L * kShownTail * walk.Rough();
+    first = walk.First();
+    while (first < mode && belowShown.Value() + walk.Scaled(first) <= cut) {
+      belowShown.Add(walk.Scaled(first));
       ++first;
     }
-    last = lastKnown;
-    while (last > mode && aboveShown.Value() + scaledTerm(last) <= cut) {
-      aboveShown.Add(scaledTerm(last));
+    last = walk.Last();
+    while (last > mode && aboveShown.Value() + walk.Scaled(last) <= cut) {
+      aboveShown.Add(walk.Scaled(last));
       --last;
     }
   }
-  d.First = first;
+  d.First = static_cast<std::int32_t>(first);
   d.BelowShown = belowShown.Value() * top;
   d.AboveShown = aboveShown.Value() * top;
 
   d.Rows.resize(static_cast<std::size_t>(last - first) + 1);
   TCompensatedSum atMost = belowShown;
-  for (std::int32_t i = first; i <= last; ++i) {
+  for (std::int64_t i = first; i <= last; ++i) {
     TDistributionRow& row = d.Rows[static_cast<std::size_t>(i - first)];
-    row.I = i;
-    row.Probability = scaledTerm(i) * top;
-    row.Class = ClassOf(i, k);
+    row.I = static_cast<std::int32_t>(i);
+    const Extended scaled = walk.Scaled(i);
+    row.Probability = scaled * top;
+    row.Class = ClassOf(row.I, k);
     row.Checked = IsChecked(row.Class, conditions);
-    atMost.Add(scaledTerm(i));
+    atMost.Add(scaled);
     row.AtMost = atMost.Value() * top;
   }
   TCompensatedSum atLeast = aboveShown;
-  for (std::int32_t i = last; i >= first; --i) {
-    atLeast.Add(scaledTerm(i));
+  for (std::int64_t i = last; i >= first; --i) {
+    atLeast.Add(walk.Scaled(i));
     d.Rows[static_cast<std::size_t>(i - first)].AtLeast = atLeast.Value() * top;
   }
   return d;
@@ -337,8 +225,9 @@ TDistribution LargeRepeatedTrialDistribution(std::int32_t n, std::int32_t k, Ext
     d.Answer = std::numeric_limits<Extended>::quiet_NaN();
     return d;
   }
-  TDistribution d = LargeDistribution(TLargeLaw::Binomial(n, p), n, k, conditions, moments);
-  d.Law = std::make_shared<const TLargeLaw>(TLargeLaw::Binomial(n, p));
+  auto law = std::make_shared<const laws::TBinomial>(n, p);
+  TDistribution d = LargeDistribution(*law, n, k, conditions, moments);
+  d.Law = std::move(law);
   d.Trials = n;
   return d;
 }
@@ -352,14 +241,19 @@ TDistribution LargeHypergeometricDistribution(std::int32_t N, std::int32_t K, st
     d.Conditions = conditions;
     return d;
   }
-  TDistribution d =
-      LargeDistribution(TLargeLaw::Hypergeometric(N, K, n), n, k, conditions, moments);
-  d.Law = std::make_shared<const TLargeLaw>(TLargeLaw::Hypergeometric(N, K, n));
+  auto law = std::make_shared<const laws::THypergeometric>(N, K, n);
+  TDistribution d = LargeDistribution(*law, n, k, conditions, moments);
+  d.Law = std::move(law);
   d.Trials = n;
   return d;
 }
 
 std::vector<TLargeRow> LargeRows(const TLargeLaw& law, std::int32_t n, std::int32_t first,
+                                 std::int32_t last) {
+  return LargeRows(law.Law(), n, first, last);
+}
+
+std::vector<TLargeRow> LargeRows(const laws::ILaw& law, std::int32_t n, std::int32_t first,
                                  std::int32_t last) {
   first = std::max(first, 0);
   last = std::min(last, n);
@@ -385,14 +279,14 @@ std::vector<TLargeRow> LargeRows(const TLargeLaw& law, std::int32_t n, std::int3
       row.Log10[column] = v.Log10();
     }
   };
-  TLogValue atMost = law.Sum(0, first - 1);
+  TLogValue atMost = laws::Sum(law, 0, first - 1);
   for (std::size_t r = 0; r < count; ++r) {
     rows[r].Values.I = first + static_cast<std::int32_t>(r);
     store(rows[r], 0, terms[r]);
     atMost = AddLogValues(atMost, terms[r]);
     store(rows[r], 1, atMost);
   }
-  TLogValue atLeast = law.Sum(last + 1, n);
+  TLogValue atLeast = laws::Sum(law, last + 1, n);
   for (std::size_t r = count; r-- > 0;) {
     atLeast = AddLogValues(atLeast, terms[r]);
     store(rows[r], 2, atLeast);

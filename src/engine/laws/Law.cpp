@@ -94,5 +94,13 @@ TLogValue Sum(const ILaw& law, std::int64_t a, std::int64_t b) {
   return {sum.Value(), law.LnTerm(j)};
 }
 
+TClassLogs ClassLogs(const ILaw& law, std::int64_t k) {
+  TClassLogs c;
+  if (k > law.Low()) c.LessThan = Sum(law, law.Low(), k - 1);
+  if (k >= law.Low() && k <= law.High()) c.Exactly = {1, law.LnTerm(k)};
+  if (k < law.High()) c.MoreThan = Sum(law, k + 1, law.High());
+  return c;
+}
+
 }  // namespace laws
 }  // namespace engine

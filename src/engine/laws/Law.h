@@ -76,5 +76,12 @@ class ILaw {
 // law being log-concave) is below 1e-22 of the sum.
 TLogValue Sum(const ILaw& law, std::int64_t a, std::int64_t b);
 
+// The classes of k asked: P(X < k), P(X = k) and P(X > k), each summed on
+// its own by Sum (the term directly), kept as logarithms.
+struct TClassLogs {
+  TLogValue LessThan, Exactly, MoreThan;
+};
+TClassLogs ClassLogs(const ILaw& law, std::int64_t k);
+
 }  // namespace laws
 }  // namespace engine

@@ -18,7 +18,9 @@
 
 namespace engine {
 
-class TLargeLaw;
+namespace laws {
+class ILaw;
+}
 
 // Which class of the condition set the term for i successes falls in.
 enum class TTermClass { LessThan, Exactly, MoreThan };
@@ -97,7 +99,7 @@ struct TDistribution {
   std::optional<Extended> AnswerLog10;
   // The second path's law and n, so that a table may list rows beyond the
   // shown range (engine/DistributionRows.h); none on the first path.
-  std::shared_ptr<const TLargeLaw> Law;
+  std::shared_ptr<const laws::ILaw> Law;
   std::int32_t Trials = 0;
   TConditionSet Conditions;  // the checked classes the answer sums
 };
