@@ -39,13 +39,28 @@ class TFixedNatural {
     return true;
   }
 
-  // Divides by d > 0, which must divide the number exactly.
+  // Divides by d > 0, which must divide the number exactly. The factor
+  // 2^z of d comes off as a shift; the odd rest o as a product with its
+  // inverse modulo 2^64, from the lowest limb up: with q the quotient, each
+  // limb of q is (limb of the number − borrow) / o modulo 2^64, and the
+  // borrow into the next limb is the high half of that limb of q times o
+  // (plus the borrow of the subtraction), since q × o is the number. No
+  // division instruction, so a pass costs two products a limb.
   void DivideExactly(std::uint64_t d) {
-    TWide rest = 0;
-    for (int i = size_ - 1; i >= 0; --i) {
-      rest = (rest << 64) | limb_[i];
-      limb_[i] = static_cast<std::uint64_t>(rest / d);
-      rest %= d;
+    const int zeros = __builtin_ctzll(d);
+    const std::uint64_t odd = d >> zeros;
+    // Newton's step x ← x (2 − o x) doubles the bits in which x o ≡ 1;
+    // x = o holds three of them (o² ≡ 1 mod 8): 3, 6, 12, 24, 48, 96.
+    std::uint64_t inverse = odd;
+    for (int step = 0; step < 5; ++step) inverse *= 2 - odd * inverse;
+    std::uint64_t borrow = 0;
+    for (int i = 0; i < size_; ++i) {
+      std::uint64_t limb = limb_[i];
+      if (zeros != 0) limb = (limb >> zeros) | (Limb(i + 1) << (64 - zeros));
+      const std::uint64_t rest = limb - borrow;
+      const std::uint64_t q = rest * inverse;
+      limb_[i] = q;
+      borrow = static_cast<std::uint64_t>((static_cast<TWide>(q) * odd) >> 64) + (limb < borrow);
     }
     while (size_ > 1 && limb_[size_ - 1] == 0) --size_;
   }
