@@ -10,7 +10,13 @@
 // bytecode, with the combination count registered in muparser as the same
 // algorithm in double. The allocs counter shows that a run allocates nothing.
 // Run/Quorix/ also times the slowest FACT and COMBO arguments.
+//
+// LastFactorial/LongDoubleLoop and LastFactorial/GmpFacUi are the costs
+// beside which FACT(1754) is judged: the plain product of the factors in
+// long double (not correctly rounded, the price of a loop of multiplications
+// in the native type) and GMP's factorial rounded to the same Extended.
 #include <benchmark/benchmark.h>
+#include <gmp.h>
 #include <muParser.h>
 
 #include <cmath>
@@ -160,6 +166,50 @@ void RunMuParser(benchmark::State& state, const std::string& text) {
   for (auto _ : state) benchmark::DoNotOptimize(parser.Eval());
 }
 
+// n! as a long double product, from the factor 2 up.
+void LongDoubleLoop(benchmark::State& state) {
+  std::int64_t n = 1754;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(n);
+    long double product = 1;
+    for (std::int64_t i = 2; i <= n; ++i) product *= static_cast<long double>(i);
+    benchmark::DoNotOptimize(product);
+  }
+}
+
+// The integer rounded to the nearest long double, ties to even, from its
+// top 64 bits, the next one and whether any below it is set.
+long double RoundedToLongDouble(const mpz_t x) {
+  const auto bits = static_cast<long>(mpz_sizeinbase(x, 2));
+  if (bits <= 64) return static_cast<long double>(mpz_get_ui(x));
+  const long shift = bits - 64;
+  mpz_t top;
+  mpz_init(top);
+  mpz_tdiv_q_2exp(top, x, static_cast<mp_bitcnt_t>(shift));
+  std::uint64_t significand = mpz_get_ui(top);
+  mpz_clear(top);
+  const bool half = mpz_tstbit(x, static_cast<mp_bitcnt_t>(shift - 1)) != 0;
+  const bool below = static_cast<long>(mpz_scan1(x, 0)) < shift - 1;
+  long exponent = shift;
+  if (half && (below || (significand & 1u) != 0) && ++significand == 0) {
+    significand = std::uint64_t{1} << 63;
+    ++exponent;
+  }
+  return std::ldexp(static_cast<long double>(significand), static_cast<int>(exponent));
+}
+
+void GmpFacUi(benchmark::State& state) {
+  unsigned long n = 1754;
+  mpz_t factorial;
+  mpz_init(factorial);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(n);
+    mpz_fac_ui(factorial, n);
+    benchmark::DoNotOptimize(RoundedToLongDouble(factorial));
+  }
+  mpz_clear(factorial);
+}
+
 const bool kRegistered = [] {
   for (const CompileEntry& e : CompileSet()) {
     benchmark::RegisterBenchmark(("Compile/" + e.name).c_str(), Compile, e.text)
@@ -174,6 +224,9 @@ const bool kRegistered = [] {
     benchmark::RegisterBenchmark((std::string("Run/Quorix/") + e.name).c_str(), RunQuorix, e.text)
         ->Unit(benchmark::kMicrosecond);
   }
+  benchmark::RegisterBenchmark("LastFactorial/LongDoubleLoop", LongDoubleLoop)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("LastFactorial/GmpFacUi", GmpFacUi)->Unit(benchmark::kMicrosecond);
   return true;
 }();
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "bignum/FixedNatural.h"
 #include "bignum/uBigIntsV3_Cells.h"
 #include "bignum/ubigFloatV3.h"
 #include "platform/Dialogs.h"
@@ -101,68 +102,19 @@ constexpr int kDirectMaxScale = 1017;
 constexpr int kWords = 40;
 constexpr uint64_t kFivePower27 = 7450580596923828125u;  // the largest power of 5 below 2^63
 
-// The compilers' 128-bit integer (an extension, hence the marker) for the
-// full products of two words.
-__extension__ using Uint128 = unsigned __int128;
+using TScaledWords = TFixedNatural<kWords>;
 
-class ScaledWords {
- public:
-  // m × 5^s.
-  ScaledWords(uint64_t m, int s) {
-    words_[0] = m;
-    count_ = 1;
-    uint64_t f = 1;
-    for (int k = 0; k < s; ++k) {
-      f *= 5;
-      if (f > kFivePower27 / 5 || k + 1 == s) {
-        Multiply(f);
-        f = 1;
-      }
+// m × 5^s, the powers of five gathered into 63-bit multipliers.
+void ScaleByPowerOfFive(TScaledWords& n, int s) {
+  uint64_t f = 1;
+  for (int k = 0; k < s; ++k) {
+    f *= 5;
+    if (f > kFivePower27 / 5 || k + 1 == s) {
+      n.Multiply(f);
+      f = 1;
     }
   }
-
-  // The 64 bits from bit `at` upward (the caller knows they hold the value).
-  uint64_t BitsFrom(int at) const {
-    const int w = at / 64;
-    const int off = at % 64;
-    uint64_t v = Word(w) >> off;
-    if (off != 0) v |= Word(w + 1) << (64 - off);
-    return v;
-  }
-  // Whether every bit from bit `at` upward is clear.
-  bool ZeroFrom(int at) const {
-    if (at >= 64 * count_) return true;
-    if ((Word(at / 64) >> (at % 64)) != 0) return false;
-    for (int i = at / 64 + 1; i < count_; ++i)
-      if (words_[i] != 0) return false;
-    return true;
-  }
-  bool Bit(int at) const { return (Word(at / 64) >> (at % 64) & 1) != 0; }
-  // Whether any bit below bit `at` is set.
-  bool AnyBelow(int at) const {
-    const int w = at / 64;
-    const int off = at % 64;
-    if (off != 0 && (Word(w) & ((uint64_t{1} << off) - 1)) != 0) return true;
-    for (int i = 0; i < w; ++i)
-      if (words_[i] != 0) return true;
-    return false;
-  }
-
- private:
-  void Multiply(uint64_t f) {
-    Uint128 carry = 0;
-    for (int i = 0; i < count_; ++i) {
-      carry += static_cast<Uint128>(words_[i]) * f;
-      words_[i] = static_cast<uint64_t>(carry);
-      carry >>= 64;
-    }
-    if (carry != 0) words_[count_++] = static_cast<uint64_t>(carry);
-  }
-  uint64_t Word(int i) const { return i < count_ ? words_[i] : 0; }
-
-  uint64_t words_[kWords];
-  int count_;
-};
+}
 
 // False when x is left to the text conversion: infinities, NaNs and the
 // other encodings that are no normal number or zero, magnitudes outside the
@@ -190,11 +142,11 @@ bool DirectScientificDigits(Extended x, ScientificDigits& digits) {
   int s = 17 - static_cast<int>((static_cast<int64_t>(q + 63) * 1292913986) >> 32);
   for (int attempt = 0; attempt < 3; ++attempt) {
     if (s < 0 || s > kDirectMaxScale) return false;
-    const ScaledWords n(m, s);
+    TScaledWords n(m);
+    ScaleByPowerOfFive(n, s);
     const int shift = q + s;  // |x| × 10^s = n × 2^shift
     uint64_t top;
-    bool half = false;
-    bool below = false;
+    bool roundsUp = false;
     if (shift >= 0) {
       if (shift >= 64 || !n.ZeroFrom(64 - shift)) {
         --s;  // 2^64 or more: far too many digits
@@ -207,8 +159,7 @@ bool DirectScientificDigits(Extended x, ScientificDigits& digits) {
         continue;
       }
       top = n.BitsFrom(-shift);
-      half = n.Bit(-shift - 1);
-      below = n.AnyBelow(-shift - 1);
+      roundsUp = n.RoundsUpAt(-shift);
     }
     if (top >= 1000000000000000000u) {
       --s;
@@ -219,7 +170,7 @@ bool DirectScientificDigits(Extended x, ScientificDigits& digits) {
       continue;
     }
     int32_t exponent = 18 - s;
-    if (half && (below || (top & 1) != 0) && ++top == 1000000000000000000u) {
+    if (roundsUp && ++top == 1000000000000000000u) {
       top = 100000000000000000u;
       ++exponent;
     }

@@ -4,6 +4,7 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -12,6 +13,7 @@
 
 #include "ParserTestSupport.h"
 #include "platform/Random.h"
+#include "rounded_reference.h"
 
 namespace {
 
@@ -155,33 +157,8 @@ const FunctionCase kRounding[] = {
 INSTANTIATE_TEST_SUITE_P(Rounding, FunctionTest, testing::ValuesIn(kRounding),
                          parser_test::CaseName());
 
-// The exact integer rounded to 64 significant bits, nearest, ties to even,
-// decided by comparisons of integers; infinity beyond the Extended range.
-Extended RoundedReference(const mpz_class& x) {
-  const std::size_t bits = mpz_sizeinbase(x.get_mpz_t(), 2);
-  if (bits <= 64) {
-    const mpz_class high = x >> 32;
-    return static_cast<Extended>(high.get_ui()) * 4294967296.0L +
-           static_cast<Extended>(mpz_class(x - (high << 32)).get_ui());
-  }
-  std::size_t shift = bits - 64;
-  mpz_class q = x >> shift;
-  const mpz_class rest = x - (q << shift);
-  const mpz_class half = mpz_class(1) << (shift - 1);
-  if (rest > half || (rest == half && mpz_odd_p(q.get_mpz_t()))) q += 1;
-  if (mpz_sizeinbase(q.get_mpz_t(), 2) > 64) {
-    q >>= 1;
-    ++shift;
-  }
-  if (shift + 64 > 16384) return HUGE_VALL;
-  const mpz_class high = q >> 32;
-  const Extended significand = static_cast<Extended>(high.get_ui()) * 4294967296.0L +
-                               static_cast<Extended>(mpz_class(q - (high << 32)).get_ui());
-  return std::ldexp(significand, static_cast<int>(shift));
-}
-
 void ExpectRoundedOrOverflow(TExParser& p, const mpz_class& exact, const std::string& what) {
-  const Extended expected = RoundedReference(exact);
+  const Extended expected = exact_test::RoundedReference(exact);
   if (std::isinf(expected)) {
     EXPECT_THROW(p.Value(), platform::EOverflow) << what;
     return;
@@ -221,6 +198,14 @@ TEST(Combo, IsTheCountRoundedToExtended) {
   for (int i = 0; i < 3000; ++i) {
     const std::uint64_t n = std::uniform_int_distribution<std::uint64_t>(0, 3000)(random);
     check(n, std::uniform_int_distribution<std::uint64_t>(0, n)(random));
+  }
+  // Up to 10^8 items (spread evenly over the digit counts), up to 1200
+  // chosen: counts from a few bits to beyond the range.
+  std::uniform_real_distribution<double> digits(0, 8);
+  for (int i = 0; i < 4096; ++i) {
+    const auto n = static_cast<std::uint64_t>(std::pow(10.0, digits(random)));
+    check(n, std::uniform_int_distribution<std::uint64_t>(
+                 0, std::min<std::uint64_t>(n, 1200))(random));
   }
   // Huge counts with few chosen, up to thousands of digits.
   for (const std::uint64_t n : {std::uint64_t{1} << 62, std::uint64_t{1000000000000000000},

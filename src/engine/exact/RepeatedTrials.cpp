@@ -4,9 +4,9 @@
 // count from Combinations; the row of terms takes the counts from one row
 // built by the exact recurrence, the same integers, so the same terms.
 #include <cstdint>
-#include <numeric>
 #include <vector>
 
+#include "bignum/BinomialRow64.h"
 #include "bignum/ubigFloatV3.h"
 #include "engine/exact/Probability.h"
 
@@ -28,17 +28,11 @@ constexpr Extended kInt64Limit = 9223372036854775808.0L;
 // without a message, and so does the recurrence of CountRow.
 constexpr std::int32_t kLargestCountRow = 66;
 
-// C(n, 0) to C(n, n) by C(n, i + 1) = C(n, i) (n - i) / (i + 1). The division
-// is exact; taking out the common factor g of C(n, i) and i + 1 first keeps
-// every intermediate below the result.
+// C(n, 0) to C(n, n), all of which fit 64 bits for n <= kLargestCountRow.
 std::vector<std::int64_t> CountRow(std::int32_t n) {
-  std::vector<std::int64_t> counts(static_cast<std::size_t>(n) + 1, 1);
-  for (std::int32_t i = 0; i < n; ++i) {
-    const std::int64_t c = counts[static_cast<std::size_t>(i)];
-    const std::int64_t g = std::gcd(c, std::int64_t{i} + 1);
-    counts[static_cast<std::size_t>(i) + 1] = c / g * ((n - i) / ((i + 1) / g));
-  }
-  return counts;
+  const TBinomialRow64 row =
+      BinomialRow64(static_cast<std::uint64_t>(n), static_cast<std::uint64_t>(n));
+  return {row.count.begin(), row.count.begin() + row.size};
 }
 
 // The term for k successes with its count c = C(n, k).
