@@ -51,6 +51,8 @@ void CheckInstall(TForm1& form) {
   const QString prefix = QApplication::applicationDirPath() + "/..";
   const QString share = prefix + "/share";
   bool all = true;
+  // The version the application object carries, as the package names it.
+  std::printf("version %s\n", QApplication::applicationVersion().toLocal8Bit().constData());
 
   // The guide is where the window's link line leads, wherever that is.
   const QString guide = form.UserGuidePath();

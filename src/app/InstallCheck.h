@@ -1,8 +1,9 @@
 // `quorix --check-install`: the program starts as usual, and once its window
-// is on show it looks for what an installation brings (the user guide the
-// link line opens, the icons, the desktop entry, the starter problem library
-// and the user's copy of it), prints each with where it was looked for, and
-// quits: status 0 when everything was found, 1 otherwise.
+// is on show it prints its version, looks for what an installation brings
+// (the user guide the link line opens, the icons, the desktop entry, the
+// starter problem library and the user's copy of it), prints each with where
+// it was looked for, and quits: status 0 when everything was found, 1
+// otherwise.
 #pragma once
 
 class TForm1;

@@ -8,6 +8,7 @@
 
 #include "bignum/uBigIntsV3.h"
 #include "bignum/ubigFloatV3.h"
+#include "platform/Version.h"
 #include "ui/pages/AdvancedPage.h"
 #include "ui/qt/QtPlatform.h"
 #include "ui/window/U_Quorix2.h"
@@ -25,7 +26,7 @@ int RunQuorix(int argc, char** argv, const std::function<void(TForm1&)>& whenSho
   // themselves.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName("Quorix");
-  QApplication::setApplicationVersion("2.0");
+  QApplication::setApplicationVersion(platform::kProgramVersion);
   QApplication::setDesktopFileName("quorix");
   QApplication::setWindowIcon(QIcon(":/quorix.png"));
   LoadRegionalSettings(QLocale::system());
