@@ -201,8 +201,10 @@ TEST_F(AdvancedPageTest, ControlsStandWhereThePageWasDesigned) {
 
   EXPECT_EQ(Page().RationaleMemo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
   EXPECT_EQ(Page().RationaleMemo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  EXPECT_EQ(Page().DescEdt->maxLength(), 2047);
-  EXPECT_EQ(Page().ExpressionEdt->maxLength(), 2047);
+  // One past the 2,047 characters a value keeps, so that a longer paste is
+  // seen and cut with a word (LongPasteIsCutWithAWord).
+  EXPECT_EQ(Page().DescEdt->maxLength(), 2048);
+  EXPECT_EQ(Page().ExpressionEdt->maxLength(), 2048);
 
   std::vector<std::pair<std::string, std::string>> items;
   for (QAction* item : Page().PopupMenu1->actions()) {
@@ -766,7 +768,7 @@ TEST_F(AdvancedPageTest, RenameByItsAcceleratorKeepsTheOrderAndErasesTheOldSecti
   EXPECT_EQ(dialogs.All()[0].defaultText, "Untitled");
   EXPECT_EQ(Entry(0),
             "Zodiac months: Five people.  Success = two or more were born in the same month");
-  EXPECT_EQ(Caption(), FirstProblem) << "until the problem is shown again";
+  EXPECT_EQ(Caption(), "Zodiac months") << "the frame names the problem by its new name";
   const std::vector<std::string> sections = StoredSections();
   EXPECT_EQ(std::count(sections.begin(), sections.end(), "Zodiac months"), 1);
   EXPECT_EQ(std::count(sections.begin(), sections.end(), FirstProblem), 0);

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -172,6 +173,66 @@ TEST(QtDialogs, YesNoQuestionDefaultsToNo) {
     EXPECT_EQ(text, "Delete problem Dice?") << row.name;
   }
 }
+
+// ---- Names with markup show as typed -------------------------------------------------
+
+// A problem name that rich text would paint white (unseen) or load a picture for.
+constexpr char kWhiteName[] = "<font color=white>Important</font>Junk";
+constexpr char kPictureName[] = "<img src=/etc/hostname>Dice";
+
+// The label of a dialog that shows `text`, or nullptr.
+QLabel* LabelShowing(QWidget* dialog, const QString& text) {
+  for (QLabel* label : dialog->findChildren<QLabel*>()) {
+    if (label->text() == text) return label;
+  }
+  return nullptr;
+}
+
+struct PlainTextCase {
+  const char* name;
+  std::string text;
+  // Shows `text` in the dialog of its kind.
+  std::function<void(ui::TQtDialogs&, const std::string&)> show;
+};
+
+class PlainTextTest : public ::testing::TestWithParam<PlainTextCase> {};
+
+TEST_P(PlainTextTest, DialogShowsTheNameAsTyped) {
+  const PlainTextCase& c = GetParam();
+  ui::TQtDialogs dialogs;
+  bool seen = false;
+  WhenDialogShows([&](QWidget* dialog) {
+    QLabel* label = LabelShowing(dialog, QString::fromStdString(c.text));
+    ASSERT_NE(label, nullptr) << "no label shows the text as it was given";
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+      EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    }
+    seen = true;
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  c.show(dialogs, c.text);
+  EXPECT_TRUE(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PlainTextTest,
+    ::testing::Values(
+        PlainTextCase{"DeleteQuestion", std::string("Delete problem ") + kWhiteName + "?",
+                      [](ui::TQtDialogs& d, const std::string& text) { d.ConfirmYesNo(text); }},
+        PlainTextCase{"SaveFirstQuestion", std::string("Save problem ") + kWhiteName + " first?",
+                      [](ui::TQtDialogs& d, const std::string& text) { d.Confirm(text); }},
+        PlainTextCase{"NewNamePrompt", std::string("Enter a new name for ") + kPictureName,
+                      [](ui::TQtDialogs& d, const std::string& text) {
+                        d.InputQuery("Save a copy", text, "copy");
+                      }},
+        PlainTextCase{"InputBoxPrompt", std::string("Enter a new name for ") + kWhiteName,
+                      [](ui::TQtDialogs& d, const std::string& text) {
+                        d.InputBox("Rename problem", text, "Untitled");
+                      }},
+        PlainTextCase{"Message", std::string("Could not save the chart to ") + kPictureName,
+                      [](ui::TQtDialogs& d, const std::string& text) { d.ShowMessage(text); }}),
+    [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 // A widget whose mouse handler fails the way a handler without its own
 // error handling does.

@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -570,6 +572,21 @@ TEST_P(DarkPaletteTest, MemosTheChartAndTheLinkLineKeepTheirTextReadable) {
   const TInk linkInk = InkOf(link, link.rect());
   EXPECT_EQ(linkInk.background, form->palette().color(QPalette::Button));
   EXPECT_GE(linkInk.contrast, 4.5) << "link line";
+}
+
+TEST_P(DarkPaletteTest, OwnerDrawnMenuItemsKeepTheirTextReadable) {
+  Show(TPage::Advanced);
+  for (const bool selected : {false, true}) {
+    QImage picture(160, 24, QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    {
+      QPainter painter(&picture);
+      painter.setFont(advanced->PopupMenu1->font());
+      advanced->PopupDrawItem(advanced->PopupDelete, painter, picture.rect(), selected);
+    }
+    const TInk ink = InkOf(picture, picture.rect());
+    EXPECT_GE(ink.contrast, 4.5) << (selected ? "selected" : "plain") << " item";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MarkKeyTest,
                          ::testing::Values(MarkKeyCase{"Letter", 0, "y", "X"},
                                            MarkKeyCase{"Digit", 0, "7", "X"},
                                            MarkKeyCase{"NonAscii", 0, "\xc3\xa9", "X"},
-                                           MarkKeyCase{"Backspace", Qt::Key_Backspace, "", "X"},
+                                           MarkKeyCase{"Backspace", Qt::Key_Backspace, "", ""},
                                            MarkKeyCase{"Enter", Qt::Key_Return, "", "X"},
                                            MarkKeyCase{"Escape", Qt::Key_Escape, "", "X"},
                                            MarkKeyCase{"Blank", 0, " ", " "}),
@@ -358,8 +358,8 @@ TEST_F(WindowTest, MarkCellTypedIntoWhileEditingStaysX) {
   Type("ab");
   Key(Qt::Key_Backspace);
   Type(" ");
-  // "X" over the selection, then X, X for b and Backspace, and a blank.
-  EXPECT_EQ(form->StringGrid2->Cells(2, 2), "XXX ");
+  // "X" over the selection, X for b, which Backspace erases, and a blank.
+  EXPECT_EQ(form->StringGrid2->Cells(2, 2), "X ");
   EXPECT_EQ(form->StringGrid2->ColCount(), 4);
 }
 

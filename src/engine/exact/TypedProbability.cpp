@@ -1,100 +1,308 @@
-// The two-outcome table of a typed success probability, in exact arithmetic
-// on big integers so that 1 - p keeps every digit p was typed with.
+// The two-outcome table of a typed success probability, read strictly and
+// in exact arithmetic, so that 1 - p keeps every digit p was typed with.
 #include "engine/exact/TypedProbability.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "bignum/uBigIntsV3.h"
 #include "engine/solve/Distribution.h"
 #include "platform/Format.h"
-#include "platform/Text.h"
-#include "valuetext/ExactValue.h"
-#include "valuetext/MathsLib.h"
 
 namespace engine {
 
 namespace {
 
-// The digits typed after the regional decimal separator.
-std::size_t DecimalPlaces(const std::string& text) {
-  const std::size_t point = text.find(platform::FormatSettings().DecimalSeparator);
-  if (point == std::string::npos) return 0;
-  std::size_t places = 0;
-  for (std::size_t i = point + 1; i < text.size(); ++i) {
-    if (text[i] >= '0' && text[i] <= '9') ++places;
-  }
-  return places;
+// The grid reads at most this many decimals, and fractions of numbers of at
+// most this many digits.
+constexpr std::int64_t kMostPlaces = 17;
+constexpr std::size_t kMostFractionDigits = 18;
+// An exponent beyond this moves every digit out of what the grid can hold;
+// larger ones are read as this one, so that no text is written out whole.
+constexpr std::int64_t kExponentCap = 1000000;
+
+const char* const kOutOfRange = "The probability of a success must lie between 0 and 1";
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
 }
 
-// numerator / 10^places as decimal text with the regional separator.
-std::string DecimalText(const TInteger& numerator, std::size_t places) {
-  std::string digits = numerator.ToDecimalText();
+// One pass over the typed text: the byte at `at`, its position in
+// characters counted from 1, and the faults named with it.
+class TReader {
+ public:
+  TReader(const std::string& text, platform::IDialogs& dialogs) : text_(text), dialogs_(dialogs) {
+    while (end_ > 0 && static_cast<unsigned char>(text_[end_ - 1]) <= 32) --end_;
+    while (at_ < end_ && static_cast<unsigned char>(text_[at_]) <= 32) ++at_;
+  }
+
+  bool Empty() const { return at_ >= end_; }
+  bool AtEnd() const { return at_ >= end_; }
+  char Peek() const { return AtEnd() ? '\0' : text_[at_]; }
+  bool PeekIs(char c) const { return !AtEnd() && text_[at_] == c; }
+  void Skip() { ++at_; }
+  std::size_t Offset() const { return at_; }
+
+  std::string Digits() {
+    const std::size_t from = at_;
+    while (!AtEnd() && IsDigit(text_[at_])) ++at_;
+    return text_.substr(from, at_ - from);
+  }
+  void SkipBlanks() {
+    while (PeekIs(' ')) ++at_;
+  }
+
+  // The character at the reader, whole (a UTF-8 sequence is one character),
+  // named with its position.
+  void Unexpected() const {
+    std::size_t length = 1;
+    while (at_ + length < text_.size() &&
+           (static_cast<unsigned char>(text_[at_ + length]) & 0xC0) == 0x80) {
+      ++length;
+    }
+    dialogs_.ShowMessage("Unexpected character '" + text_.substr(at_, length) + "' at position " +
+                         std::to_string(PositionOf(at_)));
+  }
+  // Digits should follow the character at `offset`; the text ends or goes
+  // on with something else.
+  void DigitsExpected(std::size_t offset) const {
+    if (!AtEnd()) {
+      Unexpected();
+      return;
+    }
+    dialogs_.ShowMessage(std::string("Expected digits after '") + text_[offset] + "' at position " +
+                         std::to_string(PositionOf(offset)));
+  }
+
+ private:
+  std::size_t PositionOf(std::size_t offset) const {
+    std::size_t position = 0;
+    for (std::size_t i = 0; i <= offset && i < text_.size(); ++i) {
+      if ((static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80) ++position;
+    }
+    return position;
+  }
+
+  const std::string& text_;
+  platform::IDialogs& dialogs_;
+  std::size_t at_ = 0;
+  std::size_t end_ = text_.size();
+};
+
+// What was typed, before its value is looked at.
+struct TTyped {
+  bool Fraction = false;
+  bool Percent = false;
+  // A decimal: its digits (whole part and decimals) and the decimals' count
+  // less the exponent.
+  std::string Digits;
+  std::int64_t Places = 0;
+  // A fraction or mixed number.
+  std::string Whole;
+  std::string Numerator;
+  std::string Denominator;
+};
+
+std::int64_t ExponentOf(const std::string& digits, bool negative) {
+  std::int64_t value = 0;
+  for (const char c : digits) value = std::min(value * 10 + (c - '0'), kExponentCap);
+  return negative ? -value : value;
+}
+
+// Reads the text into `typed`, or names its first fault.
+bool Read(TReader& reader, TTyped& typed, platform::IDialogs& dialogs) {
+  if (reader.PeekIs('-') || reader.PeekIs('+')) {
+    dialogs.ShowMessage(kOutOfRange);
+    return false;
+  }
+  const char separator = platform::FormatSettings().DecimalSeparator;
+  const std::string whole = reader.Digits();
+  if (reader.PeekIs('/') && !whole.empty()) {
+    // numerator / denominator
+    const std::size_t slash = reader.Offset();
+    reader.Skip();
+    typed.Fraction = true;
+    typed.Numerator = whole;
+    typed.Denominator = reader.Digits();
+    if (typed.Denominator.empty()) {
+      reader.DigitsExpected(slash);
+      return false;
+    }
+  } else if (reader.PeekIs(' ') && !whole.empty()) {
+    // A whole part and a fraction, or blanks before "%".
+    reader.SkipBlanks();
+    if (IsDigit(reader.Peek())) {
+      typed.Fraction = true;
+      typed.Whole = whole;
+      typed.Numerator = reader.Digits();
+      if (!reader.PeekIs('/')) {
+        if (reader.AtEnd()) {
+          dialogs.ShowMessage("Invalid fraction");
+        } else {
+          reader.Unexpected();
+        }
+        return false;
+      }
+      const std::size_t slash = reader.Offset();
+      reader.Skip();
+      typed.Denominator = reader.Digits();
+      if (typed.Denominator.empty()) {
+        reader.DigitsExpected(slash);
+        return false;
+      }
+    } else {
+      typed.Digits = whole;
+    }
+  } else {
+    std::string decimals;
+    if (reader.PeekIs(separator)) {
+      reader.Skip();
+      decimals = reader.Digits();
+    }
+    if (whole.empty() && decimals.empty()) {
+      // Nothing numeric: a lone separator, an "e" or any other character.
+      if (reader.AtEnd()) {
+        reader.DigitsExpected(reader.Offset() - 1);
+      } else {
+        reader.Unexpected();
+      }
+      return false;
+    }
+    typed.Digits = whole + decimals;
+    typed.Places = static_cast<std::int64_t>(decimals.size());
+    if (reader.PeekIs('e') || reader.PeekIs('E')) {
+      const std::size_t e = reader.Offset();
+      reader.Skip();
+      bool negative = false;
+      std::size_t last = e;
+      if (reader.PeekIs('-') || reader.PeekIs('+')) {
+        negative = reader.PeekIs('-');
+        last = reader.Offset();
+        reader.Skip();
+      }
+      const std::string exponent = reader.Digits();
+      if (exponent.empty()) {
+        reader.DigitsExpected(last);
+        return false;
+      }
+      typed.Places -= ExponentOf(exponent, negative);
+    }
+  }
+  reader.SkipBlanks();
+  if (reader.PeekIs('%')) {
+    reader.Skip();
+    typed.Percent = true;
+  }
+  if (!reader.AtEnd()) {
+    reader.Unexpected();
+    return false;
+  }
+  return true;
+}
+
+// 10^places for 0 <= places <= kMostPlaces.
+std::uint64_t PowerOfTen(std::int64_t places) {
+  std::uint64_t power = 1;
+  for (std::int64_t i = 0; i < places; ++i) power *= 10;
+  return power;
+}
+
+// units / 10^places, 0 <= places <= kMostPlaces, as decimal text with the
+// regional separator.
+std::string DecimalText(std::uint64_t units, std::int64_t places) {
+  std::string digits = std::to_string(units);
   if (places == 0) return digits;
-  if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
-  digits.insert(digits.size() - places, 1, platform::FormatSettings().DecimalSeparator);
+  const auto count = static_cast<std::size_t>(places);
+  if (digits.size() <= count) digits.insert(0, count + 1 - digits.size(), '0');
+  digits.insert(digits.size() - count, 1, platform::FormatSettings().DecimalSeparator);
   return digits;
+}
+
+std::optional<std::pair<std::string, std::string>> DecimalTexts(const TTyped& typed,
+                                                                platform::IDialogs& dialogs) {
+  std::string digits = typed.Digits;
+  digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+  std::int64_t places = typed.Places + (typed.Percent ? 2 : 0);
+  if (digits.empty()) {
+    // Zero, with the places it was typed with as far as the grid holds them.
+    places = std::clamp<std::int64_t>(places, 0, kMostPlaces);
+    return std::pair{DecimalText(0, places), DecimalText(PowerOfTen(places), places)};
+  }
+  // At most 1: fewer digits than places, or exactly 10^places.
+  const auto size = static_cast<std::int64_t>(digits.size());
+  const bool power = digits.find_first_not_of('0', 1) == std::string::npos && digits[0] == '1';
+  if (places < 0 || size > places + 1 || (size == places + 1 && !power)) {
+    dialogs.ShowMessage(kOutOfRange);
+    return std::nullopt;
+  }
+  // Trailing zeros beyond what the grid reads change nothing.
+  while (places > kMostPlaces && digits.back() == '0') {
+    digits.pop_back();
+    --places;
+  }
+  if (places > kMostPlaces) {
+    dialogs.ShowMessage("Type p with at most 17 decimals");
+    return std::nullopt;
+  }
+  const std::uint64_t units = std::stoull(digits);
+  return std::pair{DecimalText(units, places), DecimalText(PowerOfTen(places) - units, places)};
 }
 
 std::string FractionText(const TFraction& f) {
   return f.Denominator == "1" ? f.Numerator : f.Numerator + "/" + f.Denominator;
 }
 
-}  // namespace
-
-std::optional<TOutcomeTable> SuccessFailureTable(const std::string& typed,
-                                                 platform::IDialogs& dialogs) {
-  std::string text = platform::Trim(typed);
-  const bool percent = !text.empty() && text.back() == '%';
-  if (percent) {
-    text.pop_back();
-    text = platform::Trim(text);
-  }
-  Extended value = 0;
-  if (!valuetext::ParseValueText(text, value, dialogs)) return std::nullopt;
+std::optional<std::pair<std::string, std::string>> FractionTexts(const TTyped& typed,
+                                                                 platform::IDialogs& dialogs) {
   TInteger numerator;
   TInteger denominator;
-  // The parser reads 17 decimals and drops the rest; the table would not
-  // hold what was typed.
-  if (!valuetext::ExactValueText(text, numerator, denominator)) {
-    dialogs.ShowMessage("Type p with at most 17 decimals");
+  numerator.AssignText(typed.Numerator);
+  denominator.AssignText(typed.Denominator);
+  if (denominator.IsZero()) {
+    dialogs.ShowMessage("Invalid fraction");
     return std::nullopt;
   }
-  if (percent) denominator.MultiplyInt64(100);
-  // p <= 1 exactly: numerator <= denominator.
+  if (!typed.Whole.empty()) {
+    TInteger whole;
+    whole.AssignText(typed.Whole);
+    whole.Multiply(denominator);
+    numerator.Add(whole);
+  }
+  if (typed.Percent) denominator.MultiplyInt64(100);
+  // p <= 1: numerator <= denominator.
   TInteger rest;
   rest.Assign(numerator);
   rest.MultiplyInt64(-1);
   rest.Add(denominator);
   if (rest.CompareInt64(0) < 0) {
-    dialogs.ShowMessage("The probability of a success must lie between 0 and 1");
+    dialogs.ShowMessage(kOutOfRange);
     return std::nullopt;
   }
-  std::string success;
-  std::string failure;
-  if (text.find('/') != std::string::npos) {
-    TInteger restDenominator;
-    restDenominator.Assign(denominator);
-    success = FractionText(Reduced(numerator, denominator));
-    failure = FractionText(Reduced(rest, restDenominator));
-  } else {
-    // The denominator of a decimal divides 10^places (a percent: places + 2),
-    // so both values are whole numbers of units of the last place.
-    const std::size_t places = DecimalPlaces(text) + (percent ? 2 : 0);
-    // 10^places as "1" and places zeros, written in place: GCC 12 at -O3
-    // takes "1" + std::string(places, '0') for an overlapping copy (-Wrestrict).
-    std::string powerOfTen(places + 1, '0');
-    powerOfTen[0] = '1';
-    TInteger unit;
-    unit.AssignText(powerOfTen);
-    unit.Divide(denominator);
-    numerator.Multiply(unit);
-    rest.Multiply(unit);
-    success = DecimalText(numerator, places);
-    failure = DecimalText(rest, places);
+  TInteger restDenominator;
+  restDenominator.Assign(denominator);
+  const TFraction success = Reduced(numerator, denominator);
+  const TFraction failure = Reduced(rest, restDenominator);
+  if (success.Denominator.size() > kMostFractionDigits) {
+    dialogs.ShowMessage("Type p as a fraction of at most 18 digits");
+    return std::nullopt;
   }
+  return std::pair{FractionText(success), FractionText(failure)};
+}
+
+}  // namespace
+
+std::optional<TOutcomeTable> SuccessFailureTable(const std::string& typed,
+                                                 platform::IDialogs& dialogs) {
+  TReader reader(typed, dialogs);
+  if (reader.Empty()) return std::nullopt;
+  TTyped read;
+  if (!Read(reader, read, dialogs)) return std::nullopt;
+  const auto texts = read.Fraction ? FractionTexts(read, dialogs) : DecimalTexts(read, dialogs);
+  if (!texts) return std::nullopt;
   return TOutcomeTable{{"Outcome", "Probability", "Define success"},
-                       {"Success", success, "X"},
-                       {"Failure", failure, ""}};
+                       {"Success", texts->first, "X"},
+                       {"Failure", texts->second, ""}};
 }
 
 }  // namespace engine

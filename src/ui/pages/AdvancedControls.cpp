@@ -31,7 +31,7 @@ class TRowHeightDelegate : public QStyledItemDelegate {
 
 // ---- List box -------------------------------------------------------------------
 
-TListBox::TListBox(int rowHeight, QWidget* parent) : QListWidget(parent), rowHeight_(rowHeight) {
+TListBox::TListBox(int rowHeight, QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
   setItemDelegate(new TRowHeightDelegate(rowHeight, this));

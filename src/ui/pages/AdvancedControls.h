@@ -22,7 +22,6 @@ class TListBox : public QListWidget {
   TListBox(int rowHeight, QWidget* parent = nullptr);
   int ItemIndex() const { return currentRow(); }
   void SetItemIndex(int index) { setCurrentRow(index); }
-  int RowHeight() const { return rowHeight_; }
   std::function<void()> OnClick;
 
  protected:
@@ -35,7 +34,6 @@ class TListBox : public QListWidget {
  private:
   void ClickIfMoved(int before);
 
-  int rowHeight_;
   int pressRow_ = -1;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -46,6 +47,11 @@ constexpr char ResultFormat[] = "Probability for single trial = %6.4f";
 constexpr char ZeroProbabilityWarning[] =
     "Probability of a single trial is zero,\rbe sure to click the appropriate \"Solve Single "
     "Trial\" button above first.";
+constexpr char LongExpressionMessage[] =
+    "The expression is limited to 2,047 characters: the text past them was cut";
+constexpr char LongDescriptionMessage[] =
+    "The description is limited to 2,047 characters: the text past them was cut";
+static_assert(library::kMaxValueLength == 2047, "the messages name the limit");
 constexpr char RangeMessageStart[] =
     "The probability for one trial must lie between 0 and 1; this expression gives ";
 // The result labels end this far left of "Save this problem", so that a
@@ -153,9 +159,11 @@ void TAdvancedPage::BuildControls(QWidget* sheet) {
   Label6 = PlaceLabel(Named(new TClickLabel("Probability=", GroupBox1), "Label6"), 11, 70, arial17);
   ExpressionEdt = Named(new QLineEdit("ExpressionEdt", GroupBox1), "ExpressionEdt");
   ExpressionEdt->setGeometry(106, 66, 671, 28);
-  // A value is stored and read back whole up to this many characters.
-  DescEdt->setMaxLength(static_cast<int>(library::kMaxValueLength));
-  ExpressionEdt->setMaxLength(static_cast<int>(library::kMaxValueLength));
+  // A value is stored and read back whole up to kMaxValueLength characters.
+  // The editors take one more, so that a longer paste is seen (and cut, with
+  // a word, in Connect) instead of being cut by the editor unseen.
+  DescEdt->setMaxLength(static_cast<int>(library::kMaxValueLength) + 1);
+  ExpressionEdt->setMaxLength(static_cast<int>(library::kMaxValueLength) + 1);
   Label7 =
       PlaceLabel(Named(new QLabel("Rationale for the Probability expression", GroupBox1), "Label7"),
                  8, 100, sans17);
@@ -217,6 +225,17 @@ void TAdvancedPage::Connect() {
   connect(Problemlist, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
     PopupMenu1->popup(Problemlist->viewport()->mapToGlobal(point));
   });
+  // Before the change rule: it sees the text as it is kept.
+  const auto keepWithinLimit = [this](QLineEdit* editor, const char* message) {
+    connect(editor, &QLineEdit::textChanged, this, [this, editor, message](const QString& text) {
+      const auto limit = static_cast<qsizetype>(library::kMaxValueLength);
+      if (text.size() <= limit) return;
+      editor->setText(text.left(limit));
+      panel_.Dialogs().ShowMessage(message);
+    });
+  };
+  keepWithinLimit(DescEdt, LongDescriptionMessage);
+  keepWithinLimit(ExpressionEdt, LongExpressionMessage);
   connect(DescEdt, &QLineEdit::textChanged, this,
           [this] { Guarded([this] { ProblemChanged(library::TEditor::DescEdt); }); });
   connect(ExpressionEdt, &QLineEdit::textChanged, this,
@@ -243,8 +262,17 @@ void TAdvancedPage::Connect() {
           onLibrary(&library::TProblemLibrary::PopupDeleteClick));
   connect(PopupSave, &QAction::triggered, this,
           onLibrary(&library::TProblemLibrary::PopupSaveClick));
-  connect(PopupRename, &QAction::triggered, this,
-          onLibrary(&library::TProblemLibrary::PopupRenameClick));
+  connect(PopupRename, &QAction::triggered, this, [this] {
+    Guarded([this] {
+      if (!Problems) return;
+      const std::string before = Problems->CurrentProblemName;
+      Problems->PopupRenameClick();
+      // The frame names the problem on show, which has a new name now.
+      if (Problems->CurrentProblemName != before) {
+        GroupBox1->setTitle(ToQt(Problems->CurrentProblemName));
+      }
+    });
+  });
   connect(PopupInsert, &QAction::triggered, this,
           onLibrary(&library::TProblemLibrary::PopupInsertClick));
   connect(PopupOpenFolder, &QAction::triggered, this,
@@ -318,12 +346,18 @@ void TAdvancedPage::OptionBtnClick() {
 void TAdvancedPage::PopupOpenFolderClick() {
   // Before the first activation no folder is decided yet.
   if (problemFolder_.empty()) return;
-  QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(problemFolder_)));
+  const QString folder = ToQt(problemFolder_);
+  if (QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) return;
+  // No file manager took it: the user can still go there by hand.
+  panel_.Dialogs().ShowMessage(
+      FromQt("No file manager opened the library folder. It is the folder\r" +
+             QDir::toNativeSeparators(folder)));
 }
 
 void TAdvancedPage::PopupDrawItem(QAction* Sender, QPainter& ACanvas, const QRect& ARect,
                                   bool Selected) {
-  const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+  const QPalette palette = QApplication::palette();
+  const QColor buttonFace = palette.color(QPalette::Button);
   ACanvas.fillRect(ARect, buttonFace);
   QFont font = ACanvas.font();
   font.setBold(true);
@@ -331,7 +365,9 @@ void TAdvancedPage::PopupDrawItem(QAction* Sender, QPainter& ACanvas, const QRec
   ACanvas.setFont(font);
   // The pen mode would only matter for lines drawn with the pen; none is.
   const QColor brush = Selected ? QColor(Qt::blue) : buttonFace;
-  const QColor text = Selected ? QColor(Qt::white) : QColor(Qt::black);
+  // The button face's own text colour: black on a light face, light on the
+  // dark face of a dark palette.
+  const QColor text = Selected ? QColor(Qt::white) : palette.color(QPalette::ButtonText);
   // The caption without the accelerator marker in front of its first letter.
   const QString caption = Sender->text().mid(1);
   const QFontMetrics metrics(font, ACanvas.device());

@@ -76,9 +76,13 @@ class TAdvancedPage : public QObject {
   std::unique_ptr<library::TProblemLibrary> Problems;
 
   // ---- Controls ----
+  // The page's explanatory text.
   QPlainTextEdit* Memo1;
   TListBox* Problemlist;
+  // The frame of the problem on show, captioned with its name.
   QGroupBox* GroupBox1;
+  // "Description", "Probability=" and "Rationale for the Probability
+  // expression", the captions of the three editors.
   QLabel* Label8;
   QLineEdit* DescEdt;
   TClickLabel* Label6;
@@ -86,12 +90,14 @@ class TAdvancedPage : public QObject {
   QLabel* Label7;
   TRationaleMemo* RationaleMemo;
   QPushButton* Solve1Btn;
+  // "Probability for single trial =" and the value of the expression.
   QLabel* Label10;
   // Under Label10: the probability to 10 significant digits, with "about 1
   // in N" when it is small, as the panel's detail line says it.
   QLabel* TrialDetailLbl;
   QPushButton* SaveBBtn;
   QPushButton* OptionBtn;
+  // The menu of "More options..." and of the list.
   QMenu* PopupMenu1;
   QAction* PopupDelete;
   QAction* PopupSave;
@@ -99,6 +105,12 @@ class TAdvancedPage : public QObject {
   QAction* PopupInsert;
   // Opens the problem folder in the file manager.
   QAction* PopupOpenFolder;
+
+  // The form-named controls by what they hold; new code uses these.
+  QGroupBox* ProblemFrame() const { return GroupBox1; }
+  QLabel* TrialResultLabel() const { return Label10; }
+  QPlainTextEdit* AboutMemo() const { return Memo1; }
+  QMenu* OptionsMenu() const { return PopupMenu1; }
 
   // ---- Handlers ----
   // "Solve for one trial": evaluates the expression on show, blanks removed.

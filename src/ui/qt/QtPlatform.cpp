@@ -3,6 +3,7 @@
 #include "ui/qt/QtPlatform.h"
 
 #include <QInputDialog>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,11 +29,16 @@ QString MessageText(const std::string& text) {
   return shown;
 }
 
+void ShowLabelsAsPlainText(QWidget* root) {
+  for (QLabel* label : root->findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+}
+
 TQtDialogs::TQtDialogs(QString title) : title_(std::move(title)) {}
 
 void TQtDialogs::ShowMessage(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, title_, MessageText(text), QMessageBox::Ok,
                   QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
@@ -40,6 +46,7 @@ platform::TModalResult TQtDialogs::Confirm(const std::string& text) {
   QMessageBox box(QMessageBox::Question, title_, MessageText(text),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                   QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Yes);
   // Closing the box with its frame's button or Escape is Cancel.
   box.setEscapeButton(QMessageBox::Cancel);
@@ -53,6 +60,7 @@ platform::TModalResult TQtDialogs::Confirm(const std::string& text) {
 bool TQtDialogs::ConfirmYesNo(const std::string& text) {
   QMessageBox box(QMessageBox::Question, title_, MessageText(text),
                   QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
   box.exec();
@@ -71,6 +79,7 @@ std::optional<std::string> TQtDialogs::InputQuery(const std::string& caption,
   dialog.setWindowTitle(ToQt(caption));
   dialog.setLabelText(MessageText(prompt));
   dialog.setTextValue(ToQt(defaultText));
+  ShowLabelsAsPlainText(&dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return FromQt(dialog.textValue());
 }

@@ -19,7 +19,12 @@ QString ToQt(const std::string& text);
 std::string FromQt(const QString& text);
 QString MessageText(const std::string& text);
 
-// The dialogs as Qt message boxes, modal to the active window.
+// Every text a label under `root` shows is shown as written: markup in it
+// (a problem's name such as "<b>Dice</b>") is not read as rich text.
+void ShowLabelsAsPlainText(QWidget* root);
+
+// The dialogs as Qt message boxes, modal to the active window. Their texts
+// are plain text: a name the user gave, quoted in a message, shows as typed.
 class TQtDialogs : public platform::IDialogs {
  public:
   explicit TQtDialogs(QString title = "Quorix");

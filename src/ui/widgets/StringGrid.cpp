@@ -341,6 +341,10 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
     if (!edit(currentIndex(), QAbstractItemView::AnyKeyPressed, event)) {
       QTableView::keyPressEvent(event);
     }
+  } else if (event->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState &&
+             event->modifiers() == Qt::NoModifier && currentIndex().isValid()) {
+    // Delete empties the current cell without opening the editor.
+    SetCells(Col(), Row(), QString());
   } else {
     QTableView::keyPressEvent(event);
   }

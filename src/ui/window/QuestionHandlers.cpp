@@ -3,6 +3,7 @@
 // saved as a picture; and the question of every Solve in the engine's
 // terms, which the history, the copy line and the chart's title share.
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <algorithm>
 #include <chrono>
 
 #include "engine/exact/TypedProbability.h"
@@ -21,6 +23,7 @@
 #include "ui/qt/QtPlatform.h"
 #include "ui/widgets/DistributionChart.h"
 #include "ui/window/U_Quorix2.h"
+#include "ui/window/WindowDesign.h"
 
 using ui::TPage;
 
@@ -140,6 +143,7 @@ void TForm1::RememberStandalone(const std::string& title, const std::string& que
 std::optional<engine::TQuestion> TForm1::PanelQuestion() {
   switch (ActivePage()) {
     case TPage::Bernoulli: {
+      if (!ReadPendingTypedP()) return std::nullopt;
       const engine::TOutcomeTable table = ReadOutcomeTable();
       const engine::TOutcomeResult result =
           engine::EvaluateOutcomeTable(table, OutcomeState, dialogs_);
@@ -186,6 +190,7 @@ void TForm1::FindBtnClick() {
                engine::FindQuestionWords(asked, target, direction));
     };
     findDlg_ = new ui::TFindDlg(dialogs_, std::move(link), this);
+    ui::ShowLabelsAsPlainText(findDlg_);
   }
   Raise(findDlg_);
 }
@@ -193,6 +198,7 @@ void TForm1::FindBtnClick() {
 void TForm1::HistoryBtnClick() {
   if (!historyDlg_) {
     historyDlg_ = new ui::THistoryDlg(History, this);
+    ui::ShowLabelsAsPlainText(historyDlg_);
     historyDlg_->OnReplay = [this](std::size_t index) {
       Guard(dialogs_, [this, index] { ReplayHistory(index); });
     };
@@ -220,6 +226,9 @@ void TForm1::ReplayHistory(std::size_t index) {
   Panel1->show();
   switch (page) {
     case TPage::Bernoulli:
+      // The line's table is the question, not what the p field may hold.
+      PEdit->clear();
+      pRefused_ = false;
       StringGrid2->SetColCount(static_cast<int>(entry.Inputs.Table.size()));
       for (std::size_t col = 0; col < entry.Inputs.Table.size(); ++col) {
         for (int row = 0; row < ui::GridRows; ++row) {
@@ -257,10 +266,18 @@ void TForm1::ReplayHistory(std::size_t index) {
 void TForm1::PEditDone() {
   if (!PEdit->isModified()) return;
   PEdit->setModified(false);
-  if (PEdit->text().trimmed().isEmpty()) return;
+  ApplyTypedP();
+}
+
+bool TForm1::ApplyTypedP() {
+  if (PEdit->text().trimmed().isEmpty()) {
+    pRefused_ = false;
+    return true;
+  }
   const std::optional<engine::TOutcomeTable> table =
       engine::SuccessFailureTable(ui::FromQt(PEdit->text()), dialogs_);
-  if (!table) return;
+  pRefused_ = !table;
+  if (!table) return false;
   StringGrid2->SetColCount(static_cast<int>(table->size()));
   StringGrid2->SetColWidths(0, 100);
   for (std::size_t col = 0; col < table->size(); ++col) {
@@ -269,6 +286,24 @@ void TForm1::PEditDone() {
                             ui::ToQt((*table)[col][static_cast<std::size_t>(row)]));
     }
   }
+  // Long texts such as 0.0001 and 0.9999 show whole: the columns fit them.
+  const QFontMetrics metrics(StringGrid2->font());
+  int width = 0;
+  for (int col = 0; col < StringGrid2->ColCount(); ++col) {
+    if (col > 0) {
+      int widest = StringGrid2->DefaultColWidth();
+      for (int row = 0; row < ui::GridRows; ++row) {
+        widest = std::max(
+            widest, metrics.horizontalAdvance(StringGrid2->Cells(col, row)) + ui::GridCellMargin);
+      }
+      StringGrid2->SetColWidths(col, widest);
+    }
+    width += StringGrid2->ColWidths(col);
+  }
+  if (width > StringGrid2->GridWidth()) StringGrid2->SetGridWidth(width);
+  // The table is no longer the sample's.
+  Samplegrp->SetItemIndex(-1);
+  return true;
 }
 
 void TForm1::SaveChartAs() {

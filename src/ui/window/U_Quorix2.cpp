@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -123,7 +124,8 @@ TForm1::TForm1(platform::IDialogs& dialogs, QWidget* parent) : QWidget(parent), 
   actions_.SetSolve(TPage::Hypergeometric, [this] {
     int N = 0;
     int K = 0;
-    if (ReadHypergeometricInputs(N, K)) SolveHypergeometric(N, K);
+    ReadHypergeometricInputs(N, K);
+    SolveHypergeometric(N, K);
   });
 }
 
@@ -184,6 +186,8 @@ void TForm1::FormActivate() {
   ConditionBox->item(1)->setCheckState(Qt::Checked);
   ProgramFolder = platform::ExtractFilePath(platform::ProgramFilePath());
   actions_.RunStartup();
+  // The pages are all built now; none of their labels reads markup.
+  ui::ShowLabelsAsPlainText(this);
   NameTheUnnamed();
   PutPagesInTabOrder();
   PageControl1->SelectPage(static_cast<int>(TPage::Intro));
@@ -277,17 +281,33 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString TForm1::UserGuidePath() const {
-  const QString folder =
-      ui::ToQt(ProgramFolder.empty() ? platform::ExtractFilePath(platform::ProgramFilePath())
-                                     : ProgramFolder);
+  const QString folder = ProgramFolderText();
   const QString beside = folder + "docs/index.html";
-  const QString installed = folder + "../share/doc/quorix/index.html";
+  const QString installed = QDir::cleanPath(folder + "../share/doc/quorix/index.html");
   return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
 }
 
+QString TForm1::ProgramFolderText() const {
+  return ui::ToQt(ProgramFolder.empty() ? platform::ExtractFilePath(platform::ProgramFilePath())
+                                        : ProgramFolder);
+}
+
+QString TForm1::LinkLineText() const {
+  // The guide beside the program by its place there, an installed one by
+  // its whole path.
+  const QString folder = ProgramFolderText();
+  const QString guide = UserGuidePath();
+  const QString shown = guide.startsWith(folder) ? guide.mid(folder.size()) : guide;
+  return "Quorix V2.0  (c) the Quorix developers  -  user guide: " +
+         QDir::toNativeSeparators(shown);
+}
+
 void TForm1::StaticText1Click() {
-  // A desktop without a browser just declines; there is nothing to report.
-  QDesktopServices::openUrl(QUrl::fromLocalFile(UserGuidePath()));
+  const QString guide = UserGuidePath();
+  if (QDesktopServices::openUrl(QUrl::fromLocalFile(guide))) return;
+  // No browser took it: the user can still open the file by hand.
+  dialogs_.ShowMessage(ui::FromQt("No browser opened the user guide. It is the file\r" +
+                                  QDir::toNativeSeparators(guide)));
 }
 
 void TForm1::FormCloseQuery(bool& CanClose) {
@@ -315,6 +335,9 @@ void TForm1::SamplegrpClick() {
   StringGrid2->SetCells(0, 2, "Define success");
   TottrialsUD->setValue(1);
   SuccessCountUD->setValue(1);
+  // The sample is the question now, not what the p field held.
+  PEdit->clear();
+  pRefused_ = false;
   const int item = Samplegrp->ItemIndex();
   if (item < 0 || item >= static_cast<int>(OutcomeSamples().size())) return;
   const TOutcomeSample& sample = OutcomeSamples()[static_cast<std::size_t>(item)];
@@ -340,8 +363,8 @@ void TForm1::StringGridDrawCell(QPainter& Canvas, int ACol, int ARow, const QRec
   // Characters past the cell's width in pixels cannot show; a long text is
   // cut there rather than laid out whole on every paint.
   const QString text = StringGrid2->Cells(ACol, ARow).left(Rect.width());
-  Canvas.drawText(Rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                  text);
+  Canvas.drawText(Rect.adjusted(ui::GridTextInset, ui::GridTextInset, 0, 0),
+                  Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
 void TForm1::StringGridKeyPress(QString& Key) {
@@ -350,7 +373,8 @@ void TForm1::StringGridKeyPress(QString& Key) {
     StringGrid2->SetGridWidth(StringGrid2->GridWidth() + StringGrid2->DefaultColWidth());
     StringGrid2->ShowColumn(StringGrid2->ColCount() - 1);
   }
-  if (StringGrid2->Row() == 2 && Key != " ") Key = "X";
+  // A blank is no mark and Backspace erases one; any other character marks.
+  if (StringGrid2->Row() == 2 && Key != " " && Key != "\b") Key = "X";
 }
 
 void TForm1::StringGridMouseMove(int X, int Y) {
@@ -380,7 +404,16 @@ engine::TConditionSet TForm1::ReadConditions() const {
   return conditions;
 }
 
+bool TForm1::ReadPendingTypedP() {
+  // A p typed but not yet read (Solve by its shortcut), or refused: the
+  // grid holds an older question.
+  if (!PEdit->isModified() && !pRefused_) return true;
+  PEdit->setModified(false);
+  return ApplyTypedP();
+}
+
 void TForm1::SolveBernoulliTrials() {
+  if (!ReadPendingTypedP()) return;
   const engine::TOutcomeTable table = ReadOutcomeTable();
   const engine::TOutcomeResult result = engine::EvaluateOutcomeTable(table, OutcomeState, dialogs_);
   if (!result.Valid) return;
@@ -436,7 +469,10 @@ void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFracti
 }
 
 void TForm1::TableBtnClick() {
-  if (!tableDlg_) tableDlg_ = new ui::TDistributionTableDlg(dialogs_, this);
+  if (!tableDlg_) {
+    tableDlg_ = new ui::TDistributionTableDlg(dialogs_, this);
+    ui::ShowLabelsAsPlainText(tableDlg_);
+  }
   const TPageAnswer& answer = answers_[static_cast<std::size_t>(ActivePage())];
   tableDlg_->SetDistribution(answer.Distribution, answer.Heading);
   tableDlg_->show();
@@ -455,10 +491,9 @@ void TForm1::RadioGroup1Click() {
   TottrialsUD->setValue(sample.n);
 }
 
-bool TForm1::ReadHypergeometricInputs(int& N, int& K) const {
-  N = UpDown1->value();
-  K = UpDown2->value();
-  return true;
+void TForm1::ReadHypergeometricInputs(int& N, int& K) const {
+  N = PopulationBox()->value();
+  K = SuccessItemsBox()->value();
 }
 
 void TForm1::SolveHypergeometric(int N, int K) {

@@ -85,9 +85,12 @@ class TForm1 : public QWidget, public ui::IPanel {
   // ---- Window, pages, panel and link line ----
   ui::TPageControl* PageControl1;
   QWidget* Introsheet;
+  // The Bernoulli trials page.
   QWidget* Case2Sheet;
+  // The hypergeometric trials page.
   QWidget* Case3Sheet;
   QWidget* AdvancedSheet;
+  // The introduction's explanatory text.
   QPlainTextEdit* Memo3;
   QWidget* Panel1;
   QLabel* Label2;
@@ -110,8 +113,10 @@ class TForm1 : public QWidget, public ui::IPanel {
   ui::TLinkLabel* StaticText1;
 
   // ---- Bernoulli trials page ----
+  // The page's explanatory text.
   QPlainTextEdit* Memo2;
   ui::TRadioGroup* Samplegrp;
+  // The outcome table: identifiers, probabilities and success marks.
   ui::TStringGrid* StringGrid2;
   QLabel* Label11;
   // "p =" above the grid: a probability typed there fills the grid with
@@ -120,14 +125,33 @@ class TForm1 : public QWidget, public ui::IPanel {
   QLineEdit* PEdit;
 
   // ---- Hypergeometric trials page ----
+  // The page's samples, beside the Bernoulli page's Samplegrp.
   ui::TRadioGroup* RadioGroup1;
+  // The page's explanatory text.
   QPlainTextEdit* Memo4;
+  // "Total items ", the caption of N.
   QLabel* Label5;
+  // The edit box of N and its up-down: the population size.
   QLineEdit* Edit4;
   QSpinBox* UpDown1;
+  // "Ways to pick success", the caption of K.
   QLabel* Label1;
+  // The edit box of K and its up-down: the success items in the population.
   QLineEdit* Edit1;
   QSpinBox* UpDown2;
+
+  // The form-named controls by what they hold; new code uses these.
+  QWidget* BernoulliSheet() const { return Case2Sheet; }
+  QWidget* UrnSheet() const { return Case3Sheet; }
+  QPlainTextEdit* IntroductionMemo() const { return Memo3; }
+  QPlainTextEdit* BernoulliMemo() const { return Memo2; }
+  QPlainTextEdit* UrnMemo() const { return Memo4; }
+  ui::TStringGrid* OutcomeGrid() const { return StringGrid2; }
+  ui::TRadioGroup* UrnSamples() const { return RadioGroup1; }
+  QSpinBox* PopulationBox() const { return UpDown1; }
+  QLineEdit* PopulationEdit() const { return Edit4; }
+  QSpinBox* SuccessItemsBox() const { return UpDown2; }
+  QLineEdit* SuccessItemsEdit() const { return Edit1; }
 
   // ---- Handlers ----
   // Start-up settings; they run once, at the first activation.
@@ -152,6 +176,14 @@ class TForm1 : public QWidget, public ui::IPanel {
   void HistoryBtnClick();
   // The probability typed into PEdit, when it was changed, fills the grid.
   void PEditDone();
+  // Reads PEdit into the grid (ApplyTypedP in the Bernoulli page's Solve
+  // too): false, after the reader's message, when it refuses the text; the
+  // grid then stays as it was, and every Solve on the page refuses again
+  // until the field is mended or emptied or a sample fills the grid. An
+  // empty field is no question and leaves the grid alone.
+  bool ApplyTypedP();
+  // PEdit holds a text that ApplyTypedP refused.
+  bool TypedPRefused() const { return pRefused_; }
   // Puts line `index` of the history back into its page and the panel, and solves.
   void ReplayHistory(std::size_t index);
   // "Save chart as…" of the chart's menu: asks for a file and writes the
@@ -170,7 +202,6 @@ class TForm1 : public QWidget, public ui::IPanel {
   // The dialogs, nullptr until first opened.
   ui::TFindDlg* FindDlg() const { return findDlg_; }
   ui::THistoryDlg* HistoryDlg() const { return historyDlg_; }
-  // The question the distribution on show answers.
   // The question the answer of the page on show answers, as data.
   const std::optional<engine::TQuestion>& LastQuestion() const {
     return answers_[static_cast<std::size_t>(ActivePage())].Asked;
@@ -181,8 +212,8 @@ class TForm1 : public QWidget, public ui::IPanel {
   void SolveBernoulliTrials();
   // Reads n, k and the condition set, computes every binomial term and shows the answer.
   void SolveRepeatedTrials(Extended p);
-  // N and K of the hypergeometric page; always succeeds.
-  bool ReadHypergeometricInputs(int& N, int& K) const;
+  // N and K of the hypergeometric page; TypedNumbersInRange has checked them.
+  void ReadHypergeometricInputs(int& N, int& K) const;
   // Reads n, k and the condition set, computes every hypergeometric term and shows the answer.
   void SolveHypergeometric(int N, int K);
   engine::TConditionSet ReadConditions() const;
@@ -196,8 +227,12 @@ class TForm1 : public QWidget, public ui::IPanel {
   void SingleTrialChanged(Extended p) override;
   std::string ProgramFolderPath() const override { return ProgramFolder; }
 
-  // Where the link line and F1 lead: the bundled user guide.
+  // Where the link line and F1 lead: the bundled user guide, beside the
+  // program (docs/index.html) or where the program is installed
+  // (share/doc/quorix/index.html beside its bin folder).
   QString UserGuidePath() const;
+  // The link line: the notice and where the guide is.
+  QString LinkLineText() const;
 
   // ---- The distribution beside the answer ----
   // The distribution of the answer on show: the last answer of the page on
@@ -210,7 +245,6 @@ class TForm1 : public QWidget, public ui::IPanel {
   // With the distribution hidden, Solve computes and shows the report only,
   // and the chart, the detail line and the table button are out of sight.
   void SetDistributionShown(bool shown);
-  bool DistributionShown() const { return distributionShown_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -218,6 +252,8 @@ class TForm1 : public QWidget, public ui::IPanel {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // ProgramFolder, or before the first activation the folder it will be.
+  QString ProgramFolderText() const;
   // The controls of the window, its pages and panel, at their design places.
   void BuildWindow();
   void BuildPanel();
@@ -266,6 +302,9 @@ class TForm1 : public QWidget, public ui::IPanel {
   void ClearAnswer(ui::TPage page);
   // The panel shows the answer of the page on show.
   void ShowPageAnswer();
+  // ApplyTypedP where PEdit holds a text not yet read, or refused; true
+  // when the grid holds the question.
+  bool ReadPendingTypedP();
   // Compares the inputs on show with the question answered.
   void RefreshStale();
   // Counts a change of an input and compares again.
@@ -300,6 +339,7 @@ class TForm1 : public QWidget, public ui::IPanel {
   ui::TActionPoints actions_;
   bool activated_ = false;
   bool distributionShown_ = true;
+  bool pRefused_ = false;
   // Counts the answers given, so that Solve can tell whether it answered.
   unsigned answersGiven_ = 0;
   std::array<TPageAnswer, ui::PageCount> answers_;

@@ -125,10 +125,7 @@ void TForm1::BuildWindow() {
   BuildHypergeometricPage();
   BuildPanel();
 
-  StaticText1 =
-      Named(new ui::TLinkLabel(
-                "Quorix V2.0  (c) the Quorix developers  -  user guide: docs/index.html", this),
-            "StaticText1");
+  StaticText1 = Named(new ui::TLinkLabel(LinkLineText(), this), "StaticText1");
   StaticText1->setFixedHeight(LinkHeight);
   StaticText1->setToolTip(UserGuidePath());
 
