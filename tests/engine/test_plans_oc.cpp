@@ -124,25 +124,29 @@ TEST(PlansRisks, AlphaAndBetaAgreeWithTheExactTailsAndReadInWords) {
        {52, 2, std::nullopt},
        {1, 100},
        {1, 10},
-       "Producer's risk alpha = P(reject | AQL 0.01) = P(X > 2) = {a}; consumer's risk beta = "
+       "Producer's risk alpha = P(reject | AQL 0.01) = P(X > 2) = {a} (P(accept) = {pa}); "
+       "consumer's risk beta = "
        "P(accept | LTPD 0.1) = P(X <= 2) = {b} (binomial)"},
       {"Lot200",
        {52, 2, 200},
        {1, 100},
        {1, 10},
-       "Producer's risk alpha = P(reject | AQL 0.01, D = 2) = P(X > 2) = {a}; consumer's risk "
+       "Producer's risk alpha = P(reject | AQL 0.01, D = 2) = P(X > 2) = {a} (P(accept) = {pa}); "
+       "consumer's risk "
        "beta = P(accept | LTPD 0.1, D = 20) = P(X <= 2) = {b} (hypergeometric, lot of 200)"},
       {"LotRoundsHalfUp",
        {20, 0, 200},
        {1, 80},
        {3, 40},
-       "Producer's risk alpha = P(reject | AQL 0.0125, D = 3) = P(X > 0) = {a}; consumer's risk "
+       "Producer's risk alpha = P(reject | AQL 0.0125, D = 3) = P(X > 0) = {a} (P(accept) = {pa}); "
+       "consumer's risk "
        "beta = P(accept | LTPD 0.075, D = 15) = P(X <= 0) = {b} (hypergeometric, lot of 200)"},
       {"TinyBeta",
        {3000, 1, std::nullopt},
        {1, 10000},
        {1, 2},
-       "Producer's risk alpha = P(reject | AQL 0.0001) = P(X > 1) = {a}; consumer's risk beta = "
+       "Producer's risk alpha = P(reject | AQL 0.0001) = P(X > 1) = {a} (P(accept) = {pa}); "
+       "consumer's risk beta = "
        "P(accept | LTPD 0.5) = P(X <= 1) = {b} (binomial)"},
   };
   for (const RiskCase& c : cases) {
@@ -167,9 +171,12 @@ TEST(PlansRisks, AlphaAndBetaAgreeWithTheExactTailsAndReadInWords) {
     std::string words = c.words;
     const std::string a = plans_exact::ExpectedText(alpha, 4);
     const std::string b = plans_exact::ExpectedText(beta, 4);
-    ASSERT_FALSE(a.empty() || b.empty());
+    const std::string pa = plans_exact::ExpectedText(1 - alpha, 4);
+    ASSERT_FALSE(a.empty() || b.empty() || pa.empty());
+    EXPECT_LE(plans_exact::RelativeError(risks.AcceptAtAql, 1 - alpha), kTolerance);
     words.replace(words.find("{a}"), 3, a);
     words.replace(words.find("{b}"), 3, b);
+    words.replace(words.find("{pa}"), 4, pa);
     EXPECT_EQ(engine::plans::RisksInWords(c.plan, c.aql, c.ltpd, risks), words);
   }
 }

@@ -39,7 +39,8 @@ TAcceptance Acceptance(const TPlan& plan, const TRate& p) {
 }
 
 TRisks Risks(const TPlan& plan, const TRate& aql, const TRate& ltpd) {
-  return {Acceptance(plan, aql).Reject, Acceptance(plan, ltpd).Accept};
+  const TAcceptance atAql = Acceptance(plan, aql);
+  return {atAql.Reject, Acceptance(plan, ltpd).Accept, atAql.Accept};
 }
 
 }  // namespace engine::plans

@@ -61,10 +61,11 @@ TAcceptance Acceptance(const TLargeLaw& law, std::int32_t c);
 TAcceptance Acceptance(const TPlan& plan, const TRate& p);
 
 // Producer's risk alpha = P(reject | AQL), consumer's risk beta =
-// P(accept | LTPD).
+// P(accept | LTPD), and P(accept | AQL) = 1 - alpha summed on its own.
 struct TRisks {
   TLogValue Alpha;
   TLogValue Beta;
+  TLogValue AcceptAtAql;
 };
 TRisks Risks(const TPlan& plan, const TRate& aql, const TRate& ltpd);
 

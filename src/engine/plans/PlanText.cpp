@@ -158,9 +158,10 @@ std::string RisksInWords(const TPlan& plan, const TRate& aql, const TRate& ltpd,
                          const TRisks& risks) {
   const std::string c = Whole(plan.c);
   return "Producer's risk alpha = P(reject | " + RateWithD("AQL", aql, plan) + ") = P(X > " + c +
-         ") = " + ProbabilityText(risks.Alpha) + "; consumer's risk beta = P(accept | " +
-         RateWithD("LTPD", ltpd, plan) + ") = P(X <= " + c + ") = " + ProbabilityText(risks.Beta) +
-         " (" + LawName(plan.Lot) + ")";
+         ") = " + ProbabilityText(risks.Alpha) +
+         " (P(accept) = " + ProbabilityText(risks.AcceptAtAql) +
+         "); consumer's risk beta = P(accept | " + RateWithD("LTPD", ltpd, plan) +
+         ") = P(X <= " + c + ") = " + ProbabilityText(risks.Beta) + " (" + LawName(plan.Lot) + ")";
 }
 
 std::string OcTableText(const std::vector<TOcPoint>& points) {
@@ -215,6 +216,14 @@ TPlanProblem PlanProblem(const TPlan& plan, const TPlanGoal& goal) {
                                ? "The acceptance sum is too long for the expression."
                                : "The expression is P(accept) at the AQL.";
   return problem;
+}
+
+std::string PlanProblemText(const TPlanProblem& problem) {
+  std::string text = "Description=" + problem.Description + "\nExpression=" + problem.Expression;
+  for (int i = 0; i < 4; ++i) {
+    text += "\nExplanation" + Whole(i + 1) + "=" + problem.Explanation[i];
+  }
+  return text + "\n";
 }
 
 std::optional<TSavedPlan> ReadPlanProblem(const std::string& line) {

@@ -31,8 +31,8 @@ std::string RateText(const TRate& p);
 std::string PlanName(const TPlan& plan);
 
 // The risks in words, for example
-//   "Producer's risk alpha = P(reject | AQL 0.01) = P(X > 2) = 0.01618; consumer's risk
-//    beta = P(accept | LTPD 0.1) = P(X <= 2) = 0.09661 (binomial)"
+//   "Producer's risk alpha = P(reject | AQL 0.01) = P(X > 2) = 0.01538 (P(accept) =
+//    0.9846); consumer's risk beta = P(accept | LTPD 0.1) = P(X <= 2) = 0.09661 (binomial)"
 // with D named under a lot ("AQL 0.01, D = 2").
 std::string RisksInWords(const TPlan& plan, const TRate& aql, const TRate& ltpd,
                          const TRisks& risks);
@@ -59,6 +59,9 @@ struct TPlanProblem {
   std::string Explanation[4];
 };
 TPlanProblem PlanProblem(const TPlan& plan, const TPlanGoal& goal);
+// The problem as the lines of its section in the problem file:
+// "Description=...", "Expression=...", "Explanation1=..." to "Explanation4=...".
+std::string PlanProblemText(const TPlanProblem& problem);
 
 // The plan and goal of a problem's first explanation line written by
 // PlanProblem, or nullopt when the line is not in that form.
