@@ -1,6 +1,7 @@
 // The sampling-plan page and its chart.
 #include "ui/pages/SamplingPlanPage.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -16,7 +17,6 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QAbstractItemView>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
