@@ -161,6 +161,18 @@ TEST(PlansText, APlanKeptAsAProblemReadsBack) {
   EXPECT_EQ(problem.Expression,
             "COMBO(52,0)*(1/100)^0*(99/100)^52+COMBO(52,1)*(1/100)^1*(99/100)^51+"
             "COMBO(52,2)*(1/100)^2*(99/100)^50");
+  // Found among the other lines of the section, whatever ends them.
+  std::string crlf = engine::plans::PlanProblemText(problem);
+  for (std::size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2)) {
+    crlf.insert(at, "\r");
+  }
+  for (const std::string& text : {engine::plans::PlanProblemText(problem), crlf}) {
+    const auto found = engine::plans::FindPlanProblem(text);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->Plan.n, 52);
+    EXPECT_EQ(found->Goal.Beta, 0.1L);
+  }
+  EXPECT_FALSE(engine::plans::FindPlanProblem("Description=Two dice\nExpression=1/36\n"));
   // Lines that are not the form give nothing.
   for (const char* line :
        {"", "Sampling plan: n=52; c=2",

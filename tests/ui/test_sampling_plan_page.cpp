@@ -246,29 +246,45 @@ TEST_F(SamplingPlanPageTest, CtrlCCopiesTheQuestionWithTheAnswer) {
             expected.Question + "\n" + expected.Text);
 }
 
-TEST_F(SamplingPlanPageTest, APlanCopiedAsAProblemLoadsBack) {
+TEST_F(SamplingPlanPageTest, APlanCopiedAsAProblemPastesBack) {
   Enter({"60", "1", "200", "1/80", "0.075", "1%", "20%"});
   Click(page->SolveBtn);
   const std::string answer = Answer();
   Click(page->SavePlanBtn);
   const std::string problem = ui::FromQt(QApplication::clipboard()->text());
+  EXPECT_NE(problem.find("Description=Sampling plan n=60, c=1, lot of 200\n"), std::string::npos);
   const std::size_t at = problem.find("Explanation1=");
   ASSERT_NE(at, std::string::npos);
-  const std::size_t from = at + std::string("Explanation1=").size();
-  const std::string line = problem.substr(from, problem.find('\n', from) - from);
-  EXPECT_NE(problem.find("Description=Sampling plan n=60, c=1, lot of 200\n"), std::string::npos);
-
-  Enter({"5", "0", "", "2%", "30%", "10%", "5%"});
-  ASSERT_TRUE(page->LoadPlanLine(line));
-  EXPECT_EQ(page->NEdt->text(), "60");
-  EXPECT_EQ(page->CEdt->text(), "1");
-  EXPECT_EQ(page->LotEdt->text(), "200");
-  Click(page->SolveBtn);
-  EXPECT_EQ(Answer(), answer);
-  EXPECT_EQ(Messages(), std::vector<std::string>{});
-  // A problem that holds no plan says so and leaves the inputs.
-  EXPECT_FALSE(page->LoadPlanLine("Two dice both show six"));
-  EXPECT_EQ(Messages(), std::vector<std::string>{"This problem holds no sampling plan"});
+  // The explanation as the Advanced page's memo holds it, one line a paragraph.
+  std::string memo;
+  for (std::size_t line = at; line < problem.size();) {
+    const std::size_t end = problem.find('\n', line);
+    const std::size_t eq = problem.find('=', line);
+    memo += problem.substr(eq + 1, end - eq - 1) + "\n";
+    line = end + 1;
+  }
+  struct Row {
+    const char* name;
+    std::string text;
+  } const rows[] = {{"TheWholeSection", problem}, {"TheExplanationOnly", memo}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Enter({"5", "0", "", "2%", "30%", "10%", "5%"});
+    QApplication::clipboard()->setText(ui::ToQt(row.text));
+    Click(page->PastePlanBtn);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(page->NEdt->text(), "60");
+    EXPECT_EQ(page->CEdt->text(), "1");
+    EXPECT_EQ(page->LotEdt->text(), "200");
+    Click(page->SolveBtn);
+    EXPECT_EQ(Answer(), answer);
+  }
+  // A clipboard that holds no plan says so and leaves the inputs.
+  QApplication::clipboard()->setText("Two dice both show six");
+  Click(page->PastePlanBtn);
+  EXPECT_EQ(Messages(), std::vector<std::string>{
+                            "The clipboard holds no sampling plan: copy a plan's problem, or the "
+                            "explanation of a problem saved from a plan"});
   EXPECT_EQ(page->NEdt->text(), "60");
 }
 

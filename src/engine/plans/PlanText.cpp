@@ -55,8 +55,9 @@ std::string AcceptanceExpression(const TPlan& plan, const TRate& aql) {
     const std::string qText = FractionText({aql.Denominator - aql.Numerator, aql.Denominator});
     for (std::int32_t i = 0; i <= plan.c; ++i) {
       if (!sum.empty()) sum += "+";
-      sum += "COMBO(" + Whole(plan.n) + "," + Whole(i) + ")*(" + p + ")^" + Whole(i) + "*(" +
-             qText + ")^" + Whole(plan.n - i);
+      sum.append("COMBO(").append(Whole(plan.n)).append(",").append(Whole(i)).append(")*(");
+      sum.append(p).append(")^").append(Whole(i)).append("*(").append(qText).append(")^");
+      sum.append(Whole(plan.n - i));
       if (sum.size() > kMaxExpression) return "";
     }
     return sum;
@@ -255,6 +256,14 @@ std::optional<TSavedPlan> ReadPlanProblem(const std::string& line) {
   if (end != beta->c_str() + beta->size() || !(bv > 0 && bv < 1)) return std::nullopt;
   const TPlan plan{static_cast<std::int32_t>(*nv), static_cast<std::int32_t>(*cv), lot};
   return TSavedPlan{plan, TPlanGoal{*a, *l, av, bv, lot}};
+}
+
+std::optional<TSavedPlan> FindPlanProblem(const std::string& text) {
+  const std::size_t at = text.find(kPlanForm);
+  if (at == std::string::npos) return std::nullopt;
+  std::string line = text.substr(at, text.find('\n', at) - at);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return ReadPlanProblem(line);
 }
 
 }  // namespace engine::plans

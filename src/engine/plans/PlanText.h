@@ -70,5 +70,9 @@ struct TSavedPlan {
   TPlanGoal Goal;
 };
 std::optional<TSavedPlan> ReadPlanProblem(const std::string& explanation1);
+// The same from a text that holds such a line among others (a problem's
+// section as PlanProblemText writes it, or its explanation as the Advanced
+// page's memo holds it): the first line that holds the form, from the form on.
+std::optional<TSavedPlan> FindPlanProblem(const std::string& text);
 
 }  // namespace engine::plans

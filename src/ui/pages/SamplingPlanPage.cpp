@@ -186,6 +186,10 @@ TSamplingPlanPage::TSamplingPlanPage(TPageServices& services, QWidget* parent)
   SavePlanBtn->setToolTip(
       "The plan as a problem of the problem library (description, "
       "expression and explanation lines) to the clipboard");
+  PastePlanBtn = Named(new QPushButton("P&aste plan", this), "PastePlanBtn");
+  PastePlanBtn->setToolTip(
+      "Loads the plan of a problem copied from the problem library (its "
+      "explanation, whose first line holds the plan)");
   CurveBox = Named(new QComboBox(this), "CurveBox");
   CurveBox->addItems({"P(accept)", "AOQ (with a lot)", "ATI (with a lot)"});
   CurveBox->setToolTip("The curve the chart draws");
@@ -206,7 +210,7 @@ TSamplingPlanPage::TSamplingPlanPage(TPageServices& services, QWidget* parent)
   inputs->addWidget(riskBox, 1);
   auto* buttons = new QHBoxLayout;
   for (QWidget* w : std::initializer_list<QWidget*>{SolveBtn, SearchBtn, CurveBox, CopyTableBtn,
-                                                    ExportBtn, SavePlanBtn}) {
+                                                    ExportBtn, SavePlanBtn, PastePlanBtn}) {
     buttons->addWidget(w);
   }
   buttons->addStretch(1);
@@ -229,6 +233,7 @@ TSamplingPlanPage::TSamplingPlanPage(TPageServices& services, QWidget* parent)
       QApplication::clipboard()->setText(ToQt(engine::plans::PlanProblemText(*problem)));
     }
   });
+  connect(PastePlanBtn, &QPushButton::clicked, this, [this] { PastePlanBtnClick(); });
   connect(CurveBox, &QComboBox::currentIndexChanged, this,
           [this](int index) { Chart->SetKind(static_cast<TOcCurveKind>(index)); });
   auto* copy = new QShortcut(QKeySequence::Copy, this);
@@ -345,10 +350,16 @@ std::optional<engine::plans::TPlanProblem> TSamplingPlanPage::PlanAsProblem() {
   return engine::plans::PlanProblem(*plan, *goal);
 }
 
-bool TSamplingPlanPage::LoadPlanLine(const std::string& explanation1) {
-  const auto saved = engine::plans::ReadPlanProblem(explanation1);
+void TSamplingPlanPage::PastePlanBtnClick() {
+  LoadPlanText(FromQt(QApplication::clipboard()->text()));
+}
+
+bool TSamplingPlanPage::LoadPlanText(const std::string& text) {
+  const auto saved = engine::plans::FindPlanProblem(text);
   if (!saved) {
-    services_.Dialogs.ShowMessage("This problem holds no sampling plan");
+    services_.Dialogs.ShowMessage(
+        "The clipboard holds no sampling plan: copy a plan's problem, or the explanation of "
+        "a problem saved from a plan");
     return false;
   }
   NEdt->setText(QString::number(saved->Plan.n));

@@ -63,10 +63,12 @@ class TSamplingPlanPage : public QWidget {
   void ExportBtnClick();
   // Ctrl+C: the question in words with the answer.
   void CopyAnswer();
-  // The plan kept in a problem's first explanation line (the form of
-  // engine::plans::PlanProblem) back into the inputs; false, after saying
-  // why, when the line is not in that form.
-  bool LoadPlanLine(const std::string& explanation1);
+  // The plan kept in a problem (the first explanation line that
+  // engine::plans::PlanProblem writes, found in `text`) back into the inputs;
+  // false, after saying why, when the text holds no such line.
+  bool LoadPlanText(const std::string& text);
+  // "Paste plan": LoadPlanText on the clipboard's text.
+  void PastePlanBtnClick();
   // The plan on show as a problem of the library (what "Save plan" copies).
   std::optional<engine::plans::TPlanProblem> PlanAsProblem();
 
@@ -82,6 +84,7 @@ class TSamplingPlanPage : public QWidget {
   QPushButton* CopyTableBtn;
   QPushButton* ExportBtn;
   QPushButton* SavePlanBtn;
+  QPushButton* PastePlanBtn;
   QComboBox* CurveBox;
   // The answer, one line a fact; it scrolls where the lines outgrow it.
   QPlainTextEdit* AnswerMemo;
