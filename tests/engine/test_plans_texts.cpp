@@ -4,11 +4,13 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/plans/PlanInput.h"
 #include "engine/plans/PlanText.h"
+#include "parser/UParser10.h"
 #include "platform/Format.h"
 #include "platform/RecordingDialogs.h"
 
@@ -182,6 +184,33 @@ TEST(PlansText, APlanKeptAsAProblemReadsBack) {
     SCOPED_TRACE(line);
     EXPECT_FALSE(engine::plans::ReadPlanProblem(line).has_value());
   }
+}
+
+// The problem's expression, evaluated by the expression language, is the
+// plan's P(accept) at the AQL (the sum of COMBO terms, exact fractions).
+TEST(PlansText, TheProblemsExpressionIsTheAcceptanceAtTheAql) {
+  struct Row {
+    const char* name;
+    engine::plans::TPlan plan;
+  } const rows[] = {
+      {"Binomial", {52, 2, std::nullopt}},
+      {"Lot", {60, 1, 200}},
+      {"LargeLot", {1000, 5, 100000}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const engine::plans::TPlanGoal goal{{1, 80}, {3, 40}, 0.01L, 0.2L, row.plan.Lot};
+    const engine::plans::TPlanProblem problem = engine::plans::PlanProblem(row.plan, goal);
+    ASSERT_FALSE(problem.Expression.empty());
+    TExParser parser;
+    parser.SetExpression(problem.Expression);
+    const Extended accept = engine::plans::Risks(row.plan, goal.Aql, goal.Ltpd).AcceptAtAql.Value();
+    // Measured: within 3e-19 relative.
+    EXPECT_LE(std::fabs(parser.Value() / accept - 1), 1e-18L);
+  }
+  // A plan whose sum would not fit one value of the problem file has none.
+  const engine::plans::TPlanGoal goal{{1, 80}, {3, 40}, 0.01L, 0.2L, std::nullopt};
+  EXPECT_EQ(engine::plans::PlanProblem({5000, 200, std::nullopt}, goal).Expression, "");
 }
 
 }  // namespace
