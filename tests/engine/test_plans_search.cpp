@@ -117,4 +117,46 @@ INSTANTIATE_TEST_SUITE_P(Goals, PlansSearchTest, testing::ValuesIn(kSearches),
                            return std::string(row.param.name);
                          });
 
+// Where exact sums would be slow (plans of thousands, a lot of 10^6, c in
+// the tens), the search against a plain walk over every n with the engine's
+// own acceptance sums: the same plan, so the shortcuts over n and c lose
+// nothing.
+TEST(PlansSearchAtScale, FindsThePlanAPlainWalkOverEveryNFinds) {
+  const SearchCase cases[] = {
+      {"FineRatesLotOfAMillion", {{1, 1000}, {5, 1000}, 0.05L, 0.10L, 1000000}},
+      {"CloseRates", {{1, 100}, {2, 100}, 0.05L, 0.05L, std::nullopt}},
+      {"CloseRatesLot20000", {{1, 100}, {2, 100}, 0.05L, 0.05L, 20000}},
+  };
+  for (const SearchCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TPlanGoal& goal = c.goal;
+    const auto result = engine::plans::SearchPlan(goal);
+    ASSERT_TRUE(result.Best.has_value());
+    std::optional<std::pair<std::int32_t, std::int32_t>> first;
+    for (std::int32_t n = 1; n <= result.Best->Plan.n && !first; ++n) {
+      for (std::int32_t k = 0; k <= n; ++k) {
+        const engine::plans::TPlan plan{n, k, goal.Lot};
+        const engine::plans::TRisks risks = engine::plans::Risks(plan, goal.Aql, goal.Ltpd);
+        if (risks.Beta.Value() > goal.Beta) break;
+        if (risks.Alpha.Value() <= goal.Alpha) {
+          first = {n, k};
+          break;
+        }
+      }
+    }
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(result.Best->Plan.n, first->first);
+    EXPECT_EQ(result.Best->Plan.c, first->second);
+  }
+}
+
+// Rates so close that a plan would need c beyond the search's bound: no plan,
+// and no walk over millions of c.
+TEST(PlansSearchAtScale, RatesTooCloseGiveNoPlan) {
+  const TPlanGoal goal{{1, 2}, {500001, 1000000}, 0.05L, 0.10L, std::nullopt};
+  const auto result = engine::plans::SearchPlan(goal);
+  EXPECT_FALSE(result.Best.has_value());
+  EXPECT_FALSE(result.NextN.has_value() || result.NextC.has_value());
+}
+
 }  // namespace

@@ -36,7 +36,8 @@ std::string SearchLines(const TPlanSearchResult& result, const TPlanGoal& goal) 
   const std::string law = LawName(goal.Lot);
   if (!result.Best) {
     return "No plan keeps both risks (" + law + ", n up to " +
-           std::to_string(goal.Lot ? *goal.Lot : kMaxSearchedSample) + ")\n";
+           std::to_string(goal.Lot ? *goal.Lot : kMaxSearchedSample) + ", c up to " +
+           std::to_string(kMaxSearchedAcceptance) + ")\n";
   }
   const TRatedPlan& best = *result.Best;
   std::string text = "Smallest plan: " + PlanName(best.Plan) + "\n" +

@@ -62,7 +62,7 @@ TPlanSearchResult SearchPlan(const TPlanGoal& goal) {
   // Beyond D(LTPD) - 1 every lot at the LTPD is accepted.
   const std::int32_t lastC = goal.Lot ? DefectivesInLot(*goal.Lot, goal.Ltpd) - 1 : top;
   std::int32_t from = 1;
-  for (std::int32_t c = 0; c <= lastC; ++c) {
+  for (std::int32_t c = 0; c <= std::min(lastC, kMaxSearchedAcceptance); ++c) {
     const std::optional<std::int32_t> n = SmallestKeepingBeta(c, from, top, goal);
     if (!n) break;
     from = *n;

@@ -18,7 +18,11 @@
 //
 // A plan's risk at the bound itself keeps it (<=). With a lot, c runs up to
 // D(LTPD) - 1 (beyond, every lot at the LTPD is accepted) and n up to N;
-// without one, n up to kMaxSearchedSample.
+// without one, n up to kMaxSearchedSample. Either way c runs up to
+// kMaxSearchedAcceptance at most (far beyond the plans of practice): rates
+// so close that a plan would need more are answered "no plan" in about a
+// tenth of a second (measured at AQL 1/2, LTPD 1/2 + 1e-6) instead of
+// walking millions of c.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +33,7 @@
 namespace engine::plans {
 
 constexpr std::int32_t kMaxSearchedSample = 10000000;
+constexpr std::int32_t kMaxSearchedAcceptance = 2000;
 
 // AQL < LTPD, both in (0, 1); alpha and beta in (0, 1).
 struct TPlanGoal {
@@ -48,7 +53,7 @@ TRatedPlan Rate(const TPlan& plan, const TPlanGoal& goal);
 
 struct TPlanSearchResult {
   // nullopt: no plan keeps both risks (with n up to N, or up to
-  // kMaxSearchedSample without a lot).
+  // kMaxSearchedSample without a lot, and c up to kMaxSearchedAcceptance).
   std::optional<TRatedPlan> Best;
   // The neighbours a user compares: the next n with the same c, and the
   // smallest n whose plan with c + 1 keeps beta (with its risks, whether or
