@@ -4,10 +4,14 @@
 #include "engine/questions/Questions.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <utility>
 
+#include "engine/laws/Binomial.h"
+#include "engine/laws/Hypergeometric.h"
 #include "engine/laws/LargeDistribution.h"
 #include "engine/solve/DistributionRows.h"
 #include "platform/Text.h"
@@ -106,10 +110,80 @@ TFindNResult FindN(const TAnswerAt& answerAt, TShape shape, Extended target, TDi
   for (std::int32_t n = 1; n <= limit; ++n) {
     const Extended v = answerAt(n);
     if (reaches(v)) return FoundAt(none, n, v, previous);
-    const bool turned = shape == TShape::RiseThenFall ? v < previous : v > previous;
+    // A step within the answers' rounding is no turn (an answer that is 1
+    // by the inputs may read 1 - 2^-64 at one n and 1 at the next).
+    const Extended slack = kTargetTolerance * std::max(v, previous);
+    const bool turned = shape == TShape::RiseThenFall ? v < previous - slack : v > previous + slack;
     if (turned) return n == limit ? none : bisect(n, v, limit);
     previous = v;
   }
+  return none;
+}
+
+TTurn BinomialTurn(Extended p, std::int32_t k) {
+  p = std::clamp<Extended>(p, 0, 1);
+  if (p == 0) return {k, std::numeric_limits<std::int64_t>::max()};
+  const Extended q = 1 - p;
+  // k / p to within its rounding, then settled by the ratio itself.
+  auto n = static_cast<std::int64_t>(std::min<Extended>(static_cast<Extended>(k) / p, 4e18L));
+  const auto rises = [&](std::int64_t m) {
+    return m <= k || static_cast<Extended>(m) * q >= static_cast<Extended>(m - k);
+  };
+  while (n > k && !rises(n)) --n;
+  while (rises(n + 1)) ++n;
+  return {k, std::max<std::int64_t>(n, k)};
+}
+
+TTurn UrnTurn(std::int32_t N, std::int32_t K, std::int32_t k) {
+  if (K <= 0) return {k, std::numeric_limits<std::int64_t>::max()};
+  const std::int64_t n = static_cast<std::int64_t>(k) * (static_cast<std::int64_t>(N) + 1) / K;
+  return {k, std::max<std::int64_t>(n, k)};
+}
+
+TFindNResult FindN(const TAnswerAt& answerAt, TShape shape, Extended target, TDirection direction,
+                   std::int32_t limit, const TTurn& turn) {
+  if (IsMonotone(shape)) return FindN(answerAt, shape, target, direction, limit);
+  TFindNResult none;
+  none.Shape = shape;
+  none.Limit = std::max(limit, 0);
+  if (limit < 1) return none;
+  const auto reaches = [&](Extended v) { return Reaches(v, target, direction); };
+  const auto found = [&](std::int32_t n, Extended v) {
+    return FoundAt(none, n, v, answerAt(n - 1));
+  };
+  // The first n of lo..hi that reaches the target, the answer being monotone
+  // there: rising towards the target when `towards`, else away from it.
+  const auto stretch = [&](std::int32_t lo, std::int32_t hi,
+                           bool towards) -> std::optional<TFindNResult> {
+    if (lo > hi) return std::nullopt;
+    if (!towards) {
+      const Extended v = answerAt(lo);
+      if (reaches(v)) return found(lo, v);
+      return std::nullopt;
+    }
+    Extended hiValue = answerAt(hi);
+    if (!reaches(hiValue)) return std::nullopt;
+    while (hi > lo) {
+      const std::int32_t mid = lo + (hi - lo) / 2;
+      const Extended v = answerAt(mid);
+      if (reaches(v)) {
+        hi = mid;
+        hiValue = v;
+      } else {
+        lo = mid + 1;
+      }
+    }
+    return found(hi, hiValue);
+  };
+  // "exactly k" rises up to the turn, "not exactly k" falls; a rise is
+  // towards an AtLeast target.
+  const bool risesFirst = shape == TShape::RiseThenFall;
+  const bool atLeast = direction == TDirection::AtLeast;
+  const auto turnAt = static_cast<std::int32_t>(std::min<std::int64_t>(turn.Turn, limit));
+  const std::int32_t asked = std::max(turn.Asked, 1);
+  if (auto r = stretch(1, std::min(asked - 1, limit), false)) return *r;
+  if (auto r = stretch(asked, turnAt, risesFirst == atLeast)) return *r;
+  if (auto r = stretch(turnAt + 1, limit, risesFirst != atLeast)) return *r;
   return none;
 }
 
@@ -167,10 +241,30 @@ TLargeLaw BinomialLaw(std::int32_t n, Extended p) {
 
 }  // namespace
 
+namespace {
+
+// The classes that are 0 or 1 by the support low..high alone, set exactly:
+// the sums would give them to within their rounding, and a search must not
+// read that rounding as a move of the answer.
+TClassValues ExactAtTheEdges(TClassValues c, std::int64_t low, std::int64_t high, std::int32_t k) {
+  if (k < low) return {0, 0, 1};
+  if (k > high) return {1, 0, 0};
+  if (low == high) return {0, 1, 0};
+  if (k == low) c.LessThan = 0;
+  if (k == high) c.MoreThan = 0;
+  return c;
+}
+
+}  // namespace
+
 TClassesAt BernoulliClassesAt(Extended p, platform::IDialogs& dialogs) {
   return [p, &dialogs](std::int32_t n, std::int32_t k) {
-    if (n <= kSmallTrials) return RepeatedTrialClasses(n, k, p, dialogs);
-    return LargeClasses(BinomialLaw(n, p), k);
+    if (n < 0 || !(p >= 0 && p <= 1)) return RepeatedTrialClasses(n, k, p, dialogs);
+    const laws::TBinomial law(n, p);
+    if (n <= kSmallTrials) {
+      return ExactAtTheEdges(RepeatedTrialClasses(n, k, p, dialogs), law.Low(), law.High(), k);
+    }
+    return ExactAtTheEdges(LargeClasses(law, k), law.Low(), law.High(), k);
   };
 }
 
@@ -178,9 +272,14 @@ TClassesAt UrnClassesAt(std::int32_t N, std::int32_t K, platform::IDialogs& dial
   return [N, K, &dialogs](std::int32_t n, std::int32_t k) {
     // The search asks only for n <= N of an urn that exists; a refused urn
     // (its message already shown) has no classes to add.
-    if (N <= kSmallPopulation)
-      return HypergeometricClasses(N, K, n, k, dialogs).value_or(TClassValues{});
-    return LargeClasses(TLargeLaw::Hypergeometric(N, K, n), k);
+    if (N <= kSmallPopulation) {
+      const std::optional<TClassValues> c = HypergeometricClasses(N, K, n, k, dialogs);
+      if (!c) return TClassValues{};
+      const laws::THypergeometric law(N, K, n);
+      return ExactAtTheEdges(*c, law.Low(), law.High(), k);
+    }
+    const laws::THypergeometric law(N, K, n);
+    return ExactAtTheEdges(LargeClasses(law, k), law.Low(), law.High(), k);
   };
 }
 
@@ -274,10 +373,10 @@ TFindNResult FindTrials(const TQuestion& q, Extended target, TDirection directio
   const TShape shape = AnswerShape(q.Conditions, q.Asked);
   if (q.Page == TQuestionPage::Urn) {
     return FindN(UrnAnswerAt(q.Items, q.Successes, q.Conditions, q.Asked, dialogs), shape, target,
-                 direction, std::min(limit, q.Items));
+                 direction, std::min(limit, q.Items), UrnTurn(q.Items, q.Successes, q.Asked));
   }
   return FindN(BernoulliAnswerAt(q.P, q.Conditions, q.Asked, dialogs), shape, target, direction,
-               limit);
+               limit, BinomialTurn(q.P, q.Asked));
 }
 
 TFindKResult FindSuccesses(const TQuestion& q, Extended target, platform::IDialogs& dialogs) {
@@ -293,7 +392,8 @@ std::pair<std::int32_t, std::int32_t> IntervalLimits(const TDistribution& distri
   return {distribution.Rows.front().I, distribution.Rows.back().I};
 }
 
-Extended IntervalProbability(const TDistribution& distribution, std::int32_t a, std::int32_t b) {
+TIntervalProbability IntervalProbability(const TDistribution& distribution, std::int32_t a,
+                                         std::int32_t b) {
   const auto [first, last] = IntervalLimits(distribution);
   a = std::max(a, first);
   b = std::min(b, last);
@@ -312,7 +412,15 @@ Extended IntervalProbability(const TDistribution& distribution, std::int32_t a, 
     compensation += std::fabs(sum) >= std::fabs(x) ? (sum - t) + x : (x - t) + sum;
     sum = t;
   }
-  return sum + compensation;
+  TIntervalProbability p{sum + compensation, std::nullopt};
+  if (p.Value < LDBL_MIN && distribution.Law && a <= b) {
+    const TLogValue exact = laws::Sum(*distribution.Law, a, b);
+    if (exact.Scaled > 0) {
+      p.Value = exact.Value();
+      if (exact.Log10() < std::log10(LDBL_MIN)) p.Log10 = exact.Log10();
+    }
+  }
+  return p;
 }
 
 }  // namespace engine
