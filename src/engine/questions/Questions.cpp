@@ -14,6 +14,7 @@
 #include "engine/laws/Hypergeometric.h"
 #include "engine/laws/LargeDistribution.h"
 #include "engine/solve/DistributionRows.h"
+#include "engine/solve/Solve.h"
 #include "platform/Text.h"
 #include "valuetext/MathsLib.h"
 
@@ -241,30 +242,14 @@ TLargeLaw BinomialLaw(std::int32_t n, Extended p) {
 
 }  // namespace
 
-namespace {
-
-// The classes that are 0 or 1 by the support low..high alone, set exactly:
-// the sums would give them to within their rounding, and a search must not
-// read that rounding as a move of the answer.
-TClassValues ExactAtTheEdges(TClassValues c, std::int64_t low, std::int64_t high, std::int32_t k) {
-  if (k < low) return {0, 0, 1};
-  if (k > high) return {1, 0, 0};
-  if (low == high) return {0, 1, 0};
-  if (k == low) c.LessThan = 0;
-  if (k == high) c.MoreThan = 0;
-  return c;
-}
-
-}  // namespace
-
 TClassesAt BernoulliClassesAt(Extended p, platform::IDialogs& dialogs) {
   return [p, &dialogs](std::int32_t n, std::int32_t k) {
-    if (n < 0 || !(p >= 0 && p <= 1)) return RepeatedTrialClasses(n, k, p, dialogs);
-    const laws::TBinomial law(n, p);
-    if (n <= kSmallTrials) {
-      return ExactAtTheEdges(RepeatedTrialClasses(n, k, p, dialogs), law.Low(), law.High(), k);
-    }
-    return ExactAtTheEdges(LargeClasses(law, k), law.Low(), law.High(), k);
+    TQuestion q;
+    q.Page = TQuestionPage::Bernoulli;
+    q.Trials = n;
+    q.Asked = k;
+    q.P = p;
+    return SolveClasses(q, dialogs);
   };
 }
 
@@ -272,14 +257,13 @@ TClassesAt UrnClassesAt(std::int32_t N, std::int32_t K, platform::IDialogs& dial
   return [N, K, &dialogs](std::int32_t n, std::int32_t k) {
     // The search asks only for n <= N of an urn that exists; a refused urn
     // (its message already shown) has no classes to add.
-    if (N <= kSmallPopulation) {
-      const std::optional<TClassValues> c = HypergeometricClasses(N, K, n, k, dialogs);
-      if (!c) return TClassValues{};
-      const laws::THypergeometric law(N, K, n);
-      return ExactAtTheEdges(*c, law.Low(), law.High(), k);
-    }
-    const laws::THypergeometric law(N, K, n);
-    return ExactAtTheEdges(LargeClasses(law, k), law.Low(), law.High(), k);
+    TQuestion q;
+    q.Page = TQuestionPage::Urn;
+    q.Trials = n;
+    q.Asked = k;
+    q.Items = N;
+    q.Successes = K;
+    return SolveClasses(q, dialogs);
   };
 }
 

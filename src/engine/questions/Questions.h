@@ -14,6 +14,7 @@
 
 #include "engine/exact/Probability.h"
 #include "engine/solve/Distribution.h"
+#include "engine/solve/Question.h"
 #include "platform/Dialogs.h"
 #include "platform/Extended.h"
 
@@ -23,25 +24,6 @@ namespace engine {
 // n once it takes a million trials. The window hands the searches its own
 // limit; on the urn page the bound is also N (no more draws than items).
 constexpr std::int32_t kFindTrialLimit = 1000000;
-
-// Standalone: a page after the advanced page with inputs and answers of its
-// own (a test, a waiting time, a sampling plan); its history lines name
-// the page by its title and put nothing back into the panel.
-enum class TQuestionPage { Bernoulli, Urn, Advanced, Standalone };
-
-// What the panel asks, with the single-trial description of its page: p
-// (with its exact fraction where the page has one) on the Bernoulli and
-// advanced pages, N and K on the urn page.
-struct TQuestion {
-  TQuestionPage Page = TQuestionPage::Bernoulli;
-  std::int32_t Trials = 0;  // n
-  std::int32_t Asked = 0;   // k
-  TConditionSet Conditions;
-  Extended P = 0;
-  std::optional<TFraction> ExactP;
-  std::int32_t Items = 0;      // N
-  std::int32_t Successes = 0;  // K
-};
 
 // ---- Target --------------------------------------------------------------
 
