@@ -185,6 +185,8 @@ const FindNCase kFindNCases[] = {
      TDirection::AtLeast, 200, -1},
     {"LotteryTicketsHalfNotWithinAMillion", Bernoulli(1, 13983816), kMore, 0, mpq_class(1, 2),
      TDirection::AtLeast, 1000000, 0, true},
+    {"LotteryTicketsHalfWithinABillion", Bernoulli(1, 13983816), kMore, 0, mpq_class(1, 2),
+     TDirection::AtLeast, 1000000000, 9692843, true},
     {"LotteryTickets5Percent", Bernoulli(1, 13983816), kMore, 0, mpq_class(5, 100),
      TDirection::AtLeast, 1000000, -1, true},
     {"CardsOneHeart99", Urn(52, 13), kMore, 0, mpq_class(99, 100), TDirection::AtLeast, 52, -1},

@@ -61,9 +61,8 @@ TEST_P(SolveTest, PathAndClassesOnEitherSideOfTheLimits) {
   const questiontest::ExactClasses exact = c.urn ? questiontest::UrnExact(c.N, c.K, c.n, c.k)
                                                  : questiontest::BinomialExact(c.n, c.k, c.a, c.b);
   // The first path's urn carries 10-digit quotients; the rest far better.
-  const mpq_class tolerance = c.urn && c.path == TSolvePath::First
-                                  ? mpq_class(1, 1000000000)
-                                  : mpq_class(1, 10000000000000);
+  const mpq_class tolerance = c.urn && c.path == TSolvePath::First ? mpq_class(1, 1000000000)
+                                                                   : mpq_class(1, 10000000000000);
   const auto within = [&](Extended got, const mpq_class& want) {
     return want == 0 ? got == 0 : questiontest::WithinRelative(got, want, tolerance);
   };

@@ -14,16 +14,17 @@
 
 #include "engine/exact/Probability.h"
 #include "engine/solve/Distribution.h"
+#include "engine/solve/ProblemLimits.h"
 #include "engine/solve/Question.h"
 #include "platform/Dialogs.h"
 #include "platform/Extended.h"
 
 namespace engine {
 
-// The largest n the second path is written for: the panel's limit of
-// n once it takes a million trials. The window hands the searches its own
-// limit; on the urn page the bound is also N (no more draws than items).
-constexpr std::int32_t kFindTrialLimit = 1000000;
+// The largest n the second path is written for: the panel's limit of n.
+// The window hands the searches its own limit; on the urn page the bound is
+// also N (no more draws than items).
+constexpr std::int32_t kFindTrialLimit = kMostTrials;
 
 // ---- Target --------------------------------------------------------------
 

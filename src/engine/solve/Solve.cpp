@@ -118,8 +118,7 @@ TSecondPathClasses SecondPathClasses(const laws::ILaw& law, std::int32_t k,
 // The classes that are 0 or 1 by the support low..high alone, set exactly:
 // the sums would give them to within their rounding, and a search must not
 // read that rounding as a move of the answer.
-TClassValues ExactAtTheEdges(TClassValues c, std::int64_t low, std::int64_t high,
-                             std::int32_t k) {
+TClassValues ExactAtTheEdges(TClassValues c, std::int64_t low, std::int64_t high, std::int32_t k) {
   if (k < low) return {0, 0, 1};
   if (k > high) return {1, 0, 0};
   if (low == high) return {0, 1, 0};
@@ -131,8 +130,9 @@ TClassValues ExactAtTheEdges(TClassValues c, std::int64_t low, std::int64_t high
 }  // namespace
 
 TSolvePath PathOf(const TQuestion& q) {
-  const bool small = IsUrn(q) ? IsSmallHypergeometricProblem(q.Items, q.Successes, q.Trials, q.Asked)
-                              : IsSmallRepeatedTrialProblem(q.Trials, q.Asked);
+  const bool small = IsUrn(q)
+                         ? IsSmallHypergeometricProblem(q.Items, q.Successes, q.Trials, q.Asked)
+                         : IsSmallRepeatedTrialProblem(q.Trials, q.Asked);
   return small ? TSolvePath::First : TSolvePath::Second;
 }
 
@@ -208,12 +208,11 @@ TClassValues SolveClasses(const TQuestion& q, platform::IDialogs& dialogs) {
   const TSolvePath path = PathOf(q);
   if (!IsUrn(q)) {
     if (n < 0 || !(q.P >= 0 && q.P <= 1)) {
-      return path == TSolvePath::First ? RepeatedTrialClasses(n, k, q.P, dialogs)
-                                       : TClassValues{};
+      return path == TSolvePath::First ? RepeatedTrialClasses(n, k, q.P, dialogs) : TClassValues{};
     }
     const laws::TBinomial law(n, q.P);
-    const TClassValues c = path == TSolvePath::First ? RepeatedTrialClasses(n, k, q.P, dialogs)
-                                                     : LargeClasses(law, k);
+    const TClassValues c =
+        path == TSolvePath::First ? RepeatedTrialClasses(n, k, q.P, dialogs) : LargeClasses(law, k);
     return ExactAtTheEdges(c, law.Low(), law.High(), k);
   }
   const std::int32_t N = q.Items;

@@ -37,12 +37,12 @@ struct TSolution {
   bool Solved = false;  // false: an urn that cannot exist (its message shown)
   TSolvePath Path = TSolvePath::First;
   TClassValues Classes;
-  Extended Answer = 0;  // Answer(Classes, conditions); NaN for a p outside [0, 1]
+  Extended Answer = 0;                  // Answer(Classes, conditions); NaN for a p outside [0, 1]
   std::optional<Extended> AnswerLog10;  // where the answer lies below the range
   TMoments Moments;
   std::optional<TFraction> ExactAnswer;
-  std::string Report;  // Report(Answer): what SolutionLbl shows
-  std::string Detail;  // DetailLine: the line under it
+  std::string Report;                         // Report(Answer): what SolutionLbl shows
+  std::string Detail;                         // DetailLine: the line under it
   std::optional<TDistribution> Distribution;  // only when asked
   std::optional<TIntervalProbability> Range;  // when the question asks a..b
 };
