@@ -424,12 +424,24 @@ TEST_P(FindKTest, AgreesWithEveryKTried) {
       break;
     }
   }
-  EXPECT_EQ(r.AtMostK, atMostK);
-  EXPECT_EQ(r.AtLeastK, atLeastK);
-  EXPECT_TRUE(WithinRelative(r.AtMostP, atMostP, ValueTolerance(c.model)))
-      << testsupport::ShowExtended(r.AtMostP);
-  EXPECT_TRUE(WithinRelative(r.AtLeastP, atLeastP, ValueTolerance(c.model)))
-      << testsupport::ShowExtended(r.AtLeastP);
+  // The bisection over the classes, and the question's Find k (one walk of
+  // cumulative sums on the second path).
+  engine::TQuestion q;
+  q.Page = c.model.urn ? engine::TQuestionPage::Urn : engine::TQuestionPage::Bernoulli;
+  q.Trials = c.n;
+  q.P = c.model.P();
+  q.Items = c.model.N;
+  q.Successes = c.model.K;
+  const engine::TFindKResult fromQuestion =
+      engine::FindSuccesses(q, questiontest::Approximate(c.target), dialogs);
+  for (const engine::TFindKResult* found : {&r, &fromQuestion}) {
+    EXPECT_EQ(found->AtMostK, atMostK);
+    EXPECT_EQ(found->AtLeastK, atLeastK);
+    EXPECT_TRUE(WithinRelative(found->AtMostP, atMostP, ValueTolerance(c.model)))
+        << testsupport::ShowExtended(found->AtMostP);
+    EXPECT_TRUE(WithinRelative(found->AtLeastP, atLeastP, ValueTolerance(c.model)))
+        << testsupport::ShowExtended(found->AtLeastP);
+  }
 }
 
 const FindKCase kFindKCases[] = {
@@ -441,6 +453,11 @@ const FindKCase kFindKCases[] = {
     {"CardsFiveFaceCards90", Urn(52, 12), 5, mpq_class(9, 10)},
     {"LotOf10000Sample200Defects99", Urn(10000, 100), 200, mpq_class(99, 100)},
     {"NoTrials", Bernoulli(1, 6), 0, mpq_class(1, 2)},
+    {"Die2000RollsOneInAMillion", Bernoulli(1, 6), 2000, mpq_class(1, 1000000)},
+    {"Die2000RollsAllButOneInAMillion", Bernoulli(1, 6), 2000, mpq_class(999999, 1000000)},
+    // Beyond the bulk of cumulative sums: the bisection answers.
+    {"Die2000RollsBeyondTheBulk", Bernoulli(1, 6), 2000, mpq_class(1, 1000000000000000000)},
+    {"Urn5000Draw800Median", Urn(5000, 1700), 800, mpq_class(1, 2)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Questions, FindKTest, testing::ValuesIn(kFindKCases), CaseName());

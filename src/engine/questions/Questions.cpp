@@ -363,7 +363,68 @@ TFindNResult FindTrials(const TQuestion& q, Extended target, TDirection directio
                limit, BinomialTurn(q.P, q.Asked));
 }
 
+namespace {
+
+// Both quantiles from one walk of cumulative sums over the law's bulk and
+// two binary searches in it; nullopt where one lies beyond the bulk, or so
+// near its edge that the mass beyond it could show in the sum (a share
+// within some 1e-8 of the mode's term of 0 or 1), which the bisection over
+// the classes then answers.
+std::optional<TFindKResult> FindKInTheBulk(const laws::ILaw& law, Extended target) {
+  const laws::TCumulativeSums sums(law);
+  const auto reaches = [&](Extended v) { return Reaches(v, target, TDirection::AtLeast); };
+  TFindKResult r;
+  // Smallest k with P(X <= k) >= t: P(X <= k) rises with k.
+  std::int64_t lo = sums.First();
+  std::int64_t hi = sums.Last();
+  if (!reaches(sums.AtMost(hi)) || (lo > law.Low() && reaches(sums.AtMost(lo)))) {
+    return std::nullopt;
+  }
+  while (lo < hi) {
+    const std::int64_t mid = lo + (hi - lo) / 2;
+    if (reaches(sums.AtMost(mid))) {
+      hi = mid;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  r.AtMostK = static_cast<std::int32_t>(hi);
+  r.AtMostP = sums.AtMost(hi);
+  // Largest k with P(X >= k) >= t: P(X >= k) falls with k.
+  lo = sums.First();
+  hi = sums.Last();
+  if (!reaches(sums.AtLeast(lo)) || (hi < law.High() && reaches(sums.AtLeast(hi)))) {
+    return std::nullopt;
+  }
+  while (lo < hi) {
+    const std::int64_t mid = lo + (hi - lo + 1) / 2;
+    if (reaches(sums.AtLeast(mid))) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  r.AtLeastK = static_cast<std::int32_t>(lo);
+  r.AtLeastP = sums.AtLeast(lo);
+  const Extended trusted = 1e16L * sums.Omitted();
+  if (r.AtMostP < trusted || r.AtLeastP < trusted) return std::nullopt;
+  return r;
+}
+
+}  // namespace
+
 TFindKResult FindSuccesses(const TQuestion& q, Extended target, platform::IDialogs& dialogs) {
+  TQuestion at = q;
+  at.Asked = 0;
+  if (PathOf(at) == TSolvePath::Second) {
+    std::optional<TFindKResult> r;
+    if (q.Page != TQuestionPage::Urn && q.P >= 0 && q.P <= 1 && q.Trials >= 0) {
+      r = FindKInTheBulk(laws::TBinomial(q.Trials, q.P), target);
+    } else if (q.Page == TQuestionPage::Urn && !UrnRefusal(q.Items, q.Successes, q.Trials)) {
+      r = FindKInTheBulk(laws::THypergeometric(q.Items, q.Successes, q.Trials), target);
+    }
+    if (r) return *r;
+  }
   if (q.Page == TQuestionPage::Urn) {
     return FindK(UrnClassesAt(q.Items, q.Successes, dialogs), q.Trials, target);
   }
