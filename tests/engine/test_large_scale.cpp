@@ -58,6 +58,8 @@ TDistribution Solve(const LargeLawCase& c, std::int32_t k, const TConditionSet& 
 const LargeLawCase kLargeLaws[] = {
     {"FairCoinMillion", false, 0, 0, 1000000, 0.5L},
     {"RareMillion", false, 0, 0, 1000000, 1e-4L},
+    {"FairCoinBillion", false, 0, 0, 1000000000, 0.5L},
+    {"LotteryBillion", false, 0, 0, 1000000000, 1.0L / 13983816},
     {"ThreeEighthsMillion", false, 0, 0, 1000000, 0.375L},
     {"HalfUrnBillion", true, 1000000000, 500000000, 1000000, 0},
     {"RareUrnBillion", true, 1000000000, 100000, 1000000, 0},

@@ -57,16 +57,14 @@ const LawRow kLaws[] = {
     {"BinomialDie", Binomial(60, Complement(5.0L / 6)), Binomial(60, 5.0L / 6), 60, -1},
     {"BinomialRareMillion", Binomial(1000000, Complement(1 - 1e-4L)), Binomial(1000000, 1 - 1e-4L),
      1000000, -1},
-    {"BinomialHalfBillion", Binomial(1000000000, 0.5L), Binomial(1000000000, 0.5L), 1000000000,
-     -1},
+    {"BinomialHalfBillion", Binomial(1000000000, 0.5L), Binomial(1000000000, 0.5L), 1000000000, -1},
     {"BinomialLotteryBillion", Binomial(1000000000, Complement(1 - 1.0L / 13983816)),
      Binomial(1000000000, 1 - 1.0L / 13983816), 1000000000, -1},
     {"UrnSmall", Urn(50, 20, 10), Urn(50, 30, 10), 10, -1, 3},
     {"UrnSwapped", Urn(1000000, 3000, 20000), Urn(1000000, 20000, 3000), 0, 1, 3},
     {"UrnHalfBillion", Urn(1000000000, 500000000, 1000000), Urn(1000000000, 500000000, 1000000),
      1000000, -1, 3},
-    {"UrnMostDrawn", Urn(2000000, 700000, 1000000), Urn(2000000, 1300000, 1000000), 1000000, -1,
-     3},
+    {"UrnMostDrawn", Urn(2000000, 700000, 1000000), Urn(2000000, 1300000, 1000000), 1000000, -1, 3},
 };
 
 constexpr Extended kUlp = 0x1p-64L;

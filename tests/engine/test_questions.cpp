@@ -15,6 +15,7 @@
 #include "QuestionsExact.h"
 #include "engine/questions/Questions.h"
 #include "engine/solve/Distribution.h"
+#include "engine/text/QuestionText.h"
 #include "platform/RecordingDialogs.h"
 #include "platform/Text.h"
 #include "support/SeparatorCases.h"
@@ -184,6 +185,8 @@ const FindNCase kFindNCases[] = {
      TDirection::AtLeast, 200, -1},
     {"LotteryTicketsHalfNotWithinAMillion", Bernoulli(1, 13983816), kMore, 0, mpq_class(1, 2),
      TDirection::AtLeast, 1000000, 0, true},
+    {"LotteryTicketsHalfWithinABillion", Bernoulli(1, 13983816), kMore, 0, mpq_class(1, 2),
+     TDirection::AtLeast, 1000000000, 9692843, true},
     {"LotteryTickets5Percent", Bernoulli(1, 13983816), kMore, 0, mpq_class(5, 100),
      TDirection::AtLeast, 1000000, -1, true},
     {"CardsOneHeart99", Urn(52, 13), kMore, 0, mpq_class(99, 100), TDirection::AtLeast, 52, -1},
@@ -196,6 +199,9 @@ const FindNCase kFindNCases[] = {
      TDirection::AtMost, 200, -1},
     {"UrnMoreSuccessesThanThereAre", Urn(10, 2), kMore, 2, mpq_class(1, 10), TDirection::AtLeast,
      10, 0},
+    // Below n = 8 the answer is exactly 1; its sums must not read as a turn.
+    {"DieNotExactlyEightAtMost97Percent", Bernoulli(1, 6), kNotExactly, 8,
+     mpq_class(970393, 1000000), TDirection::AtMost, 200, 26},
 };
 
 INSTANTIATE_TEST_SUITE_P(Questions, FindNTest, testing::ValuesIn(kFindNCases), CaseName());
@@ -233,6 +239,94 @@ TEST(FindN, BisectsMonotoneAnswersAndWalksOnlyUpToTheTurn) {
   EXPECT_FALSE(r.Found);
   EXPECT_LE(calls, 10);
 }
+
+// Every condition set, k from 0 to beyond the first n tried, both
+// directions, targets drawn at random and just beside attained answers:
+// the question's Find n against the smallest n whose exact answer reaches
+// the target, over every n up to the limit (across the first path's limits).
+struct EveryShapeCase {
+  const char* name;
+  Model model;
+  std::int32_t limit;
+};
+
+void PrintTo(const EveryShapeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FindNEveryShapeTest : public testing::TestWithParam<EveryShapeCase> {};
+
+TEST_P(FindNEveryShapeTest, AgreesWithExhaustiveExactSearch) {
+  const EveryShapeCase& c = GetParam();
+  gmp_randclass random(gmp_randinit_default);
+  random.seed(20270101);
+  int searches = 0;
+  for (const std::int32_t k : {0, 1, 3, 8}) {
+    std::vector<ExactClasses> classes;
+    for (std::int32_t n = 0; n <= c.limit; ++n) classes.push_back(c.model.Exact(n, k));
+    for (int bits = 0; bits < 8; ++bits) {
+      const TConditionSet conditions{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
+      std::vector<mpq_class> answers;
+      for (const ExactClasses& e : classes) answers.push_back(e.Answer(conditions));
+      std::vector<mpq_class> targets;
+      for (int t = 0; t < 4; ++t) {
+        targets.emplace_back(random.get_z_range(999999) + 1, 1000000);
+        const mpz_class at = random.get_z_range(static_cast<unsigned long>(c.limit));
+        const mpq_class& attained = answers[1 + at.get_ui()];
+        if (attained > 0 && attained < 1) {
+          targets.push_back(attained * mpq_class(1000000001, 1000000000));
+          targets.push_back(attained * mpq_class(999999999, 1000000000));
+        }
+      }
+      for (const mpq_class& wanted : targets) {
+        if (wanted <= 0 || wanted >= 1) continue;
+        const Extended target = questiontest::Approximate(wanted);
+        const mpq_class exactTarget = ExactValue(target);
+        // Targets within 1e-12 of an attained answer are ties the
+        // tolerance of Reaches decides; the rows above pin those.
+        bool tie = false;
+        for (const mpq_class& a : answers)
+          tie = tie || abs(a - exactTarget) * 1000000000000 <= exactTarget;
+        if (tie) continue;
+        for (const TDirection direction : {TDirection::AtLeast, TDirection::AtMost}) {
+          std::int32_t brute = 0;
+          for (std::int32_t n = 1; n <= c.limit && brute == 0; ++n) {
+            const bool reached = direction == TDirection::AtLeast ? answers[n] >= exactTarget
+                                                                  : answers[n] <= exactTarget;
+            if (reached) brute = n;
+          }
+          engine::TQuestion q;
+          q.Page = c.model.urn ? engine::TQuestionPage::Urn : engine::TQuestionPage::Bernoulli;
+          q.Asked = k;
+          q.Conditions = conditions;
+          q.P = c.model.P();
+          q.Items = c.model.N;
+          q.Successes = c.model.K;
+          platform::RecordingDialogs dialogs;
+          const engine::TFindNResult r = engine::FindTrials(q, target, direction, c.limit, dialogs);
+          ++searches;
+          EXPECT_EQ(r.Found ? r.N : 0, brute)
+              << "k " << k << " set " << bits << " target " << wanted.get_str() << " "
+              << (direction == TDirection::AtLeast ? "at least" : "at most");
+          if (r.Found && brute != 0) {
+            EXPECT_TRUE(WithinRelative(r.Previous, answers[r.N - 1], ValueTolerance(c.model)) ||
+                        (answers[r.N - 1] == 0 && r.Previous == 0));
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(searches, 300) << "the targets drawn must not all be ties";
+}
+
+const EveryShapeCase kEveryShapeCases[] = {
+    {"Die", Bernoulli(1, 6), 70},         {"Coin", Bernoulli(1, 2), 70},
+    {"ThreeInTen", Bernoulli(3, 10), 70}, {"SmallUrn", Urn(30, 7), 30},
+    {"FullUrn", Urn(100, 35), 100},       {"UrnBeyondTheFirstPath", Urn(150, 40), 150},
+};
+
+INSTANTIATE_TEST_SUITE_P(Questions, FindNEveryShapeTest, testing::ValuesIn(kEveryShapeCases),
+                         CaseName());
 
 // ---- the course of the answer in n ---------------------------------------------
 
@@ -330,12 +424,24 @@ TEST_P(FindKTest, AgreesWithEveryKTried) {
       break;
     }
   }
-  EXPECT_EQ(r.AtMostK, atMostK);
-  EXPECT_EQ(r.AtLeastK, atLeastK);
-  EXPECT_TRUE(WithinRelative(r.AtMostP, atMostP, ValueTolerance(c.model)))
-      << testsupport::ShowExtended(r.AtMostP);
-  EXPECT_TRUE(WithinRelative(r.AtLeastP, atLeastP, ValueTolerance(c.model)))
-      << testsupport::ShowExtended(r.AtLeastP);
+  // The bisection over the classes, and the question's Find k (one walk of
+  // cumulative sums on the second path).
+  engine::TQuestion q;
+  q.Page = c.model.urn ? engine::TQuestionPage::Urn : engine::TQuestionPage::Bernoulli;
+  q.Trials = c.n;
+  q.P = c.model.P();
+  q.Items = c.model.N;
+  q.Successes = c.model.K;
+  const engine::TFindKResult fromQuestion =
+      engine::FindSuccesses(q, questiontest::Approximate(c.target), dialogs);
+  for (const engine::TFindKResult* found : {&r, &fromQuestion}) {
+    EXPECT_EQ(found->AtMostK, atMostK);
+    EXPECT_EQ(found->AtLeastK, atLeastK);
+    EXPECT_TRUE(WithinRelative(found->AtMostP, atMostP, ValueTolerance(c.model)))
+        << testsupport::ShowExtended(found->AtMostP);
+    EXPECT_TRUE(WithinRelative(found->AtLeastP, atLeastP, ValueTolerance(c.model)))
+        << testsupport::ShowExtended(found->AtLeastP);
+  }
 }
 
 const FindKCase kFindKCases[] = {
@@ -347,6 +453,11 @@ const FindKCase kFindKCases[] = {
     {"CardsFiveFaceCards90", Urn(52, 12), 5, mpq_class(9, 10)},
     {"LotOf10000Sample200Defects99", Urn(10000, 100), 200, mpq_class(99, 100)},
     {"NoTrials", Bernoulli(1, 6), 0, mpq_class(1, 2)},
+    {"Die2000RollsOneInAMillion", Bernoulli(1, 6), 2000, mpq_class(1, 1000000)},
+    {"Die2000RollsAllButOneInAMillion", Bernoulli(1, 6), 2000, mpq_class(999999, 1000000)},
+    // Beyond the bulk of cumulative sums: the bisection answers.
+    {"Die2000RollsBeyondTheBulk", Bernoulli(1, 6), 2000, mpq_class(1, 1000000000000000000)},
+    {"Urn5000Draw800Median", Urn(5000, 1700), 800, mpq_class(1, 2)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Questions, FindKTest, testing::ValuesIn(kFindKCases), CaseName());
@@ -511,6 +622,55 @@ const IntervalCase kIntervalCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Questions, IntervalTest, testing::ValuesIn(kIntervalCases), CaseName());
+
+// Ranges whose probability lies below the Extended range: the text is the
+// exact value correctly rounded to 10 digits, from the logarithm.
+class IntervalBelowTheRangeTest : public testing::TestWithParam<IntervalCase> {};
+
+TEST_P(IntervalBelowTheRangeTest, KeepsItsLogarithm) {
+  const IntervalCase& c = GetParam();
+  platform::RecordingDialogs dialogs;
+  const engine::TDistribution d =
+      engine::RepeatedTrialDistribution(c.n, 0, c.model.P(), kExactly, dialogs);
+  const engine::TIntervalProbability got = engine::IntervalProbability(d, c.a, c.b);
+  ASSERT_TRUE(got.Log10.has_value());
+  mpz_class numerator = 0;
+  for (std::int32_t i = c.a; i <= c.b; ++i) {
+    numerator += questiontest::Binomial(c.n, i) * questiontest::Power(c.model.a, i) *
+                 questiontest::Power(c.model.b - c.model.a, c.n - i);
+  }
+  const mpz_class denominator = questiontest::Power(c.model.b, c.n);
+  // 10^e <= value < 10^(e + 1), then the ten digits, rounded half up.
+  auto e = static_cast<long>(std::floor(*got.Log10));
+  const auto scaled = [&](long shift) {  // value * 10^shift, truncated
+    return shift >= 0 ? mpz_class(numerator * questiontest::Power(10, shift) / denominator)
+                      : mpz_class(numerator / (denominator * questiontest::Power(10, -shift)));
+  };
+  while (scaled(-e) < 1) --e;
+  while (scaled(-e) >= 10) ++e;
+  mpz_class digits = (scaled(10 - e) + 5) / 10;
+  if (digits == questiontest::Power(10, 10)) {
+    digits /= 10;
+    ++e;
+  }
+  std::string mantissa = digits.get_str();
+  mantissa.insert(1, ".");
+  mantissa.erase(mantissa.find_last_not_of('0') + 1);
+  if (mantissa.back() == '.') mantissa.pop_back();
+  EXPECT_EQ(engine::IntervalText(c.a, c.b, got), "P(" + std::to_string(c.a) +
+                                                     " <= X <= " + std::to_string(c.b) +
+                                                     ") = " + mantissa + "e-" + std::to_string(-e));
+}
+
+const IntervalCase kIntervalBelowTheRangeCases[] = {
+    {"CoinFewHeadsOfAHundredThousand", Bernoulli(1, 2), 100000, 0, 10},
+    {"CoinAlmostAllHeads", Bernoulli(1, 2), 100000, 99990, 100000},
+    {"DieThreeQuartersSixes", Bernoulli(1, 6), 20000, 15000, 16000},
+    {"DieFarLowerTail", Bernoulli(1, 6), 100000, 27, 622},
+};
+
+INSTANTIATE_TEST_SUITE_P(Questions, IntervalBelowTheRangeTest,
+                         testing::ValuesIn(kIntervalBelowTheRangeCases), CaseName());
 
 // ---- the target ------------------------------------------------------------------
 

@@ -306,21 +306,21 @@ TEST_P(RangeTest, SolveNamesTheRangeAndDoesNotSolve) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, RangeTest,
     ::testing::Values(
-        RangeCase{"TrialsPastAMillion", TPage::Bernoulli, "Edit3", "1000001", false,
-                  "The number of trials must be between 0 and 1000000"},
-        RangeCase{"TrialsPastAMillionByEnter", TPage::Bernoulli, "Edit3", "1000001", true,
-                  "The number of trials must be between 0 and 1000000"},
-        RangeCase{"TrialsEightNines", TPage::Bernoulli, "Edit3", "99999999", true,
-                  "The number of trials must be between 0 and 1000000"},
+        RangeCase{"TrialsPastABillion", TPage::Bernoulli, "Edit3", "1000000001", false,
+                  "The number of trials must be between 0 and 1000000000"},
+        RangeCase{"TrialsPastABillionByEnter", TPage::Bernoulli, "Edit3", "1000000001", true,
+                  "The number of trials must be between 0 and 1000000000"},
+        RangeCase{"TrialsTenNines", TPage::Bernoulli, "Edit3", "9999999999", true,
+                  "The number of trials must be between 0 and 1000000000"},
         RangeCase{"TrialsEmptied", TPage::Bernoulli, "Edit3", "\b", false,
-                  "The number of trials must be between 0 and 1000000"},
+                  "The number of trials must be between 0 and 1000000000"},
         RangeCase{"TrialsNegative", TPage::Advanced, "Edit3", "-3", false,
-                  "The number of trials must be between 0 and 1000000"},
-        RangeCase{"SuccessesPastAMillion", TPage::Bernoulli, "Edit2", "1000001", false,
-                  "The number of successes must be between 0 and 1000000"},
+                  "The number of trials must be between 0 and 1000000000"},
+        RangeCase{"SuccessesPastABillion", TPage::Bernoulli, "Edit2", "1000000001", false,
+                  "The number of successes must be between 0 and 1000000000"},
         RangeCase{"SuccessesPastTheIntegers", TPage::Hypergeometric, "Edit2",
                   "99999999999999999999", true,
-                  "The number of successes must be between 0 and 1000000"},
+                  "The number of successes must be between 0 and 1000000000"},
         RangeCase{"ItemsPastABillion", TPage::Hypergeometric, "Edit4", "1000000001", false,
                   "The number of items must be between 0 and 1000000000"},
         RangeCase{"SuccessItemsEmptied", TPage::Hypergeometric, "Edit1", "\b", true,
@@ -344,8 +344,9 @@ TEST_F(AnswerTest, ArrowsFromANumberOutOfTheRangeStartAtItsNearerEnd) {
     const char* typed;
     Qt::Key arrow;
     int position;
-  } steps[] = {
-      {"1000001", Qt::Key_Down, 999999}, {"1000001", Qt::Key_Up, 1000000}, {"-7", Qt::Key_Up, 1}};
+  } steps[] = {{"1000000001", Qt::Key_Down, 999999999},
+               {"1000000001", Qt::Key_Up, 1000000000},
+               {"-7", Qt::Key_Up, 1}};
   for (const auto& step : steps) {
     TypeNumber(form->Edit3, step.typed);
     Key(step.arrow);

@@ -82,8 +82,8 @@ TEST_F(WindowTest, ControlsCarryTheirNamesRangesAndTexts) {
     int minimum, maximum, position;
   };
   // Positions after start-up: k and n from the fair coin, N and K from the form.
-  const Range ranges[] = {{"SuccessCountUD", "Edit2", 0, 1000000, 1},
-                          {"TottrialsUD", "Edit3", 0, 1000000, 1},
+  const Range ranges[] = {{"SuccessCountUD", "Edit2", 0, 1000000000, 1},
+                          {"TottrialsUD", "Edit3", 0, 1000000000, 1},
                           {"UpDown1", "Edit4", 0, 1000000000, 99},
                           {"UpDown2", "Edit1", 0, 1000000000, 42}};
   for (const Range& r : ranges) {
@@ -436,24 +436,24 @@ TEST_P(TypedNumberTest, TheBoxShowsTheNumberTypedAndThePositionStaysInRange) {
 // says then is in test_answers.cpp.
 INSTANTIATE_TEST_SUITE_P(
     UpDowns, TypedNumberTest,
-    ::testing::Values(TypedNumberCase{"TrialsInRange", "Edit3", "1000000", "1000000", 1000000},
-                      TypedNumberCase{"TrialsAboveRange", "Edit3", "1000001", "1000001", 100000},
-                      TypedNumberCase{"TrialsLettersRefused", "Edit3", "abc", "1", 1},
-                      TypedNumberCase{"TrialsNegative", "Edit3", "-5", "-5", 1},
-                      TypedNumberCase{"SuccessesHundred", "Edit2", "100", "100", 100},
-                      TypedNumberCase{"SuccessesTooLong", "Edit2", "10000000", "10000000", 1000000},
-                      TypedNumberCase{"SuccessesBeyondInt", "Edit2", "99999999999", "99999999999",
-                                      999999},
-                      TypedNumberCase{"SuccessesEmptied", "Edit2", "\b", "", 1},
-                      TypedNumberCase{"SuccessesUnicodeRefused", "Edit2", "\xd9\xa3", "1", 1}),
+    ::testing::Values(
+        TypedNumberCase{"TrialsInRange", "Edit3", "1000000000", "1000000000", 1000000000},
+        TypedNumberCase{"TrialsAboveRange", "Edit3", "1000000001", "1000000001", 100000000},
+        TypedNumberCase{"TrialsLettersRefused", "Edit3", "abc", "1", 1},
+        TypedNumberCase{"TrialsNegative", "Edit3", "-5", "-5", 1},
+        TypedNumberCase{"SuccessesHundred", "Edit2", "100", "100", 100},
+        TypedNumberCase{"SuccessesTooLong", "Edit2", "10000000000", "10000000000", 1000000000},
+        TypedNumberCase{"SuccessesBeyondInt", "Edit2", "99999999999", "99999999999", 999999999},
+        TypedNumberCase{"SuccessesEmptied", "Edit2", "\b", "", 1},
+        TypedNumberCase{"SuccessesUnicodeRefused", "Edit2", "\xd9\xa3", "1", 1}),
     [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST_F(WindowTest, UpDownArrowsStopAtTheRange) {
   ClickTab(TPage::Bernoulli);
-  TypeNumber(form->Edit3, "999999");
+  TypeNumber(form->Edit3, "999999999");
   QTest::keyClick(form->Edit3, Qt::Key_Up);
   QTest::keyClick(form->Edit3, Qt::Key_Up);
-  EXPECT_EQ(form->TottrialsUD->value(), 1000000);
+  EXPECT_EQ(form->TottrialsUD->value(), 1000000000);
   TypeNumber(form->Edit2, "1");
   QTest::keyClick(form->Edit2, Qt::Key_Down);
   QTest::keyClick(form->Edit2, Qt::Key_Down);

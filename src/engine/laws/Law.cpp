@@ -102,5 +102,80 @@ TClassLogs ClassLogs(const ILaw& law, std::int64_t k) {
   return c;
 }
 
+namespace {
+
+// A bulk's walk stops where the terms left out are below this part of the
+// mode's term.
+constexpr Extended kBulkCut = 1e-24L;
+
+struct TCumulativeBuffers {
+  std::vector<Extended> terms;    // relative to the mode's, First() upwards
+  std::vector<Extended> atMost;   // P(X <= i) / P(mode)
+  std::vector<Extended> atLeast;  // P(X >= i) / P(mode)
+};
+
+TCumulativeBuffers& CumulativeBuffers() {
+  thread_local TCumulativeBuffers buffers;
+  return buffers;
+}
+
+}  // namespace
+
+TCumulativeSums::TCumulativeSums(const ILaw& law) {
+  TCumulativeBuffers& b = CumulativeBuffers();
+  const std::int64_t mode = law.Mode();
+  // The lower side into atMost (mode - 1 downwards), the upper into atLeast
+  // (mode + 1 upwards), then both laid out from First() upwards in terms.
+  b.atMost.clear();
+  b.atLeast.clear();
+  Extended t = 1;
+  for (std::int64_t i = mode; i > law.Low(); --i) {
+    const Extended r = law.DownRatio(i);
+    t *= r;
+    b.atMost.push_back(t);
+    if (t == 0 || (r < 1 && t * r < kBulkCut * (1 - r))) break;
+  }
+  t = 1;
+  for (std::int64_t i = mode; i < law.High(); ++i) {
+    const Extended r = law.UpRatio(i);
+    t *= r;
+    b.atLeast.push_back(t);
+    if (t == 0 || (r < 1 && t * r < kBulkCut * (1 - r))) break;
+  }
+  first_ = mode - static_cast<std::int64_t>(b.atMost.size());
+  last_ = mode + static_cast<std::int64_t>(b.atLeast.size());
+  top_ = law.Term(mode);
+  const auto count = static_cast<std::size_t>(last_ - first_) + 1;
+  b.terms.resize(count);
+  const std::size_t below = b.atMost.size();
+  for (std::size_t r = 0; r < below; ++r) b.terms[below - 1 - r] = b.atMost[r];
+  b.terms[below] = 1;
+  for (std::size_t r = 0; r < b.atLeast.size(); ++r) b.terms[below + 1 + r] = b.atLeast[r];
+  b.atMost.resize(count);
+  b.atLeast.resize(count);
+  TCompensatedSum up;
+  for (std::size_t r = 0; r < count; ++r) {
+    up.Add(b.terms[r]);
+    b.atMost[r] = up.Value();
+  }
+  TCompensatedSum down;
+  for (std::size_t r = count; r-- > 0;) {
+    down.Add(b.terms[r]);
+    b.atLeast[r] = down.Value();
+  }
+}
+
+Extended TCumulativeSums::AtMost(std::int64_t i) const {
+  return CumulativeBuffers().atMost[static_cast<std::size_t>(i - first_)] * top_;
+}
+
+Extended TCumulativeSums::AtLeast(std::int64_t i) const {
+  return CumulativeBuffers().atLeast[static_cast<std::size_t>(i - first_)] * top_;
+}
+
+Extended TCumulativeSums::Omitted() const {
+  return kBulkCut * top_;
+}
+
 }  // namespace laws
 }  // namespace engine

@@ -83,5 +83,28 @@ struct TClassLogs {
 };
 TClassLogs ClassLogs(const ILaw& law, std::int64_t k);
 
+// P(X <= i) and P(X >= i) for every i of the law's bulk, from one walk out
+// from the mode: the values whose terms lie above 1e-24 of the mode's
+// (about 10.5 standard deviations either side of it), the sums added from
+// the far ends inwards with compensation. What lies beyond the bulk on
+// either side is below Omitted(), so a sum of at least 1e16 Omitted() is
+// good to the Extended's own rounding. The buffers are kept per thread, so
+// one object at a time per thread is meant: for the searches.
+class TCumulativeSums {
+ public:
+  explicit TCumulativeSums(const ILaw& law);
+  std::int64_t First() const { return first_; }
+  std::int64_t Last() const { return last_; }
+  // For First() <= i <= Last().
+  Extended AtMost(std::int64_t i) const;
+  Extended AtLeast(std::int64_t i) const;
+  // A bound on the mass beyond either end of the bulk.
+  Extended Omitted() const;
+
+ private:
+  std::int64_t first_ = 0, last_ = 0;
+  Extended top_ = 0;  // the mode's term, by which the walk's terms are scaled
+};
+
 }  // namespace laws
 }  // namespace engine

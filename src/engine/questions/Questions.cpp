@@ -4,12 +4,17 @@
 #include "engine/questions/Questions.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <utility>
 
+#include "engine/laws/Binomial.h"
+#include "engine/laws/Hypergeometric.h"
 #include "engine/laws/LargeDistribution.h"
 #include "engine/solve/DistributionRows.h"
+#include "engine/solve/Solve.h"
 #include "platform/Text.h"
 #include "valuetext/MathsLib.h"
 
@@ -106,10 +111,80 @@ TFindNResult FindN(const TAnswerAt& answerAt, TShape shape, Extended target, TDi
   for (std::int32_t n = 1; n <= limit; ++n) {
     const Extended v = answerAt(n);
     if (reaches(v)) return FoundAt(none, n, v, previous);
-    const bool turned = shape == TShape::RiseThenFall ? v < previous : v > previous;
+    // A step within the answers' rounding is no turn (an answer that is 1
+    // by the inputs may read 1 - 2^-64 at one n and 1 at the next).
+    const Extended slack = kTargetTolerance * std::max(v, previous);
+    const bool turned = shape == TShape::RiseThenFall ? v < previous - slack : v > previous + slack;
     if (turned) return n == limit ? none : bisect(n, v, limit);
     previous = v;
   }
+  return none;
+}
+
+TTurn BinomialTurn(Extended p, std::int32_t k) {
+  p = std::clamp<Extended>(p, 0, 1);
+  if (p == 0) return {k, std::numeric_limits<std::int64_t>::max()};
+  const Extended q = 1 - p;
+  // k / p to within its rounding, then settled by the ratio itself.
+  auto n = static_cast<std::int64_t>(std::min<Extended>(static_cast<Extended>(k) / p, 4e18L));
+  const auto rises = [&](std::int64_t m) {
+    return m <= k || static_cast<Extended>(m) * q >= static_cast<Extended>(m - k);
+  };
+  while (n > k && !rises(n)) --n;
+  while (rises(n + 1)) ++n;
+  return {k, std::max<std::int64_t>(n, k)};
+}
+
+TTurn UrnTurn(std::int32_t N, std::int32_t K, std::int32_t k) {
+  if (K <= 0) return {k, std::numeric_limits<std::int64_t>::max()};
+  const std::int64_t n = static_cast<std::int64_t>(k) * (static_cast<std::int64_t>(N) + 1) / K;
+  return {k, std::max<std::int64_t>(n, k)};
+}
+
+TFindNResult FindN(const TAnswerAt& answerAt, TShape shape, Extended target, TDirection direction,
+                   std::int32_t limit, const TTurn& turn) {
+  if (IsMonotone(shape)) return FindN(answerAt, shape, target, direction, limit);
+  TFindNResult none;
+  none.Shape = shape;
+  none.Limit = std::max(limit, 0);
+  if (limit < 1) return none;
+  const auto reaches = [&](Extended v) { return Reaches(v, target, direction); };
+  const auto found = [&](std::int32_t n, Extended v) {
+    return FoundAt(none, n, v, answerAt(n - 1));
+  };
+  // The first n of lo..hi that reaches the target, the answer being monotone
+  // there: rising towards the target when `towards`, else away from it.
+  const auto stretch = [&](std::int32_t lo, std::int32_t hi,
+                           bool towards) -> std::optional<TFindNResult> {
+    if (lo > hi) return std::nullopt;
+    if (!towards) {
+      const Extended v = answerAt(lo);
+      if (reaches(v)) return found(lo, v);
+      return std::nullopt;
+    }
+    Extended hiValue = answerAt(hi);
+    if (!reaches(hiValue)) return std::nullopt;
+    while (hi > lo) {
+      const std::int32_t mid = lo + (hi - lo) / 2;
+      const Extended v = answerAt(mid);
+      if (reaches(v)) {
+        hi = mid;
+        hiValue = v;
+      } else {
+        lo = mid + 1;
+      }
+    }
+    return found(hi, hiValue);
+  };
+  // "exactly k" rises up to the turn, "not exactly k" falls; a rise is
+  // towards an AtLeast target.
+  const bool risesFirst = shape == TShape::RiseThenFall;
+  const bool atLeast = direction == TDirection::AtLeast;
+  const auto turnAt = static_cast<std::int32_t>(std::min<std::int64_t>(turn.Turn, limit));
+  const std::int32_t asked = std::max(turn.Asked, 1);
+  if (auto r = stretch(1, std::min(asked - 1, limit), false)) return *r;
+  if (auto r = stretch(asked, turnAt, risesFirst == atLeast)) return *r;
+  if (auto r = stretch(turnAt + 1, limit, risesFirst != atLeast)) return *r;
   return none;
 }
 
@@ -169,8 +244,12 @@ TLargeLaw BinomialLaw(std::int32_t n, Extended p) {
 
 TClassesAt BernoulliClassesAt(Extended p, platform::IDialogs& dialogs) {
   return [p, &dialogs](std::int32_t n, std::int32_t k) {
-    if (n <= kSmallTrials) return RepeatedTrialClasses(n, k, p, dialogs);
-    return LargeClasses(BinomialLaw(n, p), k);
+    TQuestion q;
+    q.Page = TQuestionPage::Bernoulli;
+    q.Trials = n;
+    q.Asked = k;
+    q.P = p;
+    return SolveClasses(q, dialogs);
   };
 }
 
@@ -178,9 +257,13 @@ TClassesAt UrnClassesAt(std::int32_t N, std::int32_t K, platform::IDialogs& dial
   return [N, K, &dialogs](std::int32_t n, std::int32_t k) {
     // The search asks only for n <= N of an urn that exists; a refused urn
     // (its message already shown) has no classes to add.
-    if (N <= kSmallPopulation)
-      return HypergeometricClasses(N, K, n, k, dialogs).value_or(TClassValues{});
-    return LargeClasses(TLargeLaw::Hypergeometric(N, K, n), k);
+    TQuestion q;
+    q.Page = TQuestionPage::Urn;
+    q.Trials = n;
+    q.Asked = k;
+    q.Items = N;
+    q.Successes = K;
+    return SolveClasses(q, dialogs);
   };
 }
 
@@ -274,13 +357,74 @@ TFindNResult FindTrials(const TQuestion& q, Extended target, TDirection directio
   const TShape shape = AnswerShape(q.Conditions, q.Asked);
   if (q.Page == TQuestionPage::Urn) {
     return FindN(UrnAnswerAt(q.Items, q.Successes, q.Conditions, q.Asked, dialogs), shape, target,
-                 direction, std::min(limit, q.Items));
+                 direction, std::min(limit, q.Items), UrnTurn(q.Items, q.Successes, q.Asked));
   }
   return FindN(BernoulliAnswerAt(q.P, q.Conditions, q.Asked, dialogs), shape, target, direction,
-               limit);
+               limit, BinomialTurn(q.P, q.Asked));
 }
 
+namespace {
+
+// Both quantiles from one walk of cumulative sums over the law's bulk and
+// two binary searches in it; nullopt where one lies beyond the bulk, or so
+// near its edge that the mass beyond it could show in the sum (a share
+// within some 1e-8 of the mode's term of 0 or 1), which the bisection over
+// the classes then answers.
+std::optional<TFindKResult> FindKInTheBulk(const laws::ILaw& law, Extended target) {
+  const laws::TCumulativeSums sums(law);
+  const auto reaches = [&](Extended v) { return Reaches(v, target, TDirection::AtLeast); };
+  TFindKResult r;
+  // Smallest k with P(X <= k) >= t: P(X <= k) rises with k.
+  std::int64_t lo = sums.First();
+  std::int64_t hi = sums.Last();
+  if (!reaches(sums.AtMost(hi)) || (lo > law.Low() && reaches(sums.AtMost(lo)))) {
+    return std::nullopt;
+  }
+  while (lo < hi) {
+    const std::int64_t mid = lo + (hi - lo) / 2;
+    if (reaches(sums.AtMost(mid))) {
+      hi = mid;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  r.AtMostK = static_cast<std::int32_t>(hi);
+  r.AtMostP = sums.AtMost(hi);
+  // Largest k with P(X >= k) >= t: P(X >= k) falls with k.
+  lo = sums.First();
+  hi = sums.Last();
+  if (!reaches(sums.AtLeast(lo)) || (hi < law.High() && reaches(sums.AtLeast(hi)))) {
+    return std::nullopt;
+  }
+  while (lo < hi) {
+    const std::int64_t mid = lo + (hi - lo + 1) / 2;
+    if (reaches(sums.AtLeast(mid))) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  r.AtLeastK = static_cast<std::int32_t>(lo);
+  r.AtLeastP = sums.AtLeast(lo);
+  const Extended trusted = 1e16L * sums.Omitted();
+  if (r.AtMostP < trusted || r.AtLeastP < trusted) return std::nullopt;
+  return r;
+}
+
+}  // namespace
+
 TFindKResult FindSuccesses(const TQuestion& q, Extended target, platform::IDialogs& dialogs) {
+  TQuestion at = q;
+  at.Asked = 0;
+  if (PathOf(at) == TSolvePath::Second) {
+    std::optional<TFindKResult> r;
+    if (q.Page != TQuestionPage::Urn && q.P >= 0 && q.P <= 1 && q.Trials >= 0) {
+      r = FindKInTheBulk(laws::TBinomial(q.Trials, q.P), target);
+    } else if (q.Page == TQuestionPage::Urn && !UrnRefusal(q.Items, q.Successes, q.Trials)) {
+      r = FindKInTheBulk(laws::THypergeometric(q.Items, q.Successes, q.Trials), target);
+    }
+    if (r) return *r;
+  }
   if (q.Page == TQuestionPage::Urn) {
     return FindK(UrnClassesAt(q.Items, q.Successes, dialogs), q.Trials, target);
   }
@@ -293,7 +437,8 @@ std::pair<std::int32_t, std::int32_t> IntervalLimits(const TDistribution& distri
   return {distribution.Rows.front().I, distribution.Rows.back().I};
 }
 
-Extended IntervalProbability(const TDistribution& distribution, std::int32_t a, std::int32_t b) {
+TIntervalProbability IntervalProbability(const TDistribution& distribution, std::int32_t a,
+                                         std::int32_t b) {
   const auto [first, last] = IntervalLimits(distribution);
   a = std::max(a, first);
   b = std::min(b, last);
@@ -312,7 +457,15 @@ Extended IntervalProbability(const TDistribution& distribution, std::int32_t a, 
     compensation += std::fabs(sum) >= std::fabs(x) ? (sum - t) + x : (x - t) + sum;
     sum = t;
   }
-  return sum + compensation;
+  TIntervalProbability p{sum + compensation, std::nullopt};
+  if (p.Value < LDBL_MIN && distribution.Law && a <= b) {
+    const TLogValue exact = laws::Sum(*distribution.Law, a, b);
+    if (exact.Scaled > 0) {
+      p.Value = exact.Value();
+      if (exact.Log10() < std::log10(LDBL_MIN)) p.Log10 = exact.Log10();
+    }
+  }
+  return p;
 }
 
 }  // namespace engine

@@ -14,34 +14,17 @@
 
 #include "engine/exact/Probability.h"
 #include "engine/solve/Distribution.h"
+#include "engine/solve/ProblemLimits.h"
+#include "engine/solve/Question.h"
 #include "platform/Dialogs.h"
 #include "platform/Extended.h"
 
 namespace engine {
 
-// The largest n the second path is written for: the panel's limit of
-// n once it takes a million trials. The window hands the searches its own
-// limit; on the urn page the bound is also N (no more draws than items).
-constexpr std::int32_t kFindTrialLimit = 1000000;
-
-// Standalone: a page after the advanced page with inputs and answers of its
-// own (a test, a waiting time, a sampling plan); its history lines name
-// the page by its title and put nothing back into the panel.
-enum class TQuestionPage { Bernoulli, Urn, Advanced, Standalone };
-
-// What the panel asks, with the single-trial description of its page: p
-// (with its exact fraction where the page has one) on the Bernoulli and
-// advanced pages, N and K on the urn page.
-struct TQuestion {
-  TQuestionPage Page = TQuestionPage::Bernoulli;
-  std::int32_t Trials = 0;  // n
-  std::int32_t Asked = 0;   // k
-  TConditionSet Conditions;
-  Extended P = 0;
-  std::optional<TFraction> ExactP;
-  std::int32_t Items = 0;      // N
-  std::int32_t Successes = 0;  // K
-};
+// The largest n the second path is written for: the panel's limit of n.
+// The window hands the searches its own limit; on the urn page the bound is
+// also N (no more draws than items).
+constexpr std::int32_t kFindTrialLimit = kMostTrials;
 
 // ---- Target --------------------------------------------------------------
 
@@ -102,9 +85,36 @@ struct TFindNResult {
 // The smallest n in 1..limit whose answer reaches the target. A monotone
 // answer is bisected (about 20 evaluations up to a million). An answer with
 // one turn is walked n by n from 1 up to its turn, and past the turn, where
-// it is monotone again, bisected. Not found when limit < 1.
+// it is monotone again, bisected; a step counts as the turn only where it
+// moves by more than the answers' rounding (kTargetTolerance of them). Not
+// found when limit < 1.
 TFindNResult FindN(const TAnswerAt& answerAt, TShape shape, Extended target, TDirection direction,
                    std::int32_t limit);
+
+// Where a once-turning answer turns. The term P(X = k) is 0 for n < k, so
+// the answer is constant there; from n = k it moves one way up to n = Turn
+// (the last n whose ratio P_n / P_(n-1) is at least 1) and the other way
+// after it. Knowing this, the search never reads a turn from two answers
+// that differ in their last bits only.
+struct TTurn {
+  std::int32_t Asked = 0;  // k
+  std::int64_t Turn = 0;   // at least k
+};
+
+// Turn for P(X = k) of n trials of success probability p: the largest n
+// with n q >= n - k, about k / p (no end for p = 0).
+TTurn BinomialTurn(Extended p, std::int32_t k);
+// Turn for the urn of N items with K successes: the largest n with
+// n K <= k (N + 1) (no end for K = 0).
+TTurn UrnTurn(std::int32_t N, std::int32_t K, std::int32_t k);
+
+// The smallest n in 1..limit whose answer reaches the target, for an answer
+// whose course is known: every stretch on which it is monotone (the
+// constant one below k, up to the turn, after it) is searched by bisection
+// where it moves towards the target and at its first n where it moves away,
+// so that about 2 log2(limit) answers are asked, whatever the shape.
+TFindNResult FindN(const TAnswerAt& answerAt, TShape shape, Extended target, TDirection direction,
+                   std::int32_t limit, const TTurn& turn);
 
 // ---- Find k ----------------------------------------------------------------
 
@@ -164,9 +174,22 @@ TFindKResult FindSuccesses(const TQuestion& question, Extended target, platform:
 // which holds all but 1e-9 of the mass).
 std::pair<std::int32_t, std::int32_t> IntervalLimits(const TDistribution& distribution);
 
+// P(a <= X <= b), with its log10 where it lies below the Extended range
+// (Value is then 0 or subnormal). It reads as its Value where a plain
+// number is wanted, and IntervalText shows it from the logarithm.
+struct TIntervalProbability {
+  Extended Value = 0;
+  std::optional<Extended> Log10;
+  // NOLINTNEXTLINE(google-explicit-constructor): read as the plain value by design
+  operator Extended() const { return Value; }
+};
+
 // P(a <= X <= b): the terms of the values a to b (cut to IntervalLimits)
 // summed with compensation, never a difference of two cumulative sums,
 // which would lose the digits of a small range in a tail. 0 when a > b.
-Extended IntervalProbability(const TDistribution& distribution, std::int32_t a, std::int32_t b);
+// Where that sum lies below the Extended range on the second path, the
+// law's own sum of the same values gives it as a logarithm.
+TIntervalProbability IntervalProbability(const TDistribution& distribution, std::int32_t a,
+                                         std::int32_t b);
 
 }  // namespace engine

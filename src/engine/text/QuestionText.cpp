@@ -111,4 +111,10 @@ std::string IntervalText(std::int32_t a, std::int32_t b, Extended probability) {
          ") = " + FormatSignificant(probability, kDigits);
 }
 
+std::string IntervalText(std::int32_t a, std::int32_t b, const TIntervalProbability& probability) {
+  if (!probability.Log10) return IntervalText(a, b, probability.Value);
+  return "P(" + std::to_string(a) + " <= X <= " + std::to_string(b) +
+         ") = " + FormatFromLog10(*probability.Log10, kDigits);
+}
+
 }  // namespace engine

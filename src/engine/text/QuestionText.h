@@ -56,5 +56,8 @@ std::string FindQuestionWords(const TQuestion& question, const TTarget& target,
 
 // "P(40 <= X <= 60) = 0.9647997997" (10 significant digits).
 std::string IntervalText(std::int32_t a, std::int32_t b, Extended probability);
+// The same from its logarithm where the probability lies below the
+// Extended range: "P(27 <= X <= 622) = 6.544e-21661".
+std::string IntervalText(std::int32_t a, std::int32_t b, const TIntervalProbability& probability);
 
 }  // namespace engine
