@@ -75,17 +75,17 @@ INSTANTIATE_TEST_SUITE_P(Editors, LongPasteTest, ::testing::ValuesIn(kPasteCases
 TEST_F(WindowTest, GuideAndFolderThatNothingOpensAreNamed) {
   ClickTab(TPage::Advanced);
   const QString guide = QDir::toNativeSeparators(form->UserGuidePath());
-  const QString folder = QDir::toNativeSeparators(QString::fromStdString(advanced->ProblemFolder()));
+  const QString folder =
+      QDir::toNativeSeparators(QString::fromStdString(advanced->ProblemFolder()));
   QTest::mouseClick(form->StaticText1, Qt::LeftButton);
   QTest::keyClick(form->Edit3, Qt::Key_F1);
   advanced->PopupOpenFolder->trigger();
   const std::string guideMessage =
       "No browser opened the user guide. It is the file\r" + ui::FromQt(guide);
-  EXPECT_EQ(Messages(),
-            (std::vector<std::string>{
-                guideMessage, guideMessage,
-                "No file manager opened the library folder. It is the folder\r" +
-                    ui::FromQt(folder)}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            guideMessage, guideMessage,
+                            "No file manager opened the library folder. It is the folder\r" +
+                                ui::FromQt(folder)}));
 }
 
 struct LinkTextCase {
@@ -125,9 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Places, LinkTextTest, ::testing::ValuesIn(kLinkTextCase
 
 TEST_F(WindowTest, LinkLineOfTheTestProgramNamesTheGuideBesideIt) {
   // The test program has no guide installed above its folder.
-  EXPECT_EQ(form->StaticText1->text(),
-            "Quorix V2.0  (c) the Quorix developers  -  user guide: " +
-                QDir::toNativeSeparators("docs/index.html"));
+  EXPECT_EQ(form->StaticText1->text(), "Quorix V2.0  (c) the Quorix developers  -  user guide: " +
+                                           QDir::toNativeSeparators("docs/index.html"));
 }
 
 // ---- Names as typed -----------------------------------------------------------------------
@@ -145,9 +144,9 @@ TEST_F(WindowTest, NameWithMarkupShowsAsTypedInFrameListAndLabels) {
   ASSERT_NE(form->HistoryDlg(), nullptr);
   ASSERT_NE(form->TableDlg(), nullptr);
   // Every label of the window and its dialogs lays its text out as written.
-  for (QWidget* root : {static_cast<QWidget*>(form.get()),
-                        static_cast<QWidget*>(form->HistoryDlg()),
-                        static_cast<QWidget*>(form->TableDlg())}) {
+  for (QWidget* root :
+       {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(form->HistoryDlg()),
+        static_cast<QWidget*>(form->TableDlg())}) {
     for (const QLabel* label : root->findChildren<QLabel*>()) {
       EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
     }
@@ -185,8 +184,8 @@ TEST_P(EraseKeyTest, EmptiesTheCurrentCell) {
   for (int col = 1; col <= 2; ++col) {
     for (int row = 0; row < 3; ++row) {
       if (col == c.col && row == c.row) continue;
-      EXPECT_EQ(grid->Cells(col, row), fairCoin[static_cast<std::size_t>(col - 1)]
-                                                [static_cast<std::size_t>(row)])
+      EXPECT_EQ(grid->Cells(col, row),
+                fairCoin[static_cast<std::size_t>(col - 1)][static_cast<std::size_t>(row)])
           << "column " << col << ", row " << row << " is left alone";
     }
   }

@@ -229,7 +229,7 @@ void TForm1::ReplayHistory(std::size_t index) {
       // The line's table is the question, not what the p field may hold.
       PEdit->clear();
       pRefused_ = false;
-      StringGrid2->SetColCount(static_cast<int>(entry.Inputs.Table.size()));
+      StartCleanTable(static_cast<int>(entry.Inputs.Table.size()));
       for (std::size_t col = 0; col < entry.Inputs.Table.size(); ++col) {
         for (int row = 0; row < ui::GridRows; ++row) {
           StringGrid2->SetCells(static_cast<int>(col), row,
@@ -278,7 +278,7 @@ bool TForm1::ApplyTypedP() {
       engine::SuccessFailureTable(ui::FromQt(PEdit->text()), dialogs_);
   pRefused_ = !table;
   if (!table) return false;
-  StringGrid2->SetColCount(static_cast<int>(table->size()));
+  StartCleanTable(static_cast<int>(table->size()));
   StringGrid2->SetColWidths(0, 100);
   for (std::size_t col = 0; col < table->size(); ++col) {
     for (int row = 0; row < ui::GridRows; ++row) {

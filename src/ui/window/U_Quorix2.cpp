@@ -321,14 +321,7 @@ void TForm1::FormClose() {
 // ---- Bernoulli trials page ------------------------------------------------------
 
 void TForm1::SamplegrpClick() {
-  // Columns past the new count keep their texts in the grid and would show
-  // them again when typing adds columns; a sample starts on a clean table.
-  // Only a sample shrinks the grid, so no text is stored beyond its count.
-  const int oldColCount = StringGrid2->ColCount();
-  StringGrid2->SetColCount(3);
-  for (int col = 1; col < oldColCount; ++col) {
-    for (int row = 0; row < GridRows; ++row) StringGrid2->SetCells(col, row, QString());
-  }
+  StartCleanTable(3);
   StringGrid2->SetColWidths(0, 100);
   StringGrid2->SetCells(0, 0, "Outcome");
   StringGrid2->SetCells(0, 1, "Probability");
@@ -355,6 +348,17 @@ void TForm1::SamplegrpClick() {
                             ui::ToQt(ui::RegionalCellText(outcome[static_cast<std::size_t>(row)])));
     }
     ++col;
+  }
+}
+
+void TForm1::StartCleanTable(int colCount) {
+  // Columns past the new count would keep their texts in the grid and show
+  // them again when typing adds columns. Only a new table shrinks the grid,
+  // so no text is stored beyond its count.
+  const int oldColCount = OutcomeGrid()->ColCount();
+  OutcomeGrid()->SetColCount(colCount);
+  for (int col = 1; col < oldColCount; ++col) {
+    for (int row = 0; row < GridRows; ++row) OutcomeGrid()->SetCells(col, row, QString());
   }
 }
 

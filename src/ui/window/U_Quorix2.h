@@ -302,6 +302,10 @@ class TForm1 : public QWidget, public ui::IPanel {
   void ClearAnswer(ui::TPage page);
   // The panel shows the answer of the page on show.
   void ShowPageAnswer();
+  // The outcome grid with `colCount` columns and nothing stored beyond
+  // them: a sample, a typed p and a replayed table start clean, so that a
+  // column added by typing starts empty.
+  void StartCleanTable(int colCount);
   // ApplyTypedP where PEdit holds a text not yet read, or refused; true
   // when the grid holds the question.
   bool ReadPendingTypedP();
