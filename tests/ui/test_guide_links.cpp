@@ -133,16 +133,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "<h2 id=\"a\">A</h2><a href=\"#a\">a</a><a href=\"other.html#there\">o</a>"
                   "<img src=\"images/shot.png\" width=\"4\" height=\"3\">",
                   {}},
-        FaultCase{"MissingAnchor", "<h2 id=\"a\">A</h2><a href=\"#b\">b</a>",
-                  {"missing anchor: #b"}},
-        FaultCase{"MissingAnchorOnAnotherPage", "<a href=\"other.html#here\">o</a>",
+        FaultCase{
+            "MissingAnchor", "<h2 id=\"a\">A</h2><a href=\"#b\">b</a>", {"missing anchor: #b"}},
+        FaultCase{"MissingAnchorOnAnotherPage",
+                  "<a href=\"other.html#here\">o</a>",
                   {"missing anchor: other.html#here"}},
         FaultCase{"MissingPage", "<a href=\"gone.html\">g</a>", {"missing page: gone.html"}},
-        FaultCase{"MissingPicture", "<img src=\"images/gone.png\">",
+        FaultCase{"MissingPicture",
+                  "<img src=\"images/gone.png\">",
                   {"missing picture: images/gone.png"}},
-        FaultCase{"StalePictureSize", "<img src=\"images/shot.png\" width=\"975\" height=\"719\">",
+        FaultCase{"StalePictureSize",
+                  "<img src=\"images/shot.png\" width=\"975\" height=\"719\">",
                   {"picture of another size: images/shot.png"}},
-        FaultCase{"LinkOutside", "<a href=\"https://example.org/\">x</a>",
+        FaultCase{"LinkOutside",
+                  "<a href=\"https://example.org/\">x</a>",
                   {"link outside the guide: https://example.org/"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
