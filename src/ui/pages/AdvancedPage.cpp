@@ -274,7 +274,7 @@ void TAdvancedPage::Connect() {
       Problems->PopupRenameClick();
       // The frame names the problem on show, which has a new name now.
       if (Problems->CurrentProblemName != before) {
-        GroupBox1->setTitle(ToQt(Problems->CurrentProblemName));
+        ProblemFrame()->setTitle(ToQt(Problems->CurrentProblemName));
       }
     });
   });

@@ -279,28 +279,28 @@ bool TForm1::ApplyTypedP() {
   pRefused_ = !table;
   if (!table) return false;
   StartCleanTable(static_cast<int>(table->size()));
-  StringGrid2->SetColWidths(0, 100);
+  OutcomeGrid()->SetColWidths(0, 100);
   for (std::size_t col = 0; col < table->size(); ++col) {
     for (int row = 0; row < ui::GridRows; ++row) {
-      StringGrid2->SetCells(static_cast<int>(col), row,
-                            ui::ToQt((*table)[col][static_cast<std::size_t>(row)]));
+      OutcomeGrid()->SetCells(static_cast<int>(col), row,
+                              ui::ToQt((*table)[col][static_cast<std::size_t>(row)]));
     }
   }
   // Long texts such as 0.0001 and 0.9999 show whole: the columns fit them.
-  const QFontMetrics metrics(StringGrid2->font());
+  const QFontMetrics metrics(OutcomeGrid()->font());
   int width = 0;
-  for (int col = 0; col < StringGrid2->ColCount(); ++col) {
+  for (int col = 0; col < OutcomeGrid()->ColCount(); ++col) {
     if (col > 0) {
-      int widest = StringGrid2->DefaultColWidth();
+      int widest = OutcomeGrid()->DefaultColWidth();
       for (int row = 0; row < ui::GridRows; ++row) {
         widest = std::max(
-            widest, metrics.horizontalAdvance(StringGrid2->Cells(col, row)) + ui::GridCellMargin);
+            widest, metrics.horizontalAdvance(OutcomeGrid()->Cells(col, row)) + ui::GridCellMargin);
       }
-      StringGrid2->SetColWidths(col, widest);
+      OutcomeGrid()->SetColWidths(col, widest);
     }
-    width += StringGrid2->ColWidths(col);
+    width += OutcomeGrid()->ColWidths(col);
   }
-  if (width > StringGrid2->GridWidth()) StringGrid2->SetGridWidth(width);
+  if (width > OutcomeGrid()->GridWidth()) OutcomeGrid()->SetGridWidth(width);
   // The table is no longer the sample's.
   Samplegrp->SetItemIndex(-1);
   return true;
