@@ -97,6 +97,13 @@ TEST_P(NotationTest, FillsTheGridWithWhatWasTyped) {
     }
   }
   EXPECT_EQ(form->Samplegrp->ItemIndex(), -1) << "the table is no longer the die's";
+  // A sample afterwards narrows the columns to the grid's default again.
+  ClickSample(form->Samplegrp, 0);
+  for (int col = 1; col <= 2; ++col) {
+    EXPECT_EQ(form->OutcomeGrid()->ColWidths(col), form->OutcomeGrid()->DefaultColWidth());
+  }
+  TypeP(testsupport::ForSeparator(c.typed, decimal));
+  SetPanel(1, 1);
   ClickSolve();
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   EXPECT_EQ(ExactAnswer(), c.exact);

@@ -360,6 +360,10 @@ void TForm1::StartCleanTable(int colCount) {
   for (int col = 1; col < oldColCount; ++col) {
     for (int row = 0; row < GridRows; ++row) OutcomeGrid()->SetCells(col, row, QString());
   }
+  // Columns a typed p widened for its digits narrow again.
+  for (int col = 1; col < colCount; ++col) {
+    OutcomeGrid()->SetColWidths(col, OutcomeGrid()->DefaultColWidth());
+  }
 }
 
 void TForm1::StringGridDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect) {
