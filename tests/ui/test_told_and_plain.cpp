@@ -9,10 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtTest/QTest>
 #include <string>
 #include <vector>
@@ -193,6 +196,44 @@ TEST_P(EraseKeyTest, EmptiesTheCurrentCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, EraseKeyTest, ::testing::ValuesIn(kEraseCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// ---- A cell too narrow for its text --------------------------------------------------------
+
+struct CellTipCase {
+  const char* name;
+  const char* typed;  // over the identifier of column 1
+  bool whole;         // the tip is the whole text, not the row's hint
+};
+
+const CellTipCase kCellTipCases[] = {
+    {"ShortTextShowsTheRowHint", "H", false},
+    {"LongTextShowsWhole", "Heads or a coin standing on its edge", true},
+    {"MarkupShowsAsTyped", "<b>Heads</b> and more and more", true},
+};
+
+class CellTipTest : public WindowTest, public ::testing::WithParamInterface<CellTipCase> {};
+
+TEST_P(CellTipTest, TipOfACellShowsWhatItCannot) {
+  const CellTipCase& c = GetParam();
+  ClickTab(TPage::Bernoulli);
+  ui::TStringGrid* grid = form->OutcomeGrid();
+  ClickCell(1, 0);
+  Type(QString::fromUtf8(c.typed));
+  ClickCell(2, 1);
+  ASSERT_EQ(grid->Cells(1, 0), QString::fromUtf8(c.typed));
+  const QPoint cell = grid->visualRect(grid->model()->index(0, 0)).center();
+  QTest::mouseMove(grid->viewport(), cell);
+  QHelpEvent hover(QEvent::ToolTip, cell, grid->viewport()->mapToGlobal(cell));
+  QApplication::sendEvent(grid->viewport(), &hover);
+  const QString expected =
+      c.whole ? Qt::convertFromPlainText(QString::fromUtf8(c.typed), Qt::WhiteSpaceNormal)
+              : QString("Enter Id of possible outcomes");
+  EXPECT_EQ(QToolTip::text(), expected);
+  QToolTip::hideText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, CellTipTest, ::testing::ValuesIn(kCellTipCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

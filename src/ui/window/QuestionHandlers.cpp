@@ -22,8 +22,8 @@
 #include "ui/pages/Samples.h"
 #include "ui/qt/QtPlatform.h"
 #include "ui/widgets/DistributionChart.h"
+#include "ui/widgets/StringGrid.h"
 #include "ui/window/U_Quorix2.h"
-#include "ui/window/WindowDesign.h"
 
 using ui::TPage;
 
@@ -293,8 +293,8 @@ bool TForm1::ApplyTypedP() {
     if (col > 0) {
       int widest = OutcomeGrid()->DefaultColWidth();
       for (int row = 0; row < ui::GridRows; ++row) {
-        widest = std::max(
-            widest, metrics.horizontalAdvance(OutcomeGrid()->Cells(col, row)) + ui::GridCellMargin);
+        widest = std::max(widest, metrics.horizontalAdvance(OutcomeGrid()->Cells(col, row)) +
+                                      ui::TStringGrid::kTextMargin);
       }
       OutcomeGrid()->SetColWidths(col, widest);
     }

@@ -33,6 +33,7 @@
 #include "ui/qt/QtPlatform.h"
 #include "ui/widgets/DistributionChart.h"
 #include "ui/widgets/DistributionTable.h"
+#include "ui/widgets/StringGrid.h"
 #include "ui/window/WindowDesign.h"
 #include "ui/window/WindowGeometry.h"
 
@@ -371,7 +372,7 @@ void TForm1::StringGridDrawCell(QPainter& Canvas, int ACol, int ARow, const QRec
   // Characters past the cell's width in pixels cannot show; a long text is
   // cut there rather than laid out whole on every paint.
   const QString text = StringGrid2->Cells(ACol, ARow).left(Rect.width());
-  Canvas.drawText(Rect.adjusted(ui::GridTextInset, ui::GridTextInset, 0, 0),
+  Canvas.drawText(Rect.adjusted(ui::TStringGrid::kTextInset, ui::TStringGrid::kTextInset, 0, 0),
                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
