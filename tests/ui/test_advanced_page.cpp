@@ -734,7 +734,12 @@ TEST_F(AdvancedPageTest, RationaleTakesFourLinesOf2047Characters) {
   EXPECT_EQ(memo->toPlainText(), QStringList(4, QString(100, u'm')).join(u'\n'));
   Click(Page().SaveBBtn);
   EXPECT_EQ(Stored(FirstProblem, "Explanation4"), std::string(100, 'm'));
-  EXPECT_TRUE(dialogs.All().empty());
+  // Each refusal and each cut was told: the two fifth lines, the long paste,
+  // the "y" past it and the megabyte.
+  EXPECT_EQ(dialogs.Messages(),
+            std::vector<std::string>(5,
+                                     "The rationale is limited to 4 lines of 2,047 characters "
+                                     "each: the text past them was cut"));
 }
 
 TEST_F(AdvancedPageTest, CopyWithTheDefaultNameIsSortedInAndSelected) {

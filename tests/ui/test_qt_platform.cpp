@@ -195,6 +195,10 @@ struct PlainTextCase {
   std::function<void(ui::TQtDialogs&, const std::string&)> show;
 };
 
+void PrintTo(const PlainTextCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class PlainTextTest : public ::testing::TestWithParam<PlainTextCase> {};
 
 TEST_P(PlainTextTest, DialogShowsTheNameAsTyped) {

@@ -9,10 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtTest/QTest>
 #include <string>
 #include <vector>
@@ -75,17 +78,17 @@ INSTANTIATE_TEST_SUITE_P(Editors, LongPasteTest, ::testing::ValuesIn(kPasteCases
 TEST_F(WindowTest, GuideAndFolderThatNothingOpensAreNamed) {
   ClickTab(TPage::Advanced);
   const QString guide = QDir::toNativeSeparators(form->UserGuidePath());
-  const QString folder = QDir::toNativeSeparators(QString::fromStdString(advanced->ProblemFolder()));
+  const QString folder =
+      QDir::toNativeSeparators(QString::fromStdString(advanced->ProblemFolder()));
   QTest::mouseClick(form->StaticText1, Qt::LeftButton);
   QTest::keyClick(form->Edit3, Qt::Key_F1);
   advanced->PopupOpenFolder->trigger();
   const std::string guideMessage =
       "No browser opened the user guide. It is the file\r" + ui::FromQt(guide);
-  EXPECT_EQ(Messages(),
-            (std::vector<std::string>{
-                guideMessage, guideMessage,
-                "No file manager opened the library folder. It is the folder\r" +
-                    ui::FromQt(folder)}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            guideMessage, guideMessage,
+                            "No file manager opened the library folder. It is the folder\r" +
+                                ui::FromQt(folder)}));
 }
 
 struct LinkTextCase {
@@ -125,9 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Places, LinkTextTest, ::testing::ValuesIn(kLinkTextCase
 
 TEST_F(WindowTest, LinkLineOfTheTestProgramNamesTheGuideBesideIt) {
   // The test program has no guide installed above its folder.
-  EXPECT_EQ(form->StaticText1->text(),
-            "Quorix V2.0  (c) the Quorix developers  -  user guide: " +
-                QDir::toNativeSeparators("docs/index.html"));
+  EXPECT_EQ(form->StaticText1->text(), "Quorix V2.0  (c) the Quorix developers  -  user guide: " +
+                                           QDir::toNativeSeparators("docs/index.html"));
 }
 
 // ---- Names as typed -----------------------------------------------------------------------
@@ -145,9 +147,9 @@ TEST_F(WindowTest, NameWithMarkupShowsAsTypedInFrameListAndLabels) {
   ASSERT_NE(form->HistoryDlg(), nullptr);
   ASSERT_NE(form->TableDlg(), nullptr);
   // Every label of the window and its dialogs lays its text out as written.
-  for (QWidget* root : {static_cast<QWidget*>(form.get()),
-                        static_cast<QWidget*>(form->HistoryDlg()),
-                        static_cast<QWidget*>(form->TableDlg())}) {
+  for (QWidget* root :
+       {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(form->HistoryDlg()),
+        static_cast<QWidget*>(form->TableDlg())}) {
     for (const QLabel* label : root->findChildren<QLabel*>()) {
       EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
     }
@@ -185,8 +187,8 @@ TEST_P(EraseKeyTest, EmptiesTheCurrentCell) {
   for (int col = 1; col <= 2; ++col) {
     for (int row = 0; row < 3; ++row) {
       if (col == c.col && row == c.row) continue;
-      EXPECT_EQ(grid->Cells(col, row), fairCoin[static_cast<std::size_t>(col - 1)]
-                                                [static_cast<std::size_t>(row)])
+      EXPECT_EQ(grid->Cells(col, row),
+                fairCoin[static_cast<std::size_t>(col - 1)][static_cast<std::size_t>(row)])
           << "column " << col << ", row " << row << " is left alone";
     }
   }
@@ -194,6 +196,44 @@ TEST_P(EraseKeyTest, EmptiesTheCurrentCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, EraseKeyTest, ::testing::ValuesIn(kEraseCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// ---- A cell too narrow for its text --------------------------------------------------------
+
+struct CellTipCase {
+  const char* name;
+  const char* typed;  // over the identifier of column 1
+  bool whole;         // the tip is the whole text, not the row's hint
+};
+
+const CellTipCase kCellTipCases[] = {
+    {"ShortTextShowsTheRowHint", "H", false},
+    {"LongTextShowsWhole", "Heads or a coin standing on its edge", true},
+    {"MarkupShowsAsTyped", "<b>Heads</b> and more and more", true},
+};
+
+class CellTipTest : public WindowTest, public ::testing::WithParamInterface<CellTipCase> {};
+
+TEST_P(CellTipTest, TipOfACellShowsWhatItCannot) {
+  const CellTipCase& c = GetParam();
+  ClickTab(TPage::Bernoulli);
+  ui::TStringGrid* grid = form->OutcomeGrid();
+  ClickCell(1, 0);
+  Type(QString::fromUtf8(c.typed));
+  ClickCell(2, 1);
+  ASSERT_EQ(grid->Cells(1, 0), QString::fromUtf8(c.typed));
+  const QPoint cell = grid->visualRect(grid->model()->index(0, 0)).center();
+  QTest::mouseMove(grid->viewport(), cell);
+  QHelpEvent hover(QEvent::ToolTip, cell, grid->viewport()->mapToGlobal(cell));
+  QApplication::sendEvent(grid->viewport(), &hover);
+  const QString expected =
+      c.whole ? Qt::convertFromPlainText(QString::fromUtf8(c.typed), Qt::WhiteSpaceNormal)
+              : QString("Enter Id of possible outcomes");
+  EXPECT_EQ(QToolTip::text(), expected);
+  QToolTip::hideText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, CellTipTest, ::testing::ValuesIn(kCellTipCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -97,6 +97,13 @@ TEST_P(NotationTest, FillsTheGridWithWhatWasTyped) {
     }
   }
   EXPECT_EQ(form->Samplegrp->ItemIndex(), -1) << "the table is no longer the die's";
+  // A sample afterwards narrows the columns to the grid's default again.
+  ClickSample(form->Samplegrp, 0);
+  for (int col = 1; col <= 2; ++col) {
+    EXPECT_EQ(form->OutcomeGrid()->ColWidths(col), form->OutcomeGrid()->DefaultColWidth());
+  }
+  TypeP(testsupport::ForSeparator(c.typed, decimal));
+  SetPanel(1, 1);
   ClickSolve();
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   EXPECT_EQ(ExactAnswer(), c.exact);
@@ -207,6 +214,7 @@ TEST_F(TypedPFieldTest, RefusalEndsWhenTheFieldIsMendedEmptiedOrASampleFillsTheG
   TypeP("0.25x");
   ClickSolve();
   EXPECT_EQ(ExactAnswer(), "none");
+  EXPECT_FALSE(form->PanelQuestion().has_value()) << "nor does Find n... take the old p";
   TypeP("\b");
   ClickSolve();
   EXPECT_EQ(ExactAnswer(), "1/4");
@@ -217,7 +225,24 @@ TEST_F(TypedPFieldTest, RefusalEndsWhenTheFieldIsMendedEmptiedOrASampleFillsTheG
   SetPanel(1, 1);
   ClickSolve();
   EXPECT_EQ(ExactAnswer(), "1/6");
-  EXPECT_EQ(Messages().size(), 4u) << "three refusals and one refused Solve";
+  EXPECT_EQ(Messages().size(), 5u) << "three refusals, a refused Solve and a refused Find";
+  // Refused again, then a line of the history put back: its table is the question.
+  TypeP("abc");
+  form->ReplayHistory(0);
+  EXPECT_EQ(form->PEdit->text(), "");
+  EXPECT_EQ(ExactAnswer(), "1/4");
+  EXPECT_EQ(Messages().size(), 6u);
+}
+
+TEST_F(TypedPFieldTest, ColumnAddedAfterATypedPStartsEmpty) {
+  StartOnTheDie();
+  TypeP("0.3");
+  ASSERT_EQ(form->OutcomeGrid()->ColCount(), 3);
+  ClickCell(2, 0);
+  Type("F");
+  ASSERT_EQ(form->OutcomeGrid()->ColCount(), 4);
+  // The die's third column does not come back in the new one.
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(Cell(3, row), "") << "row " << row;
 }
 
 TEST_F(TypedPFieldTest, SolveReadsAFieldTypedButNotLeft) {

@@ -51,6 +51,10 @@ constexpr char LongExpressionMessage[] =
     "The expression is limited to 2,047 characters: the text past them was cut";
 constexpr char LongDescriptionMessage[] =
     "The description is limited to 2,047 characters: the text past them was cut";
+constexpr char LongRationaleMessage[] =
+    "The rationale is limited to 4 lines of 2,047 characters each: the text past them was "
+    "cut";
+static_assert(library::kExplanationLines == 4, "the message names the limit");
 static_assert(library::kMaxValueLength == 2047, "the messages name the limit");
 constexpr char RangeMessageStart[] =
     "The probability for one trial must lie between 0 and 1; this expression gives ";
@@ -235,6 +239,7 @@ void TAdvancedPage::Connect() {
     });
   };
   keepWithinLimit(DescEdt, LongDescriptionMessage);
+  RationaleMemo->OnLimit = [this] { panel_.Dialogs().ShowMessage(LongRationaleMessage); };
   keepWithinLimit(ExpressionEdt, LongExpressionMessage);
   connect(DescEdt, &QLineEdit::textChanged, this,
           [this] { Guarded([this] { ProblemChanged(library::TEditor::DescEdt); }); });
@@ -269,7 +274,7 @@ void TAdvancedPage::Connect() {
       Problems->PopupRenameClick();
       // The frame names the problem on show, which has a new name now.
       if (Problems->CurrentProblemName != before) {
-        GroupBox1->setTitle(ToQt(Problems->CurrentProblemName));
+        ProblemFrame()->setTitle(ToQt(Problems->CurrentProblemName));
       }
     });
   });

@@ -81,12 +81,14 @@ class TAdvancedPage : public QObject {
   TListBox* Problemlist;
   // The frame of the problem on show, captioned with its name.
   QGroupBox* GroupBox1;
-  // "Description", "Probability=" and "Rationale for the Probability
-  // expression", the captions of the three editors.
+  // "Description", the caption of DescEdt.
   QLabel* Label8;
   QLineEdit* DescEdt;
+  // "Probability=", the caption of ExpressionEdt; a click on it forgets the
+  // single-trial probability.
   TClickLabel* Label6;
   QLineEdit* ExpressionEdt;
+  // "Rationale for the Probability expression", the caption of RationaleMemo.
   QLabel* Label7;
   TRationaleMemo* RationaleMemo;
   QPushButton* Solve1Btn;
@@ -109,6 +111,9 @@ class TAdvancedPage : public QObject {
   // The form-named controls by what they hold; new code uses these.
   QGroupBox* ProblemFrame() const { return GroupBox1; }
   QLabel* TrialResultLabel() const { return Label10; }
+  QLabel* DescriptionCaption() const { return Label8; }
+  TClickLabel* ExpressionCaption() const { return Label6; }
+  QLabel* RationaleCaption() const { return Label7; }
   QPlainTextEdit* AboutMemo() const { return Memo1; }
   QMenu* OptionsMenu() const { return PopupMenu1; }
 

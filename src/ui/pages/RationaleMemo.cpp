@@ -58,6 +58,7 @@ void TRationaleMemo::keyPressEvent(QKeyEvent* event) {
   if (inserts && Fit(typed) != typed) {
     // Refused: the editor is full there.
     event->accept();
+    if (OnLimit) OnLimit();
     return;
   }
   if (lineBreak && (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
@@ -81,6 +82,7 @@ void TRationaleMemo::insertFromMimeData(const QMimeData* source) {
   }
   const QString fitted = Fit(text);
   if (!fitted.isEmpty()) insertPlainText(fitted);
+  if (fitted.size() < text.size() && OnLimit) OnLimit();
 }
 
 }  // namespace ui

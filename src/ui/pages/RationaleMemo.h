@@ -4,11 +4,12 @@
 // stored one line per "Explanation" key and reads back whole. A key press
 // that would go past either limit is refused; a paste or drop is cut to what
 // fits before it is inserted, so a pasted megabyte costs no more than a
-// pasted line.
+// pasted line. Either way OnLimit runs, so that the user is told.
 #pragma once
 
 #include <QPlainTextEdit>
 #include <QString>
+#include <functional>
 
 #include "library/IniFile.h"
 #include "library/ProblemFile.h"
@@ -26,6 +27,8 @@ class TRationaleMemo : public QPlainTextEdit {
   // The longest start of `text` (lines separated by "\n") that can replace
   // the selection without the editor going past its limits.
   QString Fit(const QString& text) const;
+  // Runs when a paste or drop was cut, or a key refused, at the limits.
+  std::function<void()> OnLimit;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

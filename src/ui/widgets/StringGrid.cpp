@@ -367,8 +367,19 @@ bool TStringGrid::HandlePointerEvent(QWidget* source, QEvent* event) {
     return false;
   }
   if (event->type() == QEvent::ToolTip) {
-    if (showHint_ && !toolTip().isEmpty()) {
-      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), toolTip(), this);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    QString tip = toolTip();
+    if (source == viewport()) {
+      // A cell too narrow for its text shows the whole text instead of the
+      // row's hint, as plain text.
+      const QModelIndex index = indexAt(help->pos());
+      const QString text = index.isValid() ? index.data().toString() : QString();
+      if (fontMetrics().horizontalAdvance(text) + kTextMargin > columnWidth(index.column())) {
+        tip = Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+      }
+    }
+    if (showHint_ && !tip.isEmpty()) {
+      QToolTip::showText(help->globalPos(), tip, this);
       hintOnShow_ = true;
     }
     return true;

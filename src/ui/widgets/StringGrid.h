@@ -22,6 +22,13 @@ class TGridCaptionColumn;
 // the grid is shown narrower with a scroll bar.
 class TStringGrid : public QTableView {
  public:
+  // A cell's text is drawn this many pixels right of and below the cell's
+  // corner; a text shows whole in a column at least its width plus
+  // kTextMargin wide (the inset on both sides and the grid line). A cell
+  // too narrow for its text shows the whole text as its tip.
+  static constexpr int kTextInset = 2;
+  static constexpr int kTextMargin = 2 * kTextInset + 1;
+
   TStringGrid(int rowCount, int defaultColWidth, int defaultRowHeight, QWidget* parent = nullptr);
   ~TStringGrid() override;
 

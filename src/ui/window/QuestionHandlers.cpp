@@ -22,8 +22,8 @@
 #include "ui/pages/Samples.h"
 #include "ui/qt/QtPlatform.h"
 #include "ui/widgets/DistributionChart.h"
+#include "ui/widgets/StringGrid.h"
 #include "ui/window/U_Quorix2.h"
-#include "ui/window/WindowDesign.h"
 
 using ui::TPage;
 
@@ -229,7 +229,7 @@ void TForm1::ReplayHistory(std::size_t index) {
       // The line's table is the question, not what the p field may hold.
       PEdit->clear();
       pRefused_ = false;
-      StringGrid2->SetColCount(static_cast<int>(entry.Inputs.Table.size()));
+      StartCleanTable(static_cast<int>(entry.Inputs.Table.size()));
       for (std::size_t col = 0; col < entry.Inputs.Table.size(); ++col) {
         for (int row = 0; row < ui::GridRows; ++row) {
           StringGrid2->SetCells(static_cast<int>(col), row,
@@ -278,29 +278,29 @@ bool TForm1::ApplyTypedP() {
       engine::SuccessFailureTable(ui::FromQt(PEdit->text()), dialogs_);
   pRefused_ = !table;
   if (!table) return false;
-  StringGrid2->SetColCount(static_cast<int>(table->size()));
-  StringGrid2->SetColWidths(0, 100);
+  StartCleanTable(static_cast<int>(table->size()));
+  OutcomeGrid()->SetColWidths(0, 100);
   for (std::size_t col = 0; col < table->size(); ++col) {
     for (int row = 0; row < ui::GridRows; ++row) {
-      StringGrid2->SetCells(static_cast<int>(col), row,
-                            ui::ToQt((*table)[col][static_cast<std::size_t>(row)]));
+      OutcomeGrid()->SetCells(static_cast<int>(col), row,
+                              ui::ToQt((*table)[col][static_cast<std::size_t>(row)]));
     }
   }
   // Long texts such as 0.0001 and 0.9999 show whole: the columns fit them.
-  const QFontMetrics metrics(StringGrid2->font());
+  const QFontMetrics metrics(OutcomeGrid()->font());
   int width = 0;
-  for (int col = 0; col < StringGrid2->ColCount(); ++col) {
+  for (int col = 0; col < OutcomeGrid()->ColCount(); ++col) {
     if (col > 0) {
-      int widest = StringGrid2->DefaultColWidth();
+      int widest = OutcomeGrid()->DefaultColWidth();
       for (int row = 0; row < ui::GridRows; ++row) {
-        widest = std::max(
-            widest, metrics.horizontalAdvance(StringGrid2->Cells(col, row)) + ui::GridCellMargin);
+        widest = std::max(widest, metrics.horizontalAdvance(OutcomeGrid()->Cells(col, row)) +
+                                      ui::TStringGrid::kTextMargin);
       }
-      StringGrid2->SetColWidths(col, widest);
+      OutcomeGrid()->SetColWidths(col, widest);
     }
-    width += StringGrid2->ColWidths(col);
+    width += OutcomeGrid()->ColWidths(col);
   }
-  if (width > StringGrid2->GridWidth()) StringGrid2->SetGridWidth(width);
+  if (width > OutcomeGrid()->GridWidth()) OutcomeGrid()->SetGridWidth(width);
   // The table is no longer the sample's.
   Samplegrp->SetItemIndex(-1);
   return true;

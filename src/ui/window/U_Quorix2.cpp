@@ -33,6 +33,7 @@
 #include "ui/qt/QtPlatform.h"
 #include "ui/widgets/DistributionChart.h"
 #include "ui/widgets/DistributionTable.h"
+#include "ui/widgets/StringGrid.h"
 #include "ui/window/WindowDesign.h"
 #include "ui/window/WindowGeometry.h"
 
@@ -321,14 +322,7 @@ void TForm1::FormClose() {
 // ---- Bernoulli trials page ------------------------------------------------------
 
 void TForm1::SamplegrpClick() {
-  // Columns past the new count keep their texts in the grid and would show
-  // them again when typing adds columns; a sample starts on a clean table.
-  // Only a sample shrinks the grid, so no text is stored beyond its count.
-  const int oldColCount = StringGrid2->ColCount();
-  StringGrid2->SetColCount(3);
-  for (int col = 1; col < oldColCount; ++col) {
-    for (int row = 0; row < GridRows; ++row) StringGrid2->SetCells(col, row, QString());
-  }
+  StartCleanTable(3);
   StringGrid2->SetColWidths(0, 100);
   StringGrid2->SetCells(0, 0, "Outcome");
   StringGrid2->SetCells(0, 1, "Probability");
@@ -358,12 +352,27 @@ void TForm1::SamplegrpClick() {
   }
 }
 
+void TForm1::StartCleanTable(int colCount) {
+  // Columns past the new count would keep their texts in the grid and show
+  // them again when typing adds columns. Only a new table shrinks the grid,
+  // so no text is stored beyond its count.
+  const int oldColCount = OutcomeGrid()->ColCount();
+  OutcomeGrid()->SetColCount(colCount);
+  for (int col = 1; col < oldColCount; ++col) {
+    for (int row = 0; row < GridRows; ++row) OutcomeGrid()->SetCells(col, row, QString());
+  }
+  // Columns a typed p widened for its digits narrow again.
+  for (int col = 1; col < colCount; ++col) {
+    OutcomeGrid()->SetColWidths(col, OutcomeGrid()->DefaultColWidth());
+  }
+}
+
 void TForm1::StringGridDrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect) {
   Canvas.fillRect(Rect, Canvas.brush());
   // Characters past the cell's width in pixels cannot show; a long text is
   // cut there rather than laid out whole on every paint.
   const QString text = StringGrid2->Cells(ACol, ARow).left(Rect.width());
-  Canvas.drawText(Rect.adjusted(ui::GridTextInset, ui::GridTextInset, 0, 0),
+  Canvas.drawText(Rect.adjusted(ui::TStringGrid::kTextInset, ui::TStringGrid::kTextInset, 0, 0),
                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 

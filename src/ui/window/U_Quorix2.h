@@ -83,6 +83,7 @@ class TForm1 : public QWidget, public ui::IPanel {
   ui::TAdvancedPage* AdvancedPage = nullptr;
 
   // ---- Window, pages, panel and link line ----
+  // The four pages' buttons and sheets.
   ui::TPageControl* PageControl1;
   QWidget* Introsheet;
   // The Bernoulli trials page.
@@ -92,14 +93,20 @@ class TForm1 : public QWidget, public ui::IPanel {
   QWidget* AdvancedSheet;
   // The introduction's explanatory text.
   QPlainTextEdit* Memo3;
+  // The repeated-trials panel under the pages.
   QWidget* Panel1;
+  // "Calculate  probability of ", before the conditions.
   QLabel* Label2;
   QListWidget* ConditionBox;
+  // The edit box of k, the successes asked about, and its up-down.
   QLineEdit* Edit2;
   QSpinBox* SuccessCountUD;
+  // "successes out of ", between k and n.
   QLabel* Label3;
+  // The edit box of n, the number of trials, and its up-down.
   QLineEdit* Edit3;
   QSpinBox* TottrialsUD;
+  // "trials", after n.
   QLabel* Label4;
   QPushButton* SolveBtn;
   QLabel* SolutionLbl;
@@ -110,6 +117,7 @@ class TForm1 : public QWidget, public ui::IPanel {
   QPushButton* FindBtn;
   QPushButton* HistoryBtn;
   ui::TDistributionChart* DistributionChart;
+  // The link line at the bottom: the notice and the guide's place.
   ui::TLinkLabel* StaticText1;
 
   // ---- Bernoulli trials page ----
@@ -118,6 +126,7 @@ class TForm1 : public QWidget, public ui::IPanel {
   ui::TRadioGroup* Samplegrp;
   // The outcome table: identifiers, probabilities and success marks.
   ui::TStringGrid* StringGrid2;
+  // The hint under the grid about adding outcomes and marking successes.
   QLabel* Label11;
   // "p =" above the grid: a probability typed there fills the grid with
   // Success and Failure.
@@ -141,6 +150,10 @@ class TForm1 : public QWidget, public ui::IPanel {
   QSpinBox* UpDown2;
 
   // The form-named controls by what they hold; new code uses these.
+  QWidget* PanelBox() const { return Panel1; }
+  QLineEdit* SuccessCountEdit() const { return Edit2; }
+  QLineEdit* TrialsEdit() const { return Edit3; }
+  ui::TLinkLabel* LinkLine() const { return StaticText1; }
   QWidget* BernoulliSheet() const { return Case2Sheet; }
   QWidget* UrnSheet() const { return Case3Sheet; }
   QPlainTextEdit* IntroductionMemo() const { return Memo3; }
@@ -302,6 +315,10 @@ class TForm1 : public QWidget, public ui::IPanel {
   void ClearAnswer(ui::TPage page);
   // The panel shows the answer of the page on show.
   void ShowPageAnswer();
+  // The outcome grid with `colCount` columns and nothing stored beyond
+  // them: a sample, a typed p and a replayed table start clean, so that a
+  // column added by typing starts empty.
+  void StartCleanTable(int colCount);
   // ApplyTypedP where PEdit holds a text not yet read, or refused; true
   // when the grid holds the question.
   bool ReadPendingTypedP();

@@ -18,11 +18,6 @@ inline constexpr double StaleOpacity = 0.4;
 // The memos' text keeps a colour of its own: the desktop's text colour may
 // be light (a dark palette), which the light MemoColor would swallow.
 inline const QColor MemoTextColor(Qt::black);
-// A grid cell's text starts this many pixels right of and below the cell's
-// corner; a column that fits a text leaves as much again on its right and
-// room for the grid line.
-inline constexpr int GridTextInset = 2;
-inline constexpr int GridCellMargin = 2 * GridTextInset + 1;
 
 template <class Widget>
 Widget* Named(Widget* widget, const char* name) {

@@ -172,7 +172,7 @@ void TForm1::BuildBernoulliPage() {
   PEdit = Named(new QLineEdit(Case2Sheet), "PEdit");
   PEdit->setFixedWidth(160);
   PEdit->setToolTip(
-      "Type the probability of a success (0.3, 1/6 or 30%) and press Enter: the grid gets "
+      "Type the probability of a success (0.3, 1/6, 30% or 5E-4) and press Enter: the grid gets "
       "the two outcomes Success and Failure");
   PEdit->setAccessibleName("p, the probability of a success");
   PLabel->setBuddy(PEdit);
