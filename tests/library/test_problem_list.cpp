@@ -289,7 +289,9 @@ TEST_F(ProblemListTest, RationaleAlwaysFourLines) {
   problems->PageEntryAction();
   Click(1);
   EXPECT_EQ(page.RationaleMemo, (Strings{"1", "2", "3", "4"}));
-  EXPECT_EQ(page.DescEdt, "padded");
+  // Quoted in the file, so the blanks come back.
+  EXPECT_EQ(page.DescEdt, "  padded  ");
+  EXPECT_EQ(Stored("Six", "Description"), "  padded  ");
 }
 
 TEST_F(ProblemListTest, EmptyLibraryIsHarmless) {
@@ -384,7 +386,7 @@ TEST_F(ProblemListTest, FailedSaveKeepsEditsAndFile) {
     problems->SaveBtnClick();
     FAIL() << "the save should have failed";
   } catch (const library::EIniFileError& e) {
-    EXPECT_EQ(e.Message(), "Unable to write to " + Path());
+    EXPECT_EQ(e.Message(), "Unable to write to " + Path() + ": No space left on device");
   }
   EXPECT_EQ(FileText(), kGreek);
   EXPECT_TRUE(problems->ProblemModified);
@@ -439,7 +441,7 @@ TEST_P(FailedWriteTest, ListAndFileAgree) {
   try {
     GetParam().run(*problems, dialogs);
   } catch (const library::EIniFileError& e) {
-    EXPECT_EQ(e.Message(), "Unable to write to " + Path());
+    EXPECT_EQ(e.Message(), "Unable to write to " + Path() + ": No space left on device");
   }
   Strings stored = StoredSections();
   Strings listed = problems->ProblemNames;
