@@ -142,8 +142,9 @@ TEST_P(StaleLock, IsTakenAtOnce) {
   const auto start = std::chrono::steady_clock::now();
   problems->SaveBtnClick();
   const auto took = std::chrono::steady_clock::now() - start;
-  RecordProperty("save_us", static_cast<int>(
-                                std::chrono::duration_cast<std::chrono::microseconds>(took).count()));
+  RecordProperty(
+      "save_us",
+      static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(took).count()));
   EXPECT_EQ(Stored("Dice", "Description"), "saved");
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Lock())))
       << "the lock was not let go";
