@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -54,14 +55,30 @@ std::string BaseNameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The file a write lands in: a symbolic link is resolved so that it is its
-// target that gets replaced, not the link.
+// The file a write lands in: symbolic links are followed, also to a target
+// that does not exist yet, so that it is the target that gets replaced or
+// made, never the link.
 std::string ResolveTarget(const std::string& path) {
-  struct stat info;
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  char resolved[PATH_MAX];
-  if (::realpath(path.c_str(), resolved) == nullptr) return path;
-  return resolved;
+  std::string target = path;
+  // As many links as the system itself follows before it gives up.
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat info;
+    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return target;
+    char link[PATH_MAX];
+    const ssize_t n = ::readlink(target.c_str(), link, sizeof link - 1);
+    if (n <= 0) return target;
+    const std::string to(link, static_cast<std::size_t>(n));
+    target = to.front() == '/' ? to : FolderOf(target) + "/" + to;
+  }
+  return target;
+}
+
+// Why an operation on `what` ("file", "folder") failed with `error`: a
+// permission refused is told apart by whose file it is.
+std::string Cause(int error, const char* what) {
+  const std::string system = std::strerror(error);
+  if (error != EACCES && error != EPERM) return system;
+  return std::string("the ") + what + " is read-only (" + system + ")";
 }
 
 // Opens a new temporary file beside `target`; its name starts with a dot so
@@ -153,19 +170,30 @@ ssize_t TFileWriter::WriteSome(int fd, const char* data, std::size_t size) {
   return ::write(fd, data, size);
 }
 
-bool TFileWriter::ReplaceFile(const std::string& path, std::string_view data) {
+bool TFileWriter::ReplaceFile(const std::string& path, std::string_view data, std::string* cause) {
+  const auto failed = [cause](const std::string& why) {
+    if (cause) *cause = why;
+    return false;
+  };
   const std::string target = ResolveTarget(path);
   struct stat old;
   const bool replacing = ::stat(target.c_str(), &old) == 0;
   // The rename below needs only the folder's permission; the file's own
   // (mode 0444, say) is what the user set to keep it as it is.
-  if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
+  if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+    const int error = errno;
+    if (error == EACCES && old.st_uid != ::geteuid()) {
+      return failed("the file belongs to another user (" + std::string(std::strerror(error)) + ")");
+    }
+    return failed(Cause(error, "file"));
+  }
   std::string temporary;
   TFd fd(CreateTemporary(target, temporary));
-  if (fd.get() < 0) return false;
-  const auto fail = [&temporary]() {
+  if (fd.get() < 0) return failed(Cause(errno, "folder"));
+  const auto fail = [&temporary, &failed]() {
+    const std::string why = Cause(errno, "folder");
     ::unlink(temporary.c_str());
-    return false;
+    return failed(why);
   };
   if (replacing && S_ISREG(old.st_mode)) {
     // Owner first: changing it may clear the set-id bits that the mode then

@@ -23,14 +23,18 @@ namespace library {
 // replaced, even where the folder would allow it. The target keeps its
 // permission bits and, where the system lets the user give it, its owner and
 // group; a symbolic link is followed, so the link stays and its target is
-// replaced.
+// replaced or, when the link dangles, created.
 class TFileWriter {
  public:
   virtual ~TFileWriter() = default;
 
   // Writes `data` as the whole content of `path`. On failure returns false,
-  // leaves `path` as it was and removes the temporary file.
-  bool ReplaceFile(const std::string& path, std::string_view data);
+  // leaves `path` as it was, removes the temporary file and, when `cause` is
+  // given, puts there why, as the system said it: "the file is read-only
+  // (Permission denied)", "the file belongs to another user (Permission
+  // denied)", "the folder is read-only (Permission denied)", "No space left
+  // on device", ...
+  bool ReplaceFile(const std::string& path, std::string_view data, std::string* cause = nullptr);
   // Copies the regular file `from` to `to` through a temporary file that is
   // renamed into place only when whole; fails when `to` exists. On failure
   // returns false and removes the temporary file.

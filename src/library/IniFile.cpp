@@ -106,25 +106,56 @@ std::size_t CutLength(std::string_view text) {
   return pos;
 }
 
-std::string ReadValue(std::string_view raw) {
+// The value without blanks at its ends and without a pair of quotation
+// marks around it; the same in either encoding, since both keep ASCII as is.
+std::string_view UnquotedValue(std::string_view raw) {
   std::string_view value = TrimView(raw);
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front()) {
     value = value.substr(1, value.size() - 2);
   }
-  return std::string(value.substr(0, CutLength(value)));
+  return value;
+}
+
+// A value as a line holds it: in double quotation marks when unquoted it
+// would read back as something else, since the reading rules drop blanks at
+// its ends and a pair of quotation marks around it.
+std::string WrittenValue(const std::string& value) {
+  if (value.empty()) return value;
+  const bool blankEnd = IsBlank(value.front()) || IsBlank(value.back());
+  const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                      value.back() == value.front();
+  return blankEnd || quoted ? "\"" + value + "\"" : value;
 }
 
 }  // namespace
+
+std::string TIniFile::ReadValue(std::string_view raw) const {
+  const std::string value = FromFile(UnquotedValue(raw));
+  return value.substr(0, CutLength(value));
+}
+
+bool TIniFile::ToFile(const std::string& text, std::string& out) const {
+  if (encoding_ == TEncoding::Utf8) {
+    out = text;
+    return true;
+  }
+  return Utf8ToWindows1252(text, out);
+}
+
+std::string TIniFile::FromFile(std::string_view text) const {
+  return encoding_ == TEncoding::Utf8 ? std::string(text) : Windows1252ToUtf8(text);
+}
 
 std::string CutValue(const std::string& value) {
   return value.substr(0, CutLength(value));
 }
 
-TIniFile::TIniFile(std::string fileName, TFileWriter* writer, TLocking locking)
+TIniFile::TIniFile(std::string fileName, TFileWriter* writer, TLocking locking, int lockWaitMs)
     : fileName_(std::move(fileName)),
       writer_(writer ? writer : &DefaultFileWriter()),
-      lock_(locking == TLocking::LockFile ? std::make_unique<TFileLock>(fileName_) : nullptr) {}
+      lock_(locking == TLocking::LockFile ? std::make_unique<TFileLock>(fileName_, lockWaitMs)
+                                          : nullptr) {}
 
 TIniFile::~TIniFile() {
   try {
@@ -169,8 +200,10 @@ void TIniFile::Load() {
   unreadable_ = false;
   readFailure_.clear();
   bom_ = false;
+  encoding_ = TEncoding::Utf8;
   const auto failed = [this](const std::string& cause) {
     unreadable_ = true;
+    readCause_ = cause;
     readFailure_ = "Unable to read " + fileName_ + ": " + cause;
   };
   // O_NONBLOCK: a FIFO in the file's place must not block the program.
@@ -211,6 +244,9 @@ void TIniFile::Load() {
   if (std::string_view(content).starts_with(kBom)) {
     bom_ = true;
     start = kBom.size();
+  } else if (!IsValidUtf8(content)) {
+    // Not UTF-8: saved in the 8-bit code page of older systems.
+    encoding_ = TEncoding::Windows1252;
   }
   while (start < content.size()) {
     std::size_t end = content.find('\n', start);
@@ -242,12 +278,17 @@ void TIniFile::Index() {
 }
 
 const TIniFile::TSection* TIniFile::FindSection(const std::string& section) const {
-  const auto found = first_.find(Fold(TrimView(section)));
+  // A name the file's encoding cannot hold is in no section line.
+  std::string name;
+  if (!ToFile(section, name)) return nullptr;
+  const auto found = first_.find(Fold(TrimView(name)));
   return found == first_.end() ? nullptr : &sections_[found->second];
 }
 
 std::size_t TIniFile::FindKey(const TSection& section, const std::string& key) const {
-  const std::string_view wanted = TrimView(key);
+  std::string encoded;
+  if (!ToFile(key, encoded)) return npos;
+  const std::string_view wanted = TrimView(encoded);
   for (std::size_t i = section.header + 1; i < section.end; ++i) {
     std::string_view k;
     std::string_view raw;
@@ -260,7 +301,7 @@ void TIniFile::ReadSections(std::vector<std::string>& names) {
   Refresh();
   names.clear();
   names.reserve(order_.size());
-  for (const std::size_t index : order_) names.push_back(sections_[index].name);
+  for (const std::size_t index : order_) names.push_back(FromFile(sections_[index].name));
 }
 
 void TIniFile::ReadSectionValues(const std::string& section, std::vector<std::string>& lines) {
@@ -274,7 +315,7 @@ void TIniFile::ReadSectionValues(const std::string& section, std::vector<std::st
     std::string_view raw;
     if (!EntryLine(lines_[i], key, raw)) continue;
     if (!seen.insert(Fold(key)).second) continue;
-    lines.push_back(std::string(key) + "=" + ReadValue(raw));
+    lines.push_back(FromFile(key) + "=" + ReadValue(raw));
   }
 }
 
@@ -296,30 +337,75 @@ void TIniFile::BeginChange() {
     Refresh();
     return;
   }
-  if (!lock_->Acquire()) throw EIniFileError(fileName_);
+  if (!lock_->Acquire()) {
+    const TLockFailure& failure = lock_->Failure();
+    if (!failure.cause.empty()) throw EIniFileError(fileName_, failure.cause);
+    throw EIniFileError::InUse(failure.holder);
+  }
   Refresh();
+}
+
+void TIniFile::DiscardChanges() {
+  if (dirty_) {
+    dirty_ = false;
+    // The next read takes the file as it is on disk.
+    loaded_ = false;
+  }
+  if (lock_) lock_->Release();
+}
+
+TEncoding TIniFile::Encoding() {
+  Refresh();
+  return encoding_;
+}
+
+bool TIniFile::CanEncode(const std::vector<std::string>& texts) {
+  Refresh();
+  std::string out;
+  for (const std::string& text : texts) {
+    if (!ToFile(text, out)) return false;
+  }
+  return true;
+}
+
+void TIniFile::ConvertToUtf8() {
+  BeginChange();
+  if (encoding_ == TEncoding::Utf8) return;
+  for (std::string& line : lines_) line = Windows1252ToUtf8(line);
+  encoding_ = TEncoding::Utf8;
+  dirty_ = true;
+  Index();
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
   BeginChange();
-  std::string line = key + "=" + value;
+  std::string oneLine = value;
   std::replace_if(
-      line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+      oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  std::string line;
+  std::string sectionName;
+  if (!ToFile(key + "=" + WrittenValue(oneLine), line) || !ToFile(section, sectionName)) {
+    // As a failed update: the group's writes are dropped and the lock goes.
+    DiscardChanges();
+    throw EIniFileError(fileName_,
+                        "the file is in the Windows-1252 code page, which cannot hold every "
+                        "character of the text");
+  }
   if (const TSection* found = FindSection(section)) {
     const std::size_t existing = FindKey(*found, key);
     if (existing != npos) {
       // A line that already reads as the value stays as it stands (its
       // quotes, blanks, the spelling of its key and anything past the cut),
       // so a save of an untouched problem leaves the file byte for byte.
+      // The value is compared as given, not as its line would read back:
+      // a value with blanks at its ends differs from one without.
       std::string_view k;
       std::string_view oldRaw;
-      std::string_view newRaw;
       EntryLine(lines_[existing], k, oldRaw);
-      EntryLine(line, k, newRaw);
       // The lock stays to the end of the group all the same, so that the
       // whole group applies to one state of the file.
-      if (ReadValue(oldRaw) == ReadValue(newRaw)) return;
+      if (ReadValue(oldRaw) == oneLine) return;
       dirty_ = true;
       lines_[existing] = std::move(line);
       return;
@@ -335,14 +421,17 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
   } else {
     dirty_ = true;
     if (!lines_.empty() && !IsBlankLine(lines_.back())) lines_.emplace_back();
-    lines_.push_back("[" + section + "]");
+    lines_.push_back("[" + sectionName + "]");
     lines_.push_back(std::move(line));
   }
   Index();
 }
 
 void TIniFile::EraseSection(const std::string& section) {
-  const std::string_view wanted = TrimView(section);
+  std::string encoded;
+  // A name the file's encoding cannot hold is in no section line.
+  if (!ToFile(section, encoded)) return;
+  const std::string_view wanted = TrimView(encoded);
   if (wanted.empty()) return;
   BeginChange();
   bool erased = false;
@@ -372,6 +461,22 @@ void TIniFile::UpdateFile() {
       if (lock) lock->Release();
     }
   } release{lock_.get()};
+  if (encoding_ == TEncoding::Windows1252) {
+    // A Windows-1252 file whose last byte outside ASCII that was not UTF-8
+    // was just written over would be read as UTF-8 next time, and its other
+    // bytes outside ASCII would change their meaning: it becomes UTF-8.
+    bool high = false;
+    bool valid = true;
+    for (const std::string& line : lines_) {
+      high = high || std::any_of(line.begin(), line.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+      valid = valid && IsValidUtf8(line);
+    }
+    if (high && valid) {
+      for (std::string& line : lines_) line = Windows1252ToUtf8(line);
+      encoding_ = TEncoding::Utf8;
+    }
+  }
   std::string content;
   std::size_t total = bom_ ? 3 : 0;
   for (const std::string& line : lines_) total += line.size() + 2;
@@ -381,15 +486,19 @@ void TIniFile::UpdateFile() {
     content += line;
     content += "\r\n";
   }
-  if (unreadable_ || !writer_->ReplaceFile(fileName_, content)) {
-    // Forget the writes: the next read takes the file as it is on disk.
-    loaded_ = false;
-    throw EIniFileError(fileName_);
+  std::string cause;
+  if (unreadable_) {
+    cause = readCause_;
+  } else if (writer_->ReplaceFile(fileName_, content, &cause)) {
+    // What was written is what the image holds.
+    stamp_ = StampOnDisk();
+    racy_ = false;
+    loaded_ = true;
+    return;
   }
-  // What was written is what the image holds.
-  stamp_ = StampOnDisk();
-  racy_ = false;
-  loaded_ = true;
+  // Forget the writes: the next read takes the file as it is on disk.
+  loaded_ = false;
+  throw EIniFileError(fileName_, cause);
 }
 
 }  // namespace library

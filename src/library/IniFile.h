@@ -17,10 +17,20 @@
 // A UTF-8 byte-order mark at the start of the file is skipped when read and
 // written back in front of the first line.
 //
+// Encoding: the program speaks UTF-8. A file that is not valid UTF-8 (one
+// saved in the 8-bit Windows-1252 code page, say "caf\xE9") is read as
+// Windows-1252, and what is written into it is written in Windows-1252 too,
+// so that it stays one encoding; a text that code page cannot hold is not
+// written (CanEncode tells beforehand) until ConvertToUtf8 turned the whole
+// file into UTF-8.
+//
 // Writing: a write of a value that the key's line already reads as changes
 // nothing; otherwise it replaces the key's line in its section, or adds the line
 // at the end of the section, or adds the section at the end of the file, and
-// creates the file when it is absent. Writes gather in memory until
+// creates the file when it is absent. A value that would not read back as
+// itself unquoted (blanks at an end, or a pair of quotation marks around it)
+// is written in double quotation marks, which the reading rules take off
+// again; every other value is written as it is. Writes gather in memory until
 // UpdateFile, which replaces the file in one step (see TFileWriter), so a save
 // that fails leaves the file as it was. A file that exists but cannot be read
 // is never overwritten.
@@ -36,14 +46,16 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "library/FileLock.h"
+#include "library/TextEncoding.h"
 #include "platform/Errors.h"
 
 namespace library {
 
-class TFileLock;
 class TFileWriter;
 
 // Whether groups of writes take the file's lock. Without it a write of
@@ -60,19 +72,32 @@ inline constexpr std::size_t kMaxValueLength = 2047;
 // `value` cut after kMaxValueLength characters (unchanged when shorter).
 std::string CutValue(const std::string& value);
 
-// A write to the file failed: "Unable to write to <path>".
+// A write to the file failed: "Unable to write to <path>: <cause>", the
+// cause as the system gave it; or the file's lock is held by another window:
+// "The problem library is in use by another Quorix window (process <id>)".
 class EIniFileError : public platform::Exception {
  public:
-  explicit EIniFileError(const std::string& path)
-      : platform::Exception("Unable to write to " + path) {}
+  EIniFileError(const std::string& path, const std::string& cause)
+      : platform::Exception("Unable to write to " + path + ": " + cause) {}
+  static EIniFileError InUse(pid_t holder) { return EIniFileError(InUseMessage(holder)); }
+  // The message for a lock held by process `holder` (0: its id unknown).
+  static std::string InUseMessage(pid_t holder) {
+    std::string message = "The problem library is in use by another Quorix window";
+    if (holder > 0) message += " (process " + std::to_string(holder) + ")";
+    return message;
+  }
+
+ private:
+  explicit EIniFileError(const std::string& message) : platform::Exception(message) {}
 };
 
 class TIniFile {
  public:
   // Names the file; creating the object neither reads nor creates it. The
-  // writer is a seam for tests; by default DefaultFileWriter().
+  // writer is a seam for tests; by default DefaultFileWriter(). A group of
+  // writes waits up to `lockWaitMs` for a window that holds the lock.
   explicit TIniFile(std::string fileName, TFileWriter* writer = nullptr,
-                    TLocking locking = TLocking::LockFile);
+                    TLocking locking = TLocking::LockFile, int lockWaitMs = TFileLock::kWaitMs);
   // Flushes writes not yet brought to disk; a failure here can no longer be
   // reported, so callers end every group of writes with UpdateFile.
   ~TIniFile();
@@ -94,8 +119,10 @@ class TIniFile {
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& defaultValue);
 
-  // Writes one entry. The value is written as it is, without quoting, except
-  // that a line break in it becomes a blank: a value is one line.
+  // Writes one entry, quoted where it would not read back as itself; a line
+  // break in the value becomes a blank: a value is one line. Raises
+  // EIniFileError when the file's encoding cannot hold the section name,
+  // key or value (see CanEncode and ConvertToUtf8).
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
   // Removes every line of the section, its own line included.
   void EraseSection(const std::string& section);
@@ -103,6 +130,22 @@ class TIniFile {
   // Raises EIniFileError when the file cannot be written; the writes of the
   // group are then dropped and the next read sees the file as it is on disk.
   void UpdateFile();
+
+  // Starts a group of writes now: takes the lock and brings the image up to
+  // date, so that the reads that follow see the file as it stands under the
+  // lock, which no other window can change until the group ends. Raises
+  // EIniFileError when the lock cannot be had.
+  void BeginGroup() { BeginChange(); }
+  // Ends a group without writing: its writes are dropped, the lock goes.
+  void DiscardChanges();
+
+  // The encoding the file is read and written in.
+  TEncoding Encoding();
+  // Whether the file's encoding can hold every one of `texts`.
+  bool CanEncode(const std::vector<std::string>& texts);
+  // Turns the file into UTF-8, as a write of the current group: every line
+  // is re-encoded and the next UpdateFile writes them.
+  void ConvertToUtf8();
 
  private:
   struct TSection {
@@ -123,6 +166,13 @@ class TIniFile {
   };
 
   TStamp StampOnDisk() const;
+  // A UTF-8 text of the program in the file's encoding; false when the
+  // encoding cannot hold it.
+  bool ToFile(const std::string& text, std::string& out) const;
+  // A text of the file in UTF-8.
+  std::string FromFile(std::string_view text) const;
+  // The value of an entry line's raw value by the reading rules, in UTF-8.
+  std::string ReadValue(std::string_view raw) const;
   // Before a write: takes the lock and brings the image up to date when this
   // starts a group. Raises EIniFileError when the lock cannot be had.
   void BeginChange();
@@ -147,10 +197,13 @@ class TIniFile {
   // non-file in its place): writing would destroy what could not be read.
   bool unreadable_ = false;
   std::string readFailure_;
+  std::string readCause_;
   bool dirty_ = false;
   std::unique_ptr<TFileLock> lock_;  // null without locking
   // The byte-order mark the file began with, written back in front.
   bool bom_ = false;
+  // The encoding of lines_ (and of the file on disk).
+  TEncoding encoding_ = TEncoding::Utf8;
   std::vector<std::string> lines_;
   std::vector<TSection> sections_;                      // every section line, duplicates included
   std::unordered_map<std::string, std::size_t> first_;  // folded name -> sections_ index

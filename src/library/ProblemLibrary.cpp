@@ -126,16 +126,52 @@ void TProblemLibrary::ShowNoProblem() {
 }
 
 void TProblemLibrary::SaveBtnClick() {
+  Save();
+}
+
+bool TProblemLibrary::Save() {
   const int selected = page_.ProblemlistItemIndex();
   if (!IsEntry(selected)) {
     dialogs_.ShowMessage(kNothingToSaveMessage);
-    return;
+    return false;
   }
   const std::string name = ProblemNames[selected];
+  if (!ConfirmEncoding(EditorTexts(name))) return false;
   CurrentProblemName = name;
   WriteProblem(name);
   File().UpdateFile();
   ProblemModified = false;
+  return true;
+}
+
+std::vector<std::string> TProblemLibrary::EditorTexts(const std::string& name) const {
+  std::vector<std::string> texts{name, page_.DescEdtText(), page_.ExpressionEdtText()};
+  std::vector<std::string> lines = page_.RationaleMemoLines();
+  if (lines.size() > static_cast<std::size_t>(kExplanationLines)) lines.resize(kExplanationLines);
+  texts.insert(texts.end(), lines.begin(), lines.end());
+  return texts;
+}
+
+bool TProblemLibrary::ConfirmEncoding(const std::vector<std::string>& texts) {
+  if (File().CanEncode(texts)) return true;
+  // Asked before the lock is taken: nobody waits on the file while the
+  // user thinks.
+  if (!dialogs_.ConfirmYesNo(kUtf8Question)) return false;
+  File().ConvertToUtf8();
+  return true;
+}
+
+bool TProblemLibrary::TakenInFile(const std::string& name) {
+  File().BeginGroup();
+  std::vector<std::string> names;
+  File().ReadSections(names);
+  for (const std::string& stored : names) {
+    if (stored == name || collation_.Compare(stored, name) == 0) {
+      File().DiscardChanges();
+      return true;
+    }
+  }
+  return false;
 }
 
 void TProblemLibrary::WriteProblem(const std::string& name) {
@@ -149,9 +185,10 @@ void TProblemLibrary::WriteProblem(const std::string& name) {
   }
 }
 
-void TProblemLibrary::SaveVanishedProblem() {
+bool TProblemLibrary::SaveVanishedProblem() {
   const int selected = page_.ProblemlistItemIndex();
   const std::string remembered = IsEntry(selected) ? ProblemNames[selected] : std::string();
+  if (!ConfirmEncoding(EditorTexts(CurrentProblemName))) return false;
   WriteProblem(CurrentProblemName);
   File().UpdateFile();
   ProblemNames.push_back(CurrentProblemName);
@@ -159,6 +196,7 @@ void TProblemLibrary::SaveVanishedProblem() {
   page_.SetProblemlistItemIndex(static_cast<int>(ProblemNames.size()) - 1);
   SortProblemList();
   page_.SetProblemlistItemIndex(remembered.empty() ? -1 : IndexOfName(remembered));
+  return true;
 }
 
 bool TProblemLibrary::QuerySaveProblem() {
@@ -176,12 +214,13 @@ bool TProblemLibrary::QuerySaveProblem() {
         // The problem went from the file (another window, another program)
         // and so from the list when it was loaded again: it is written back
         // as a new section.
-        SaveVanishedProblem();
-        return true;
+        return SaveVanishedProblem();
       }
       const int remembered = page_.ProblemlistItemIndex();
       page_.SetProblemlistItemIndex(loaded);
-      SaveBtnClick();
+      // Not saved (the user would not have the file turned into UTF-8):
+      // the loaded problem stays, with its edits.
+      if (!Save()) return false;
       page_.SetProblemlistItemIndex(remembered);
       return true;
     }
@@ -236,12 +275,19 @@ void TProblemLibrary::PopupSaveClick() {
   std::string copy;
   if (!AskName("Save a copy", "Enter a new name for " + name, name + "_Copy", copy)) return;
   if (IndexOfName(copy) >= 0) return;
+  if (!ConfirmEncoding(EditorTexts(copy))) return;
+  if (TakenInFile(copy)) {
+    dialogs_.ShowMessage(kNameTakenMessage);
+    return;
+  }
   page_.ProblemlistAdd(EntryText(copy, page_.DescEdtText()));
   ProblemNames.push_back(copy);
   page_.SetProblemlistItemIndex(static_cast<int>(ProblemNames.size()) - 1);
   SortProblemList();
+  // The group begun under the lock goes on: the copy is written onto the
+  // file in which its name was found free.
   try {
-    SaveBtnClick();
+    Save();
   } catch (const EIniFileError&) {
     // The file has no copy, so neither has the list; the editors' edits
     // are still those of the problem copied.
@@ -267,6 +313,11 @@ void TProblemLibrary::PopupRenameClick() {
   std::string renamed;
   if (!AskName("Rename problem", "Enter a new name for this problem", "Untitled", renamed)) return;
   if (IndexOfName(renamed) >= 0) return;
+  if (!ConfirmEncoding(EditorTexts(renamed))) return;
+  if (TakenInFile(renamed)) {
+    dialogs_.ShowMessage(kNameTakenMessage);
+    return;
+  }
   const std::string old = ProblemNames[selected];
   // The section under its new name and the old one gone, in one write: a
   // failure (a full disk) leaves the file as it was, and the list with it.
@@ -287,6 +338,11 @@ void TProblemLibrary::PopupInsertClick() {
     dialogs_.ShowMessage(kNameTakenMessage);
     return;
   }
+  if (!ConfirmEncoding({name})) return;
+  if (TakenInFile(name)) {
+    dialogs_.ShowMessage(kNameTakenMessage);
+    return;
+  }
   static constexpr char kNewDescription[] = "Enter description for new problem";
   const int before = page_.ProblemlistItemIndex();
   const std::string shown = IsEntry(before) ? ProblemNames[before] : std::string();
@@ -297,7 +353,7 @@ void TProblemLibrary::PopupInsertClick() {
   page_.SetExpressionEdtText("Enter expression here");
   page_.RationaleMemoClear();
   try {
-    SaveBtnClick();
+    Save();
   } catch (const EIniFileError&) {
     // The file has no new problem, so neither has the list; the editors
     // show again the problem shown before, as the file holds it.

@@ -15,6 +15,13 @@
 // save question, and an operation whose write fails leaves the list as the
 // file is.
 //
+// A name is free only when the file agrees: insert, copy and rename look at
+// the file as it stands under its lock, and a name another window took since
+// the list was loaded is refused with kNameTakenMessage. A problem whose
+// texts the file's encoding (Windows-1252) cannot hold is saved only when
+// the user agrees to turn the file into UTF-8 (kUtf8Question); otherwise
+// nothing is written and the edits stay.
+//
 // With no problem to show (no problem file, or the last problem deleted) the
 // editors are empty, nothing is loaded, and the save button, delete, copy and
 // rename do nothing but say so where the user may expect a save.
@@ -91,11 +98,24 @@ class TProblemLibrary {
     return name + ": " + description;
   }
   TIniFile& File();
+  // SaveBtnClick; false when nothing was saved (no entry selected, or the
+  // user would not have the file turned into UTF-8).
+  bool Save();
   // Writes the editors into section `name`, without updating the file.
   void WriteProblem(const std::string& name);
+  // The texts a save of the editors as problem `name` writes.
+  std::vector<std::string> EditorTexts(const std::string& name) const;
+  // True when the file's encoding holds `texts`, or the user agreed to have
+  // the file turned into UTF-8, which then starts the group of writes.
+  bool ConfirmEncoding(const std::vector<std::string>& texts);
+  // Starts a group of writes and tells whether `name` (compared as
+  // IndexOfName does) is a section of the file as it stands under the lock;
+  // when it is, the group is ended without a write.
+  bool TakenInFile(const std::string& name);
   // Yes to the save question for a problem no longer in the list: writes it
   // back as a new section and adds it to the list; the selected entry stays.
-  void SaveVanishedProblem();
+  // False when nothing was written (see ConfirmEncoding).
+  bool SaveVanishedProblem();
   // Takes `name` out of the names and the list and selects `select`.
   void RemoveEntry(const std::string& name, const std::string& select);
   // Asks for a problem name; false when the user cancels, and, after saying
@@ -123,6 +143,9 @@ inline constexpr char kInvalidNameMessage[] =
     "character";
 inline constexpr char kNothingToSaveMessage[] =
     "There is no problem to save. Use \"Insert new...\" to add one.";
+inline constexpr char kUtf8Question[] =
+    "The problem file is saved in the Windows-1252 code page, which cannot hold every character "
+    "of this problem. Save the whole file in UTF-8 instead?";
 // GroupBox1's caption while no problem is shown.
 inline constexpr char kNoProblemCaption[] = "Problem name here";
 

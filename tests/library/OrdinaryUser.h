@@ -35,10 +35,14 @@ inline void GiveToNobody(const std::vector<std::string>& paths) {
 }
 
 // Runs `body` as an ordinary user. `paths` are the test's files and folders,
-// handed to nobody when the body runs in the child.
+// handed to nobody when the body runs in the child. `asRoot`, when given,
+// runs in the child before it drops its privileges (to give a file to yet
+// another user, say); without root it cannot run, and the test is skipped.
 inline void RunAsOrdinaryUser(const std::vector<std::string>& paths,
-                              const std::function<void()>& body) {
+                              const std::function<void()>& body,
+                              const std::function<void()>& asRoot = nullptr) {
   if (::geteuid() != 0) {
+    if (asRoot) GTEST_SKIP() << "needs root to prepare what another user owns";
     body();
     return;
   }
@@ -49,6 +53,7 @@ inline void RunAsOrdinaryUser(const std::vector<std::string>& paths,
   ASSERT_GE(child, 0);
   if (child == 0) {
     ::close(reason[0]);
+    if (asRoot) asRoot();
     if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
         ::setresuid(kNobody, kNobody, kNobody) != 0) {
       const std::string why = std::strerror(errno);

@@ -64,8 +64,10 @@ const ReadCase kReadCases[] = {
     {"ValueOf2047Whole", "[S]\r\nA=" + Repeat("y", 2047) + "\r\n", "S", "A", Repeat("y", 2047)},
     {"CutCountsCharactersNotBytes", "[S]\r\nA=" + Repeat(kE, 2100) + "\r\n", "S", "A",
      Repeat(kE, 2047)},
-    {"CutCountsStrayBytesOneEach", "[S]\r\nA=" + Repeat("\xFF", 2100) + "\r\n", "S", "A",
-     Repeat("\xFF", 2047)},
+    // Not UTF-8, so Windows-1252: each byte is one character, here y with
+    // diaeresis.
+    {"CutCountsWindows1252BytesOneEach", "[S]\r\nA=" + Repeat("\xFF", 2100) + "\r\n", "S", "A",
+     Repeat("\xC3\xBF", 2047)},
     {"CutAfterTrimAndQuotes", "[S]\r\nA=  \"" + Repeat("q", 2047) + "\"  \r\n", "S", "A",
      Repeat("q", 2047)},
 };
@@ -181,8 +183,14 @@ const WriteCase kWriteCases[] = {
      },
      "[Dice]\r\nDescription=two dice\r\nExpression=1/36\r\n"},
     {"WritesValueAsItIs", "[S]\r\n",
+     [](TIniFile& ini) { ini.WriteString("S", "A", "\"kept\" = 'as is"); },
+     "[S]\r\nA=\"kept\" = 'as is\r\n"},
+    {"QuotesValueWithBlankEnds", "[S]\r\n",
      [](TIniFile& ini) { ini.WriteString("S", "A", "  \"kept\" = as is "); },
-     "[S]\r\nA=  \"kept\" = as is \r\n"},
+     "[S]\r\nA=\"  \"kept\" = as is \"\r\n"},
+    {"QuotesValueInQuotes", "[S]\r\n",
+     [](TIniFile& ini) { ini.WriteString("S", "A", "'quoted by user'"); },
+     "[S]\r\nA=\"'quoted by user'\"\r\n"},
     {"LineBreakInValueBecomesBlank", "[S]\r\n",
      [](TIniFile& ini) { ini.WriteString("S", "A", "one\r\n[Injected]\nB=2"); },
      "[S]\r\nA=one  [Injected] B=2\r\n"},
@@ -275,7 +283,7 @@ TEST(IniWriteFailure, InterruptedWriteLeavesOldFileWhole) {
     ini.UpdateFile();
     FAIL() << "the update should have failed";
   } catch (const EIniFileError& e) {
-    EXPECT_EQ(e.Message(), "Unable to write to " + path);
+    EXPECT_EQ(e.Message(), "Unable to write to " + path + ": No space left on device");
   }
   EXPECT_EQ(writer.calls, 2);
   EXPECT_EQ(ReadFile(path), old);
@@ -292,11 +300,14 @@ TEST(IniWriteFailure, SomethingElseInTheFilesPlaceIsNeverReplaced) {
     const char* name;
     int (*make)(const char* path);
     bool (*stillThere)(const std::string& path);
+    const char* cause;
   } cases[] = {
       {"folder", [](const char* path) { return ::mkdir(path, 0755); },
-       [](const std::string& path) { return std::filesystem::is_directory(path); }},
+       [](const std::string& path) { return std::filesystem::is_directory(path); },
+       "a folder stands in its place"},
       {"fifo", [](const char* path) { return ::mkfifo(path, 0644); },
-       [](const std::string& path) { return std::filesystem::is_fifo(path); }},
+       [](const std::string& path) { return std::filesystem::is_fifo(path); },
+       "it is not a regular file"},
   };
   for (const auto& c : cases) {
     TempFolder folder;
@@ -312,7 +323,7 @@ TEST(IniWriteFailure, SomethingElseInTheFilesPlaceIsNeverReplaced) {
       ADD_FAILURE() << c.name << ": the update should have failed";
     } catch (const platform::Exception& e) {
       EXPECT_NE(dynamic_cast<const EIniFileError*>(&e), nullptr) << c.name;
-      EXPECT_EQ(e.Message(), "Unable to write to " + path) << c.name;
+      EXPECT_EQ(e.Message(), "Unable to write to " + path + ": " + c.cause) << c.name;
     }
     EXPECT_TRUE(c.stillThere(path)) << c.name;
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"t.ini"}) << c.name;

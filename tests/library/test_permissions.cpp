@@ -1,13 +1,18 @@
-// What the user may not write stays as it is: a read-only problem file, a
-// read-only folder, and the mode and owner of a file that is replaced. The
-// checks run as an ordinary user (see OrdinaryUser.h).
+// What the user may not write stays as it is, and the user is told why: a
+// read-only problem file, a read-only folder, another user's file, a full
+// disk, the lock held by another window; and the mode and owner of a file
+// that is replaced. The checks run as an ordinary user (see OrdinaryUser.h).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "OrdinaryUser.h"
+#include "OtherWindow.h"
 #include "ProblemListFixture.h"
 #include "library/ProblemFolder.h"
 
@@ -23,56 +28,99 @@ using Strings = std::vector<std::string>;
 
 const std::string kTwo = Section("Dice", "two dice", "1/36") + Section("Coins", "two heads", "1/4");
 
-struct ReadOnlyCase {
+// A write that cannot be made, and the cause each message names.
+enum class TBlock { None, OtherOwner, FullDisk, LockHeld };
+
+struct WriteFailureCase {
   const char* name;
   mode_t fileMode;
   mode_t folderMode;
+  TBlock block;
+  const char* cause;  // after "Unable to write to <path>: "; "" for the lock's own message
 };
 
-void PrintTo(const ReadOnlyCase& c, std::ostream* os) {
+void PrintTo(const WriteFailureCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class ReadOnlyTest : public ProblemListTest, public ::testing::WithParamInterface<ReadOnlyCase> {};
+class NoSpaceWriter : public library::TFileWriter {
+ protected:
+  ssize_t WriteSome(int, const char*, std::size_t) override {
+    errno = ENOSPC;
+    return -1;
+  }
+};
 
-// Every operation that writes reports "Unable to write to <path>" and the
-// file keeps its content and its mode.
-TEST_P(ReadOnlyTest, NothingIsWrittenAndTheUserIsTold) {
+class WriteFailureTest : public ProblemListTest,
+                         public ::testing::WithParamInterface<WriteFailureCase> {};
+
+// Every operation that writes says why it could not, and the file keeps its
+// content and its mode.
+TEST_P(WriteFailureTest, NothingIsWrittenAndTheCauseIsTold) {
+  const WriteFailureCase& c = GetParam();
   WriteFile(Path(), kTwo);
-  RunAsOrdinaryUser({folder.Folder()}, [&] {
-    ASSERT_EQ(::chmod(Path().c_str(), GetParam().fileMode), 0);
-    ASSERT_EQ(::chmod(folder.Folder().c_str(), GetParam().folderMode), 0);
-    Start("");
-    problems->PageEntryAction();
-    ASSERT_EQ(problems->ProblemNames, (Strings{"Coins", "Dice"}));
-    page.TypeDescEdt("edited");
-    const std::string message = "Unable to write to " + Path();
-    const auto expectRefused = [&](const char* what, auto operation) {
-      try {
-        operation();
-        ADD_FAILURE() << what << " reported success";
-      } catch (const library::EIniFileError& e) {
-        EXPECT_EQ(e.Message(), message) << what;
-      }
-      EXPECT_EQ(FileText(), kTwo) << what;
-    };
-    expectRefused("save", [&] { problems->SaveBtnClick(); });
-    dialogs.AnswerInput("Renamed");
-    expectRefused("rename", [&] { problems->PopupRenameClick(); });
-    dialogs.AnswerConfirm(TModalResult::Yes);
-    expectRefused("delete", [&] { problems->PopupDeleteClick(); });
-    struct stat info;
-    ASSERT_EQ(::stat(Path().c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, GetParam().fileMode);
-    EXPECT_EQ(problems->ProblemNames, (Strings{"Coins", "Dice"}));
-    ::chmod(folder.Folder().c_str(), 0755);  // so that the folder can be removed
-  });
+  const std::function<void()> otherOwner = [&] {
+    // Neither root nor nobody: a third user, who lets others only read.
+    ASSERT_EQ(::chown(Path().c_str(), library_test::kNobody - 1, library_test::kNobody - 1), 0);
+    ASSERT_EQ(::chmod(Path().c_str(), c.fileMode), 0);
+  };
+  RunAsOrdinaryUser(
+      {folder.Folder()},
+      [&] {
+        if (c.block != TBlock::OtherOwner) {
+          ASSERT_EQ(::chmod(Path().c_str(), c.fileMode), 0);
+        }
+        ASSERT_EQ(::chmod(folder.Folder().c_str(), c.folderMode), 0);
+        NoSpaceWriter full;
+        Start("", c.block == TBlock::FullDisk ? &full : nullptr);
+        problems->PageEntryAction();
+        ASSERT_EQ(problems->ProblemNames, (Strings{"Coins", "Dice"}));
+        std::optional<library_test::OtherWindow> holder;
+        std::string message = "Unable to write to " + Path() + ": " + c.cause;
+        if (c.block == TBlock::LockHeld) {
+          holder.emplace(Path());
+          message = library::EIniFileError::InUseMessage(holder->Pid());
+          // A short wait for the holder, so that the test does not take ten
+          // seconds per operation.
+          problems->ProblemFile =
+              std::make_unique<library::TIniFile>(Path(), nullptr, library::TLocking::LockFile, 50);
+        }
+        page.TypeDescEdt("edited");
+        const auto expectRefused = [&](const char* what, auto operation) {
+          try {
+            operation();
+            ADD_FAILURE() << what << " reported success";
+          } catch (const library::EIniFileError& e) {
+            EXPECT_EQ(e.Message(), message) << what;
+          }
+          EXPECT_EQ(FileText(), kTwo) << what;
+        };
+        expectRefused("save", [&] { problems->SaveBtnClick(); });
+        dialogs.AnswerInput("Renamed");
+        expectRefused("rename", [&] { problems->PopupRenameClick(); });
+        dialogs.AnswerConfirm(TModalResult::Yes);
+        expectRefused("delete", [&] { problems->PopupDeleteClick(); });
+        struct stat info;
+        ASSERT_EQ(::stat(Path().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.fileMode);
+        EXPECT_EQ(problems->ProblemNames, (Strings{"Coins", "Dice"}));
+        ::chmod(folder.Folder().c_str(), 0755);  // so that the folder can be removed
+      },
+      c.block == TBlock::OtherOwner ? otherOwner : nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Permissions, ReadOnlyTest,
-                         ::testing::Values(ReadOnlyCase{"ReadOnlyFile", 0444, 0755},
-                                           ReadOnlyCase{"ReadOnlyFolder", 0644, 0555}),
-                         [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Causes, WriteFailureTest,
+    ::testing::Values(WriteFailureCase{"ReadOnlyFile", 0444, 0755, TBlock::None,
+                                       "the file is read-only (Permission denied)"},
+                      WriteFailureCase{"ReadOnlyFolder", 0644, 0555, TBlock::None,
+                                       "the folder is read-only (Permission denied)"},
+                      WriteFailureCase{"AnotherOwnersFile", 0644, 0755, TBlock::OtherOwner,
+                                       "the file belongs to another user (Permission denied)"},
+                      WriteFailureCase{"NoSpaceLeft", 0644, 0755, TBlock::FullDisk,
+                                       "No space left on device"},
+                      WriteFailureCase{"LockHeld", 0644, 0755, TBlock::LockHeld, ""}),
+    [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST_F(ProblemListTest, ReplacedFileKeepsModeAndOwner) {
   Show(kTwo);

@@ -289,7 +289,9 @@ TEST_F(ProblemListTest, RationaleAlwaysFourLines) {
   problems->PageEntryAction();
   Click(1);
   EXPECT_EQ(page.RationaleMemo, (Strings{"1", "2", "3", "4"}));
-  EXPECT_EQ(page.DescEdt, "padded");
+  // Quoted in the file, so the blanks come back.
+  EXPECT_EQ(page.DescEdt, "  padded  ");
+  EXPECT_EQ(Stored("Six", "Description"), "  padded  ");
 }
 
 TEST_F(ProblemListTest, EmptyLibraryIsHarmless) {
@@ -384,7 +386,7 @@ TEST_F(ProblemListTest, FailedSaveKeepsEditsAndFile) {
     problems->SaveBtnClick();
     FAIL() << "the save should have failed";
   } catch (const library::EIniFileError& e) {
-    EXPECT_EQ(e.Message(), "Unable to write to " + Path());
+    EXPECT_EQ(e.Message(), "Unable to write to " + Path() + ": No space left on device");
   }
   EXPECT_EQ(FileText(), kGreek);
   EXPECT_TRUE(problems->ProblemModified);
@@ -439,7 +441,7 @@ TEST_P(FailedWriteTest, ListAndFileAgree) {
   try {
     GetParam().run(*problems, dialogs);
   } catch (const library::EIniFileError& e) {
-    EXPECT_EQ(e.Message(), "Unable to write to " + Path());
+    EXPECT_EQ(e.Message(), "Unable to write to " + Path() + ": No space left on device");
   }
   Strings stored = StoredSections();
   Strings listed = problems->ProblemNames;
@@ -636,6 +638,11 @@ TEST_P(UntouchedSave, LeavesTheFileByteForByte) {
 }
 
 const std::string kLong300(300, 'w');
+// A library saved in the Windows-1252 code page: e9 is e acute, e8 e grave,
+// 80 the euro sign, ef i diaeresis; the file is not valid UTF-8.
+const std::string kWindows1252 =
+    Section("Caf\xE9", "caf\xE9 cr\xE8me \x80 5", "1/2", {"na\xEFve", "", "", ""}) +
+    Section("Plain", "plain", "1/3");
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UntouchedSave,
@@ -653,8 +660,107 @@ INSTANTIATE_TEST_SUITE_P(
         UntouchedCase{"QuotedAndPadded",
                       "[P]\r\ndescription = \"d\" \r\nExpression='1/2'\r\nExplanation1=  e\r\n"
                       "Explanation2=\r\nExplanation3=\r\nExplanation4=\r\n"},
-        UntouchedCase{"ValuePastTheCut", Section("Cut", std::string(3000, 'c'), "1/2")}),
+        UntouchedCase{"ValuePastTheCut", Section("Cut", std::string(3000, 'c'), "1/2")},
+        UntouchedCase{"QuotedWithBlankEnds",
+                      Section("P", "\"  spaced and quoted  \"", "'  1/2'", {" ", "\"\"", "", ""})},
+        UntouchedCase{"QuotesInsideQuotes", Section("P", "\"'quoted by user'  \"", "1/2")},
+        UntouchedCase{"Windows1252", kWindows1252}),
     [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
+
+// What is typed comes back as typed after a save and a reload, blanks at
+// the ends and quotation marks around it included; a second save of the
+// untouched problem leaves the file as the first wrote it.
+TEST_F(ProblemListTest, TypedValueReadsBackAsTyped) {
+  const struct {
+    const char* name;
+    std::string typed;
+    std::string line;  // the Description line written
+  } cases[] = {
+      {"Plain", "plain text", "Description=plain text"},
+      {"BlankEnds", "  spaced and quoted  ", "Description=\"  spaced and quoted  \""},
+      {"SingleQuotesAndTrailingBlanks", "'quoted by user'  ", "Description=\"'quoted by user'  \""},
+      {"InDoubleQuotes", "\"in quotes\"", "Description=\"\"in quotes\"\""},
+      {"InSingleQuotes", "'x'", "Description=\"'x'\""},
+      {"LeadingTab", "\tindented", "Description=\"\tindented\""},
+      {"OneQuoteOnly", "\"open", "Description=\"open"},
+  };
+  for (const auto& c : cases) {
+    Show(Section("P", "before", "1/2"));
+    page.TypeDescEdt(c.typed);
+    problems->SaveBtnClick();
+    EXPECT_NE(FileText().find("\r\n" + c.line + "\r\n"), std::string::npos) << c.name;
+    const std::string saved = FileText();
+    problems->PageEntryAction();
+    EXPECT_EQ(page.DescEdt, c.typed) << c.name;
+    problems->SaveBtnClick();
+    EXPECT_TRUE(FileText() == saved) << c.name << ": the untouched save changed the file";
+  }
+}
+
+// A Windows-1252 library shows its texts, and what is edited is written in
+// Windows-1252 too, every other byte left as it was.
+TEST_F(ProblemListTest, Windows1252FileIsShownAndWrittenInItsCodePage) {
+  Show(kWindows1252);
+  EXPECT_EQ(page.Problemlist,
+            (Strings{"Caf\xC3\xA9: caf\xC3\xA9 cr\xC3\xA8me \xE2\x82\xAC 5", "Plain: plain"}));
+  EXPECT_EQ(page.RationaleMemo, (Strings{"na\xC3\xAFve", "", "", ""}));
+  page.TypeDescEdt("th\xC3\xA9 \xE2\x82\xAC");  // tea with e acute, euro sign
+  problems->SaveBtnClick();
+  EXPECT_EQ(FileText(), Section("Caf\xE9", "th\xE9 \x80", "1/2", {"na\xEFve", "", "", ""}) +
+                            Section("Plain", "plain", "1/3"));
+  EXPECT_TRUE(dialogs.All().empty());
+}
+
+// A character the code page cannot hold (pi) is written only when the user
+// lets the whole file become UTF-8; otherwise nothing is written and the
+// edit stays.
+TEST_F(ProblemListTest, Windows1252FileBecomesUtf8OnlyWhenTheUserSaysSo) {
+  const std::string pi = "\xCF\x80";
+  for (const bool yes : {false, true}) {
+    Show(kWindows1252);
+    dialogs.Clear();
+    page.TypeDescEdt("about " + pi);
+    dialogs.AnswerConfirm(yes ? TModalResult::Yes : TModalResult::No);
+    problems->SaveBtnClick();
+    ASSERT_EQ(dialogs.All().size(), 1u) << yes;
+    EXPECT_EQ(dialogs.All().front().kind, platform::RecordingDialogs::Kind::YesNo) << yes;
+    EXPECT_EQ(dialogs.All().front().text, library::kUtf8Question) << yes;
+    if (!yes) {
+      EXPECT_EQ(FileText(), kWindows1252);
+      EXPECT_TRUE(problems->ProblemModified);
+      continue;
+    }
+    EXPECT_EQ(FileText(),
+              Section("Caf\xC3\xA9", "about " + pi, "1/2", {"na\xC3\xAFve", "", "", ""}) +
+                  Section("Plain", "plain", "1/3"));
+    EXPECT_FALSE(problems->ProblemModified);
+  }
+}
+
+// Bytes of a Windows-1252 file that happen to form UTF-8 (c3 a9 reads as
+// A tilde and the copyright sign) keep that meaning when the one byte that
+// made the file not UTF-8 is edited away.
+TEST_F(ProblemListTest, Windows1252TextKeepsItsMeaningWhenTheFileTurnsValid) {
+  Show(Section("Odd", "\xE9", "1/2") + Section("Other", "\xC3\xA9", "1/3"));
+  ASSERT_EQ(page.Problemlist[1], "Other: \xC3\x83\xC2\xA9");
+  page.TypeDescEdt("e");
+  problems->SaveBtnClick();
+  EXPECT_EQ(Stored("Other", "Description"), "\xC3\x83\xC2\xA9");
+  EXPECT_EQ(Stored("Odd", "Description"), "e");
+}
+
+// A symbolic link in the file's place whose target does not exist yet: the
+// first save makes the target and the link stays.
+TEST_F(ProblemListTest, DanglingLinkStaysALink) {
+  std::filesystem::create_directory(folder / "elsewhere");
+  std::filesystem::create_symlink("elsewhere/Quorix.ini", Path());
+  Show("");
+  dialogs.AnswerInput("New");
+  problems->PopupInsertClick();
+  EXPECT_TRUE(std::filesystem::is_symlink(Path()));
+  EXPECT_EQ(ReadFile(folder / "elsewhere/Quorix.ini"),
+            Section("New", "Enter description for new problem", "Enter expression here"));
+}
 
 TEST_F(ProblemListTest, ByteOrderMarkDoesNotHideTheFirstSection) {
   Show("\xEF\xBB\xBF" + Section("First", "one", "1/2") + Section("Second", "two", "1/3"));

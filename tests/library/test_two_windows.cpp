@@ -1,10 +1,14 @@
 // Two windows on one library: two processes, each with its own library on
 // the same folder, save and insert interleaved as fast as they can; every
-// save of both must be in the file at the end.
+// save of both must be in the file at the end. A name one window takes is
+// taken for the other too, although the other's list is older: its insert,
+// copy or rename onto that name is refused and overwrites nothing.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,7 @@ namespace {
 using library_test::ProblemListTest;
 using library_test::Section;
 using library_test::WriteFile;
+using Strings = std::vector<std::string>;
 
 constexpr int kRounds = 20;
 
@@ -98,6 +103,136 @@ TEST_F(ProblemListTest, TwoProcessesSavingInterleavedLoseNothing) {
   }
   EXPECT_TRUE(lost.empty()) << lost.size() << " saves lost, the first " << lost.front();
   EXPECT_EQ(StoredSections().size(), 4u * kRounds);
+}
+
+// A second window on the fixture's folder.
+struct SecondWindow {
+  explicit SecondWindow(const std::string& folder) : problems(page, dialogs, folder) {
+    page.OnChange = [this](library::TEditor e) { problems.ProblemChanged(e); };
+    problems.PageEntryAction();
+  }
+  library::TMemoryProblemPage page;
+  platform::RecordingDialogs dialogs;
+  library::TProblemLibrary problems;
+};
+
+struct OntoTakenName {
+  const char* name;
+  void (*run)(library::TProblemLibrary&, platform::RecordingDialogs&);
+};
+
+void PrintTo(const OntoTakenName& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TakenMeanwhile : public ProblemListTest,
+                       public ::testing::WithParamInterface<OntoTakenName> {};
+
+TEST_P(TakenMeanwhile, IsRefusedAndOverwritesNothing) {
+  const std::string two =
+      Section("Dice", "two dice", "1/36") + Section("Coins", "two heads", "1/4");
+  Show(two);
+  SecondWindow b(folder.Folder());
+  // Window A copies Dice as "Shared" after b loaded its list.
+  page.TypeDescEdt("A's copy");
+  dialogs.AnswerInput("Shared");
+  problems->PopupSaveClick();
+  ASSERT_EQ(Stored("Shared", "Description"), "A's copy");
+  b.page.TypeDescEdt("B's edits");
+  GetParam().run(b.problems, b.dialogs);
+  EXPECT_EQ(b.dialogs.Messages(), Strings{library::kNameTakenMessage});
+  EXPECT_EQ(Stored("Shared", "Description"), "A's copy");
+  EXPECT_EQ(StoredSections(), (Strings{"Dice", "Coins", "Shared"}));
+  EXPECT_EQ(Stored("Coins", "Description"), "two heads");
+  EXPECT_EQ(b.problems.ProblemNames, (Strings{"Coins", "Dice"}));
+  // The lock was let go: A saves again at once.
+  page.TypeDescEdt("A again");
+  problems->SaveBtnClick();
+  EXPECT_EQ(Stored("Shared", "Description"), "A again");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, TakenMeanwhile,
+    ::testing::Values(OntoTakenName{"Insert",
+                                    [](library::TProblemLibrary& p, platform::RecordingDialogs& d) {
+                                      d.AnswerConfirm(platform::TModalResult::No);
+                                      d.AnswerInput("Shared");
+                                      p.PopupInsertClick();
+                                    }},
+                      OntoTakenName{"Copy",
+                                    [](library::TProblemLibrary& p, platform::RecordingDialogs& d) {
+                                      d.AnswerInput("shared");
+                                      p.PopupSaveClick();
+                                    }},
+                      OntoTakenName{"Rename",
+                                    [](library::TProblemLibrary& p, platform::RecordingDialogs& d) {
+                                      d.AnswerInput("Shared");
+                                      p.PopupRenameClick();
+                                    }}),
+    [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
+
+// Both windows insert the same names at the same time: each name goes to
+// exactly one of them, and the other is told it is taken.
+int InsertSameNames(const std::string& folder, int start, int results) {
+  library::TMemoryProblemPage page;
+  platform::RecordingDialogs dialogs;
+  SlowDiskWriter writer;
+  library::TProblemLibrary problems(page, dialogs, folder, &writer);
+  page.OnChange = [&problems](library::TEditor e) { problems.ProblemChanged(e); };
+  try {
+    problems.PageEntryAction();
+    char go = 0;
+    if (::read(start, &go, 1) != 1) return 2;
+    for (int n = 0; n < kRounds; ++n) {
+      dialogs.Clear();
+      dialogs.AnswerInput("Shared " + std::to_string(n));
+      problems.PopupInsertClick();
+      const std::vector<std::string> messages = dialogs.Messages();
+      if (!messages.empty() && messages != std::vector<std::string>{library::kNameTakenMessage}) {
+        return 3;
+      }
+      const char won = messages.empty() ? '1' : '0';
+      if (::write(results, &won, 1) != 1) return 4;
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "window: %s\n", e.what());
+    return 5;
+  }
+  return 0;
+}
+
+TEST_F(ProblemListTest, TwoProcessesInsertingOneNameGiveItToOne) {
+  WriteFile(Path(), Section("Dice", "two dice", "1/36"));
+  int start[2];
+  int results[2];
+  ASSERT_EQ(::pipe(start), 0);
+  ASSERT_EQ(::pipe(results), 0);
+  std::vector<pid_t> children;
+  for (int window = 0; window < 2; ++window) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(InsertSameNames(folder.Folder(), start[0], results[1]));
+    children.push_back(child);
+  }
+  ::close(results[1]);
+  ASSERT_EQ(::write(start[1], "gg", 2), 2);
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  }
+  std::string outcomes;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(results[0], buffer, sizeof buffer)) > 0;) {
+    outcomes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(results[0]);
+  ::close(start[0]);
+  ::close(start[1]);
+  EXPECT_EQ(outcomes.size(), 2u * kRounds);
+  EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), '1'), kRounds)
+      << "inserts that went through, of " << 2 * kRounds;
+  EXPECT_EQ(StoredSections().size(), 1u + kRounds);
 }
 
 }  // namespace
