@@ -5,8 +5,10 @@
 #                          (scripts/run.sh)
 #   scripts/deps.sh test   that, and the test toolchain: GoogleTest, Google
 #                          Benchmark, GMP, muparser, Boost, clang with its
-#                          fuzzing runtime, clang-tidy, clang-format and
-#                          dpkg-dev for the package (scripts/test.sh)
+#                          fuzzing runtime, clang-tidy, clang-format,
+#                          dpkg-dev for the package (scripts/test.sh) and
+#                          gcovr for the coverage report
+#                          (scripts/coverage.sh)
 #   scripts/deps.sh --list run|test   prints the package names only
 #
 # As root it uses apt-get; otherwise it names the missing packages and stops.
@@ -22,6 +24,7 @@ test_packages=(
   libgmp-dev libmuparser-dev libboost-dev
   clang libclang-rt-14-dev clang-tidy clang-format
   build-essential dpkg-dev
+  gcovr
 )
 
 list=false
