@@ -109,7 +109,8 @@ TEST_F(WindowTest, ControlsCarryTheirNamesRangesAndTexts) {
     EXPECT_EQ(label->text(), text) << name;
   }
   QTabBar* tabs = form->PageControl1->tabBar();
-  ASSERT_EQ(tabs->count(), 4);
+  // The four pages of the design, then the pages with answers of their own.
+  ASSERT_EQ(tabs->count(), 4 + static_cast<int>(ui::StandalonePages().size()));
   const char* captions[] = {"Introduction", "Bernoulli Trials", "HyperGeometric Trials",
                             "Advanced Problems"};
   const char* sheets[] = {"Introsheet", "Case2Sheet", "Case3Sheet", "AdvancedSheet"};

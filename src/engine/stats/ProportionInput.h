@@ -15,7 +15,8 @@ namespace engine::stats {
 // parser rejects gives nullopt after its message, a text without a digit
 // shows "Type <name> as a decimal, a fraction or a percent"; a value outside
 // [0, 1] shows "<name> must lie between 0 and 1" and gives nullopt, and with
-// `open` so do 0 and 1 ("<name> must lie strictly between 0 and 1").
+// `open` so do 0 and 1 ("<name> must lie strictly between 0 and 1"); a name
+// "the ..." opens that sentence with a capital.
 std::optional<Extended> ReadProportion(const std::string& typed, const std::string& name, bool open,
                                        platform::IDialogs& dialogs);
 
