@@ -148,6 +148,70 @@ TEST_F(StatsTestBase, TheTwoRulesDifferWhereTheClassroomSaysTheyDo) {
             "do not reject H0 at 5%: p-value " + ExpectedText(exact) + " > 0.05");
 }
 
+// A million trials: no table of every term fits, so the lower tail
+// P(X <= x) is summed exactly from x down over a window of terms (each
+// from the one above by an exact division), and what lies below the window
+// is bounded by the geometric series of its first ratio, asserted below
+// 1e-30 of the sum.
+mpq_class ExactLowerTailAtAMillion(std::int64_t n, const mpq_class& p, std::int64_t x,
+                                   std::int64_t window) {
+  const mpz_class m = p.get_num(), s = p.get_den(), r = s - m;
+  mpz_class term, power;
+  mpz_bin_uiui(term.get_mpz_t(), static_cast<unsigned long>(n), static_cast<unsigned long>(x));
+  mpz_pow_ui(power.get_mpz_t(), m.get_mpz_t(), static_cast<unsigned long>(x));
+  term *= power;
+  mpz_pow_ui(power.get_mpz_t(), r.get_mpz_t(), static_cast<unsigned long>(n - x));
+  term *= power;
+  mpz_class sum = term;
+  std::int64_t i = x;
+  for (; i > 0 && i > x - window; --i) {
+    // P(i - 1) = P(i) i (s - m) / ((n - i + 1) m)
+    term *= i;
+    term *= r;
+    const mpz_class divisor = m * (n - i + 1);
+    mpz_divexact(term.get_mpz_t(), term.get_mpz_t(), divisor.get_mpz_t());
+    sum += term;
+  }
+  if (i > 0) {
+    // Below i every ratio is at most ratio(i) = i (s - m) / ((n - i + 1) m).
+    const mpq_class ratio(mpz_class(i) * r, mpz_class(n - i + 1) * m);
+    const mpq_class left = mpq_class(term) * ratio / (1 - ratio);
+    EXPECT_LT(left * stats_exact::PowerOfTen(30), mpq_class(sum));
+  }
+  mpz_class denominator;
+  mpz_pow_ui(denominator.get_mpz_t(), s.get_mpz_t(), static_cast<unsigned long>(n));
+  mpq_class tail(sum, denominator);
+  tail.canonicalize();
+  return tail;
+}
+
+TEST_F(StatsTestBase, AMillionTrialsMatchAnExactSum) {
+  struct Row {
+    const char* Name;
+    const char* P0;
+    std::int32_t x;
+  };
+  // Two and twenty standard deviations below the mean of a fair coin, and
+  // a p-value near 1e-87; x beside the mean of p0 = 3/10.
+  const Row rows[] = {{"FairTwoSd", "1/2", 499000},
+                      {"FairTwentySd", "1/2", 490000},
+                      {"ThreeTenthsNearMean", "3/10", 299700}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Name);
+    const mpq_class p0 = Rational(row.P0);
+    const mpq_class less = ExactLowerTailAtAMillion(1000000, p0, row.x, 8000);
+    const auto t = engine::stats::BinomialTest(1000000, row.x, ToExtended(p0), TAlternative::Less,
+                                               TTwoSidedRule::MinLike, 0.05L);
+    ExpectExact(t.PValue, less, "less");
+    if (p0 == mpq_class(1, 2)) {
+      // The fair coin's terms mirror: each i <= x has its twin n - i.
+      const auto two = engine::stats::BinomialTest(1000000, row.x, 0.5L, TAlternative::TwoSided,
+                                                   TTwoSidedRule::MinLike, 0.05L);
+      ExpectExact(two.PValue, 2 * less, "two-sided");
+    }
+  }
+}
+
 // ---- the rejection region ---------------------------------------------------------
 
 struct RegionCase {
@@ -271,6 +335,18 @@ TEST_P(SampleSizeTable, FirstAndStableNMatchAnExactWalk) {
   const TExactSampleSize exact = ExactSampleSize(c, ours.Stable + engine::stats::kStableRun + 1);
   EXPECT_EQ(ours.Minimal, exact.Minimal);
   EXPECT_EQ(ours.Stable, exact.Stable);
+  // The walk's start lies at or below the first n, and above 1 here.
+  const std::int32_t start = engine::stats::SampleSizeLowerBound(
+      ToExtended(Rational(c.P0)), ToExtended(Rational(c.P1)), ToExtended(Rational(c.Alpha)),
+      ToExtended(Rational(c.Beta)));
+  EXPECT_LE(start, exact.Minimal);
+  EXPECT_GT(start, 1);
+}
+
+TEST(StatsSampleSize, ADifferenceTooSmallToFindIsSaidAtOnce) {
+  const auto s = engine::stats::TestSampleSize(0.5L, 0.5001L, 0.05L, 0.2L);
+  EXPECT_FALSE(s.Found);
+  EXPECT_EQ(engine::stats::TestSampleSizeText(s, 0.2L), "no n up to 100,000 reaches the power");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stats, SampleSizeTable, testing::ValuesIn(kSampleCases),

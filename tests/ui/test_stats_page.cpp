@@ -286,6 +286,36 @@ TEST_F(StatsPageTest, CtrlCCopiesTheQuestionInWordsWithTheAnswer) {
   EXPECT_EQ(copied, page->CopyText());
 }
 
+// The regional separator: "0,3" typed, "0,05262794873"-style answers.
+class StatsPageCommaTest : public StatsPageTest {
+ protected:
+  void SetUp() override {
+    regionalSettings = QLocale(QLocale::German, QLocale::Germany);
+    StatsPageTest::SetUp();
+  }
+};
+
+TEST_F(StatsPageCommaTest, InputsAndAnswersUseTheRegionalSeparator) {
+  ASSERT_EQ(platform::FormatSettings().DecimalSeparator, ',');
+  TypeNumber(page->TestP0, "0,3");
+  TypeNumber(page->TestAlpha, "0,05");
+  Solve();
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  const auto t = engine::stats::BinomialTest(20, 2, 0.3L, TAlternative::TwoSided,
+                                             TTwoSidedRule::MinLike, 0.05L);
+  EXPECT_EQ(Answer(), "p-value = " + FormatProbability(t.PValue) +
+                          "  (two-sided, sum of P(X = i) ≤ P(X = 2))\n" +
+                          engine::stats::DecisionText(t, 0.05L));
+  EXPECT_EQ(FormatProbability(t.PValue).substr(0, 2), "0,");
+  Pick(TStatsPage::Interval);
+  TypeNumber(page->IntervalConfidence->lineEdit(), "97,5%");
+  Solve();
+  const auto ci = engine::stats::ProportionInterval(
+      215, 39, 0.975L, TIntervalMethod::ClopperPearson, TIntervalSides::TwoSided);
+  EXPECT_EQ(Answer(), engine::stats::IntervalText(ci, TIntervalSides::TwoSided) +
+                          "  (Clopper-Pearson (exact), 97,5%)");
+}
+
 struct ErrorRow {
   const char* name;
   TStatsPage::TQuestion question;

@@ -1,13 +1,31 @@
 // The saw-tooth walk for the test's sample size, and the margin searches.
 #include "engine/stats/SampleSize.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/laws/LargeDistribution.h"
 #include "engine/stats/ProportionIntervals.h"
+#include "engine/stats/RejectionRegion.h"
 #include "engine/stats/TailMath.h"
 
 namespace engine::stats {
+
+std::int32_t SampleSizeLowerBound(Extended p0, Extended p1, Extended alpha, Extended beta) {
+  const auto kl = [](Extended a, Extended b) {
+    Extended d = 0;
+    if (a > 0) d += a * std::log(a / b);
+    if (a < 1) d += (1 - a) * std::log((1 - a) / (1 - b));
+    return d;
+  };
+  const Extended power = 1 - beta;
+  if (power <= alpha) return 1;
+  // Rounding in either divergence could only lift the bound by a few ulps;
+  // the 1e-9 margin keeps it a bound.
+  const Extended bound = kl(power, alpha) / kl(p1, p0) * (1 - 1e-9L);
+  if (!(bound < static_cast<Extended>(kMostSampleSize) + 1)) return kMostSampleSize + 1;
+  return std::max<std::int32_t>(1, static_cast<std::int32_t>(std::ceil(bound)));
+}
 
 TTestSampleSize TestSampleSize(Extended p0, Extended p1, Extended alpha, Extended beta) {
   // A left-tailed test of p0 against p1 < p0 is the right-tailed test of the
@@ -17,9 +35,14 @@ TTestSampleSize TestSampleSize(Extended p0, Extended p1, Extended alpha, Extende
     p1 = 1 - p1;
   }
   TTestSampleSize s;
+  // No n below the information bound can reach the power, so the walk
+  // starts there, with cR found by bisection once.
+  const std::int32_t start = SampleSizeLowerBound(p0, p1, alpha, beta);
+  if (start > kMostSampleSize) return s;
   std::int32_t critical = 1;  // at n = 0 no c <= 0 has a tail <= alpha < 1
-  std::int32_t lastFailing = 0;
-  for (std::int32_t n = 1; n <= kMostSampleSize + kStableRun; ++n) {
+  if (start > 1) critical = RejectionRegion(start - 1, p0, alpha, TAlternative::Greater).Right;
+  std::int32_t lastFailing = start - 1;
+  for (std::int32_t n = start; n <= kMostSampleSize + kStableRun; ++n) {
     const TLargeLaw null = TLargeLaw::Binomial(n, p0);
     if (!AtMost(null.Sum(critical, n), alpha)) ++critical;
     const TLogValue missed = TLargeLaw::Binomial(n, p1).Sum(0, critical - 1);

@@ -13,6 +13,11 @@
 // costs two sums (its level at cR, its beta). The walk ends 200 past the
 // last n that fails, at most at kMostSampleSize + 200; beta is compared
 // directly (not 1 - power), so beta down to 1e-12 is decided on its digits.
+// It starts at a bound below which no test can do it: the outcome "rejected
+// or not" of any test carries at most the information of the n trials, so
+// n KL(p1 || p0) >= d(1 - beta || alpha), with KL the divergence of two
+// Bernoulli laws (the data-processing inequality). A bound above
+// kMostSampleSize answers "not found" at once.
 //
 // For a margin of error m at confidence 1 - a and a planned p, z =
 // Phi^-1(1 - a/2): Wald n is the smallest n with z sqrt(p q / n) <= m;
@@ -28,7 +33,8 @@
 
 namespace engine::stats {
 
-constexpr std::int32_t kMostSampleSize = 1000000;
+// The walk costs two sums per n; beyond 10^5 it would take seconds.
+constexpr std::int32_t kMostSampleSize = 100000;
 constexpr std::int32_t kStableRun = 200;
 
 struct TTestSampleSize {
@@ -38,6 +44,9 @@ struct TTestSampleSize {
   std::int32_t CriticalAtMinimal = 0;  // cR (or cL) of the test at n_min
   Extended BetaAtMinimal = 0;          // its beta at p1
 };
+
+// The information bound on n (at least 1; kMostSampleSize + 1 when above it).
+std::int32_t SampleSizeLowerBound(Extended p0, Extended p1, Extended alpha, Extended beta);
 
 // 0 < p0 < 1, 0 < p1 < 1, p1 != p0, 0 < alpha < 1, 0 < beta < 1.
 TTestSampleSize TestSampleSize(Extended p0, Extended p1, Extended alpha, Extended beta);
