@@ -403,6 +403,8 @@ const FisherCase kFisherCases[] = {
     {"TinyOrder1e25", 42, 1, 1, 42},
     {"LargeMargins", 1500, 1000, 1000, 1500},
     {"FarBelowDoubles", 1200, 0, 0, 1200},
+    {"LongFirstRowShortFirstColumn", 3, 4000, 2, 5000},
+    {"TransposedOfTheAbove", 3, 2, 4000, 5000},
 };
 
 class FisherTable : public testing::TestWithParam<FisherCase> {

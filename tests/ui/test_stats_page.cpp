@@ -351,6 +351,10 @@ const ErrorRow kErrorRows[] = {
      "α must lie strictly between 0 and 1"},
     {"SameP0AndP1", TStatsPage::TestSize, [](TStatsPage& p) { return p.SizeP1; }, "3/10",
      "p1 must differ from p0"},
+    {"TableAboveTheUrnsItems", TStatsPage::Fisher, [](TStatsPage& p) { return p.FisherD; },
+     "999999999", "The table may hold at most 1,000,000,000 counts in all"},
+    {"BothMarginsAboveTheDraws", TStatsPage::Fisher, [](TStatsPage& p) { return p.FisherA; },
+     "1000000", "The first row or the first column must hold at most 1,000,000 counts"},
     {"EmptyMargin", TStatsPage::MarginSize, [](TStatsPage& p) { return p.MarginWidth; }, "%",
      "Type the margin as a decimal, a fraction or a percent"},
 };

@@ -10,7 +10,8 @@
 // hypergeometric law, relative error near 1e-15) and kept as a logarithm,
 // so a p-value of 1e-25 or 1e-3000 keeps its digits; nothing is taken as
 // 1 minus a sum, which is where a tiny p-value would cancel to rounding.
-// Counts: N up to 10^9, the first row (the draws) up to 10^6.
+// Counts: N up to 10^9, the smaller of the first row and the first column
+// (the draws of the urn) up to 10^6.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +24,7 @@ struct TFisherTest {
   TLogValue Less, Greater, TwoSided;
 };
 
-// a, b, c, d >= 0.
+// a, b, c, d >= 0, within the counts above.
 TFisherTest FisherTest(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d);
 
 }  // namespace engine::stats

@@ -40,7 +40,7 @@ std::string DecisionText(const TBinomialTest& t, Extended alpha);
 std::string BinomialTestQuestion(std::int32_t n, std::int32_t x, const std::string& p0,
                                  TAlternative alternative, Extended alpha);
 
-// "{X ≤ 2} ∪ {X ≥ 11}", "{X ≥ 11}", "empty (no X has a tail ≤ 5%)".
+// "{X ≤ 2} ∪ {X ≥ 11}", "{X ≥ 11}", "empty (no tail is small enough)".
 std::string RegionText(const TRejectionRegion& r);
 // "each tail ≤ α/2 = 2.5% (two-sided, school convention)" or
 // "tail ≤ α = 5% (right-tailed)".

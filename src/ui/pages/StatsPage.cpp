@@ -556,14 +556,26 @@ void TStatsPage::SolveMarginSize() {
 
 void TStatsPage::SolveFisher() {
   platform::IDialogs& dialogs = services_.Dialogs;
-  const auto a = ReadCount(FisherA, "a", 0, engine::kMostTrials, dialogs);
+  const auto a = ReadCount(FisherA, "a", 0, engine::kMostItems, dialogs);
   if (!a) return;
-  const auto b = ReadCount(FisherB, "b", 0, engine::kMostTrials - *a, dialogs);
+  const auto b = ReadCount(FisherB, "b", 0, engine::kMostItems, dialogs);
   if (!b) return;
-  const auto c = ReadCount(FisherC, "c", 0, engine::kMostItems / 2, dialogs);
+  const auto c = ReadCount(FisherC, "c", 0, engine::kMostItems, dialogs);
   if (!c) return;
-  const auto d = ReadCount(FisherD, "d", 0, engine::kMostItems / 2, dialogs);
+  const auto d = ReadCount(FisherD, "d", 0, engine::kMostItems, dialogs);
   if (!d) return;
+  // The urn page's limits: N items, of which the draws are the smaller of
+  // the first row and the first column.
+  if (static_cast<std::int64_t>(*a) + *b + *c + *d > engine::kMostItems) {
+    dialogs.ShowMessage("The table may hold at most " + engine::GroupThousands(engine::kMostItems) +
+                        " counts in all");
+    return;
+  }
+  if (std::min(*a + *b, *a + *c) > engine::kMostTrials) {
+    dialogs.ShowMessage("The first row or the first column must hold at most " +
+                        engine::GroupThousands(engine::kMostTrials) + " counts");
+    return;
+  }
   const auto t = engine::stats::FisherTest(*a, *b, *c, *d);
   Answer(engine::stats::FisherQuestion(*a, *b, *c, *d), engine::stats::FisherText(t),
          "A = top-left cell, hypergeometric with the margins fixed: N = " +
