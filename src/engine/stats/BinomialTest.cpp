@@ -12,8 +12,17 @@ TBinomialTest BinomialTest(std::int32_t n, std::int32_t x, Extended p0, TAlterna
                            TTwoSidedRule rule, Extended alpha) {
   const TLargeLaw law = TLargeLaw::Binomial(n, p0);
   TBinomialTest t;
-  t.Less = law.Sum(0, x);
-  t.Greater = law.Sum(x, n);
+  // The two tails share P(X = x): Less + Greater = 1 + P(X = x). The tail on
+  // the far side of the mode is summed; the other follows from it where it
+  // is at least 1/4 (so the subtraction loses at most two bits), and is
+  // summed on its own otherwise.
+  const bool lessIsFar = x <= law.Mode();
+  const TLogValue far = lessIsFar ? law.Sum(0, x) : law.Sum(x, n);
+  const Extended near = 1 + law.Term(x) - far.Value();
+  const TLogValue other =
+      near >= 0.25L ? TLogValue{near, 0} : (lessIsFar ? law.Sum(x, n) : law.Sum(0, x));
+  t.Less = lessIsFar ? far : other;
+  t.Greater = lessIsFar ? other : far;
   switch (alternative) {
     case TAlternative::Less:
       t.PValue = t.Less;

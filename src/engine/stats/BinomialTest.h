@@ -6,11 +6,13 @@
 //            P(X = i) over all i with P(X = i) <= P(X = x) (1 + 10^-7), at
 //            most 1 (MinLikeSum, TailMath.h);
 //   two-sided, doubled: min(1, 2 min(less, greater)).
-// Every tail is a sum of binomial terms from the engine's second path
-// (TLargeLaw::Sum: relative error near 1e-15 for n up to 10^6, kept as a
-// logarithm far below the Extended range), never 1 minus a sum, so a tiny
-// p-value keeps all its digits. The cost is that of two or three sums, in
-// the order of the standard deviation, not of n.
+// The tail on the far side of the mode is a sum of binomial terms from the
+// engine's second path (TLargeLaw::Sum: relative error near 1e-15 for n up
+// to 10^6, kept as a logarithm far below the Extended range), so a tiny
+// p-value keeps all its digits; the other tail is 1 + P(X = x) minus it
+// where that is at least 1/4 (no cancellation), else a sum of its own. The
+// cost is that of one to three sums, in the order of the standard
+// deviation, not of n.
 #pragma once
 
 #include <cstdint>

@@ -127,7 +127,11 @@ Extended ClopperPearsonLower(std::int32_t n, std::int32_t x, Extended tail) {
                             std::lgamma(static_cast<Extended>(x) + 1) -
                             std::lgamma(static_cast<Extended>(n - x) + 1);
   const Extended bracketLow = (std::log(tail) - lnChoose) / x - 1e-6L;
-  const Extended start = WilsonAt(n, x, UpperNormalQuantile(tail)).Lower;
+  // The bound is the tail quantile of Beta(x, n - x + 1): Boost's inverse
+  // gives a start within rounding of the root, so that one or two sums of
+  // the exact tail settle it.
+  const Extended start =
+      boost::math::ibeta_inv(static_cast<Extended>(x), static_cast<Extended>(n - x + 1), tail);
   return SolveTail(n, x, tail, true, bracketLow, start > 0 ? start : std::exp(bracketLow));
 }
 
@@ -135,8 +139,11 @@ Extended ClopperPearsonUpper(std::int32_t n, std::int32_t x, Extended tail) {
   // P(X <= x | p) >= (1 - p)^n, so the root lies at or above 1 - tail^(1/n).
   const Extended bracketLow =
       std::log(-std::expm1(std::log(tail) / static_cast<Extended>(n))) - 1e-6L;
-  const Extended start = WilsonAt(n, x, UpperNormalQuantile(tail)).Upper;
-  return SolveTail(n, x, tail, false, bracketLow, start < 1 ? start : std::exp(bracketLow));
+  // The 1 - tail quantile of Beta(x + 1, n - x), as above.
+  const Extended start =
+      boost::math::ibetac_inv(static_cast<Extended>(x + 1), static_cast<Extended>(n - x), tail);
+  return SolveTail(n, x, tail, false, bracketLow,
+                   start > 0 && start < 1 ? start : std::exp(bracketLow));
 }
 
 TProportionInterval ProportionInterval(std::int32_t n, std::int32_t x, Extended confidence,
