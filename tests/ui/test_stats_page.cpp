@@ -181,6 +181,65 @@ TEST_F(StatsPageTest, TheSchoolRegionWithBetaPowerAndItsBars) {
   EXPECT_TRUE(page->Chart->Bars().empty());
 }
 
+struct RegionRow {
+  const char* name;
+  const char* n;
+  const char* p0;
+  int alternative;
+  const char* alpha;
+  const char* p1;  // "" for none
+  Extended P0, Alpha, P1;
+};
+
+class StatsRegionRows : public StatsPageTest, public testing::WithParamInterface<RegionRow> {};
+
+TEST_P(StatsRegionRows, TheRegionItsLevelAndErrorsFollowTheConvention) {
+  const RegionRow& r = GetParam();
+  Pick(TStatsPage::Region);
+  TypeNumber(page->RegionTrials, r.n);
+  TypeNumber(page->RegionP0, r.p0);
+  TypeNumber(page->RegionAlpha, r.alpha);
+  // An empty p1: the old text selected and deleted.
+  TypeNumber(page->RegionP1, *r.p1 != '\0' ? r.p1 : "\b");
+  ASSERT_EQ(ui::FromQt(page->RegionP1->text()), r.p1);
+  Choose(page->RegionAlternative, r.alternative);
+  Solve();
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  const auto side = static_cast<TAlternative>(r.alternative);
+  const auto region = engine::stats::RejectionRegion(std::stoi(r.n), r.P0, r.Alpha, side);
+  std::string expected = "Rejection region " + engine::stats::RegionText(region) + "  (" +
+                         engine::stats::RegionConventionText(region, r.Alpha) +
+                         ")\nactual α = " + FormatProbability(region.ActualAlpha) +
+                         "  (P(region | p = p0))";
+  if (*r.p1 != '\0') {
+    const auto e = engine::stats::RegionErrors(region, r.P1);
+    expected += "\nβ = " + FormatProbability(e.Beta) + "  (P(not rejected | p = " + r.p1 +
+                ")), power = " + FormatProbability(e.Power) + "  (P(rejected | p = " + r.p1 + "))";
+  }
+  EXPECT_EQ(Answer(), expected);
+  for (const auto& bar : page->Chart->Bars()) EXPECT_EQ(bar.Marked, region.Rejects(bar.Value));
+}
+
+const RegionRow kRegionRows[] = {
+    {"SchoolLeft", "20", "0.3", 0, "5%", "0.1", 0.3L, 0.05L, 0.1L},
+    {"SchoolRight", "20", "3/10", 1, "5%", "1/2", 0.3L, 0.05L, 0.5L},
+    {"SchoolTwoSidedNoP1", "20", "30%", 2, "0.05", "", 0.3L, 0.05L, 0},
+    {"EmptyLeftRegion", "5", "0.1", 0, "5%", "0.01", 0.1L, 0.05L, 0.01L},
+    {"TinyAlphaLargeN", "100000", "0.5", 2, "1/1000000000000", "0.51", 0.5L, 1e-12L, 0.51L},
+};
+
+INSTANTIATE_TEST_SUITE_P(StatsPage, StatsRegionRows, testing::ValuesIn(kRegionRows),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(StatsPageTest, AnEmptyRegionIsSaidInWords) {
+  Pick(TStatsPage::Region);
+  TypeNumber(page->RegionTrials, "5");
+  TypeNumber(page->RegionP0, "0.1");
+  Choose(page->RegionAlternative, 0);
+  Solve();
+  EXPECT_EQ(Answer().rfind("Rejection region empty (no tail is small enough)", 0), 0u) << Answer();
+}
+
 struct IntervalRow {
   const char* name;
   const char* n;
