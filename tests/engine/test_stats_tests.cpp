@@ -13,6 +13,7 @@
 #include "engine/stats/FisherTest.h"
 #include "engine/stats/RejectionRegion.h"
 #include "engine/stats/SampleSize.h"
+#include "engine/stats/StatsChart.h"
 #include "engine/stats/StatsText.h"
 #include "engine/text/DistributionText.h"
 #include "platform/Format.h"
@@ -278,6 +279,39 @@ TEST_F(StatsTestBase, SchoolRegionIsWrittenWithItsConvention) {
   EXPECT_EQ(engine::stats::RegionText(r), "{X ≤ 1} ∪ {X ≥ 11}");
   EXPECT_EQ(engine::stats::RegionConventionText(r, 0.05L),
             "each tail ≤ α/2 = 2.5% (two-sided, school convention)");
+}
+
+TEST_F(StatsTestBase, TheRegionsBarsAndTableMatchTheExactLaw) {
+  struct Row {
+    const char* Name;
+    std::int32_t n;
+    const char* P0;
+  };
+  // The school example, and a thousand rare trials whose rows start at 0.
+  const Row rows[] = {{"School", 20, "3/10"}, {"Thousand", 1000, "1/20"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Name);
+    const mpq_class p0 = Rational(row.P0);
+    const TExactLaw exact = ExactBinomial(row.n, p0);
+    const auto region =
+        engine::stats::RejectionRegion(row.n, ToExtended(p0), 0.05L, TAlternative::TwoSided);
+    const auto bars = engine::stats::RegionBars(region, ToExtended(p0));
+    const auto table = engine::stats::BarTable(bars, row.n, ToExtended(p0));
+    ASSERT_EQ(table.size(), bars.size());
+    ASSERT_FALSE(bars.empty());
+    for (std::size_t r = 0; r < bars.size(); ++r) {
+      const std::int32_t i = bars[r].Value;
+      EXPECT_EQ(bars[r].Marked, i <= region.Left || i >= region.Right) << i;
+      EXPECT_EQ(table[r].Texts[0], std::to_string(i));
+      const mpq_class expected[3] = {exact.Term(i), exact.Sum(0, i), exact.Sum(i, row.n)};
+      for (int c = 0; c < 3; ++c) {
+        const std::string text = ExpectedText(expected[c]);
+        if (!text.empty()) {
+          EXPECT_EQ(table[r].Texts[static_cast<std::size_t>(c) + 1], text) << i;
+        }
+      }
+    }
+  }
 }
 
 // ---- the test's sample size -------------------------------------------------------

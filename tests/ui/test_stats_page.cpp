@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QtTest/QTest>
 #include <functional>
 #include <string>
@@ -24,6 +25,7 @@
 #include "engine/stats/ProportionIntervals.h"
 #include "engine/stats/RejectionRegion.h"
 #include "engine/stats/SampleSize.h"
+#include "engine/stats/StatsChart.h"
 #include "engine/stats/StatsText.h"
 #include "ui/pages/StatsPage.h"
 #include "ui/qt/QtPlatform.h"
@@ -218,6 +220,15 @@ TEST_P(StatsRegionRows, TheRegionItsLevelAndErrorsFollowTheConvention) {
   }
   EXPECT_EQ(Answer(), expected);
   for (const auto& bar : page->Chart->Bars()) EXPECT_EQ(bar.Marked, region.Rejects(bar.Value));
+  // The table lists the chart's values with the engine's texts.
+  const auto table = engine::stats::BarTable(page->Chart->Bars(), std::stoi(r.n), r.P0);
+  ASSERT_EQ(page->Table->rowCount(), static_cast<int>(table.size()));
+  for (int row = 0; row < page->Table->rowCount(); ++row) {
+    for (int c = 0; c < 4; ++c) {
+      EXPECT_EQ(ui::FromQt(page->Table->item(row, c)->text()),
+                table[static_cast<std::size_t>(row)].Texts[static_cast<std::size_t>(c)]);
+    }
+  }
 }
 
 const RegionRow kRegionRows[] = {

@@ -6,7 +6,9 @@
 #include <functional>
 
 #include "engine/laws/LargeDistribution.h"
+#include "engine/stats/StatsText.h"
 #include "engine/stats/TailMath.h"
+#include "engine/text/DistributionText.h"
 
 namespace engine::stats {
 
@@ -59,6 +61,24 @@ std::vector<TBar> TestBars(std::int32_t n, std::int32_t x, Extended p0, TAlterna
     if (rule == TTwoSidedRule::Doubled) return lowerIsSmaller ? i <= x : i >= x;
     return law.LnTerm(i) <= threshold;
   });
+}
+
+std::vector<TBarRow> BarTable(const std::vector<TBar>& bars, std::int32_t n, Extended p0) {
+  std::vector<TBarRow> table;
+  if (bars.empty()) return table;
+  const TLargeLaw law = TLargeLaw::Binomial(n, p0);
+  const std::vector<TLargeRow> rows = LargeRows(law, n, bars.front().Value, bars.back().Value);
+  const auto text = [](Extended value, const std::optional<Extended>& log10) {
+    return log10 ? FormatFromLog10(*log10, kShownDigits) : FormatValue(value);
+  };
+  for (std::size_t r = 0; r < rows.size() && r < bars.size(); ++r) {
+    const TLargeRow& row = rows[r];
+    table.push_back(
+        {{std::to_string(row.Values.I), text(row.Values.Probability, row.Log10[0]),
+          text(row.Values.AtMost, row.Log10[1]), text(row.Values.AtLeast, row.Log10[2])},
+         bars[r].Marked});
+  }
+  return table;
 }
 
 }  // namespace engine::stats

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -304,6 +306,18 @@ TStatsPage::TStatsPage(TPageServices& services, QWidget* parent)
   for (QLabel* label : {AnswerLbl, DetailLbl}) label->installEventFilter(this);
   Chart = new TStatsChart(this);
   Chart->setAccessibleName("Chart of the statistics answer");
+  Table = new QTableWidget(0, 4, this);
+  Table->setObjectName("StatsTable");
+  Table->setAccessibleName("Table of the statistics answer");
+  Table->setHorizontalHeaderLabels({"i", "P(X = i)", "P(X ≤ i)", "P(X ≥ i)"});
+  Table->verticalHeader()->hide();
+  Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  QFont tableFont = font();
+  tableFont.setPixelSize(
+      std::max(10, tableFont.pixelSize() > 0 ? tableFont.pixelSize() * 3 / 5 : 12));
+  Table->setFont(tableFont);
+  Table->verticalHeader()->setDefaultSectionSize(QFontMetrics(tableFont).height() + 4);
   // Names a screen reader reads out, one of its own for each control (the
   // same caption stands on several questions' forms).
   const std::pair<QWidget*, const char*> spoken[] = {
@@ -357,7 +371,11 @@ TStatsPage::TStatsPage(TPageServices& services, QWidget* parent)
   layout->addLayout(top);
   layout->addLayout(solve);
   layout->addWidget(DetailLbl);
-  layout->addWidget(Chart, 1);
+  auto* results = new QHBoxLayout;
+  results->setSpacing(8);
+  results->addWidget(Chart, 3);
+  results->addWidget(Table, 2);
+  layout->addLayout(results, 1);
 }
 
 std::string TStatsPage::CopyText() const {
@@ -397,6 +415,23 @@ void TStatsPage::NoAnswer() {
   AnswerLbl->clear();
   DetailLbl->clear();
   Chart->Clear();
+  Table->setRowCount(0);
+}
+
+void TStatsPage::ShowBars(std::vector<engine::stats::TBar> bars, std::int32_t n, Extended p0,
+                          const QString& legend) {
+  const std::vector<engine::stats::TBarRow> rows = engine::stats::BarTable(bars, n, p0);
+  Chart->ShowBars(std::move(bars), legend);
+  Table->setRowCount(static_cast<int>(rows.size()));
+  const QColor tint(kMarkedBar.red(), kMarkedBar.green(), kMarkedBar.blue(), 60);
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    for (int c = 0; c < 4; ++c) {
+      auto* item = new QTableWidgetItem(
+          ToQt(rows[static_cast<std::size_t>(r)].Texts[static_cast<std::size_t>(c)]));
+      if (rows[static_cast<std::size_t>(r)].Marked) item->setBackground(tint);
+      Table->setItem(r, c, item);
+    }
+  }
 }
 
 void TStatsPage::SolveBtnClick() {
@@ -445,8 +480,8 @@ void TStatsPage::SolveTest() {
          "P(X ≤ " + std::to_string(*x) + ") = " + FormatProbability(t.Less) + ", P(X ≥ " +
              std::to_string(*x) + ") = " + FormatProbability(t.Greater) + ", X ~ B(" +
              std::to_string(*n) + ", " + Trimmed(TestP0) + ")");
-  Chart->ShowBars(engine::stats::TestBars(*n, *x, *p0, side, rule),
-                  "P(X = i | p0); red: the values counted in the p-value");
+  ShowBars(engine::stats::TestBars(*n, *x, *p0, side, rule), *n, *p0,
+           "P(X = i | p0); red: the values counted in the p-value");
 }
 
 void TStatsPage::SolveRegion() {
@@ -487,7 +522,8 @@ void TStatsPage::SolveRegion() {
   if (PowerCurveBox->isChecked()) {
     Chart->ShowCurve(engine::stats::PowerCurve(r, 100));
   } else {
-    Chart->ShowBars(engine::stats::RegionBars(r, *p0), "P(X = i | p0); red: the rejection region");
+    ShowBars(engine::stats::RegionBars(r, *p0), *n, *p0,
+             "P(X = i | p0); red: the rejection region");
   }
 }
 

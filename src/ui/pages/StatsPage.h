@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
+class QTableWidget;
 
 namespace ui {
 
@@ -77,6 +79,9 @@ class TStatsPage : public QWidget {
   QLabel* AnswerLbl;
   QLabel* DetailLbl;
   TStatsChart* Chart;
+  // i, P(X = i), P(X <= i), P(X >= i) for the chart's bars, the marked rows
+  // tinted.
+  QTableWidget* Table;
 
   // The question and answer Ctrl+C copies ("" before a Solve).
   std::string CopyText() const;
@@ -94,6 +99,8 @@ class TStatsPage : public QWidget {
   void SolveFisher();
   void Answer(const std::string& question, const std::string& answer, const std::string& detail);
   void NoAnswer();
+  void ShowBars(std::vector<engine::stats::TBar> bars, std::int32_t n, Extended p0,
+                const QString& legend);
 
   TPageServices& services_;
   std::string question_, answer_, detail_;
