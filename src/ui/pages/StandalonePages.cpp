@@ -2,11 +2,13 @@
 #include "ui/pages/StandalonePages.h"
 
 #include "ui/pages/SamplingPlanPage.h"
+#include "ui/pages/StatsPage.h"
 
 namespace ui {
 
 std::vector<TStandalonePage> StandalonePages() {
   std::vector<TStandalonePage> pages;
+  pages.push_back({"Statistics", MakeStatsPage});
   pages.push_back({"Sampling Plans", MakeSamplingPlanPage});
   return pages;
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -22,6 +23,12 @@ TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
       "QTabBar::tab:selected { background: palette(midlight); border: 1px solid palette(dark);"
       " border-bottom-color: palette(light); border-right-color: palette(light); }");
   tabBar()->setDrawBase(false);
+  // More pages than the design width holds scroll the tabs with two arrow
+  // buttons; the keyboard reaches the pages through the tab bar itself, so
+  // the arrows stay out of the Tab chain.
+  for (QToolButton* arrow : tabBar()->findChildren<QToolButton*>()) {
+    arrow->setFocusPolicy(Qt::NoFocus);
+  }
   connect(this, &QTabWidget::currentChanged, this, [this](int) {
     if (!selecting_ && OnChange) OnChange();
   });
