@@ -1,0 +1,117 @@
+// What the waiting-time and Poisson page asks of a law: the three classes
+// of a value with the checked ones added, the mean and sd, the rows of the
+// shown range for the chart and the table, and the quantile behind Find;
+// the binomial law for the normal approximation as one more law of the
+// interface; and the typed inputs read with their limits and messages.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/exact/Probability.h"
+#include "engine/laws/AtLeastOne.h"
+#include "engine/laws/LargeDistribution.h"
+#include "engine/laws/Law.h"
+#include "platform/Dialogs.h"
+#include "platform/Extended.h"
+
+namespace engine::laws {
+
+// ---- typed inputs -------------------------------------------------------------
+
+// A whole number from low to high typed in `text` (digits, optionally with
+// the regional thousands separator). Anything else shows
+// "<name> must be a whole number from <low> to <high>" with both bounds in
+// grouped digits, and gives nullopt.
+std::optional<std::int64_t> ReadCount(const std::string& text, const std::string& name,
+                                      std::int64_t low, std::int64_t high,
+                                      platform::IDialogs& dialogs);
+
+// A probability typed as a decimal or a fraction, exactly, read by the
+// value-text parser (its own messages for a text it rejects). Above 1
+// shows "<name> must lie between 0 and 1"; more than 17 decimals, or a
+// fraction beyond 2^63, shows "Type <name> with at most 17 decimals".
+std::optional<TRatio> ReadProbability(const std::string& text, const std::string& name,
+                                      platform::IDialogs& dialogs);
+
+// The Poisson rate: a decimal or fraction, or a product of two ("1000 *
+// 0.003", "n p" from the Bernoulli page), from kMinPoissonRate to
+// kMaxPoissonRate; outside it shows
+// "The rate must lie between 0.000000001 and 1,000,000,000".
+std::optional<Extended> ReadRate(const std::string& text, platform::IDialogs& dialogs);
+
+// ---- answers ----------------------------------------------------------------------
+
+// One row of the table: P(X = i), P(X <= i), P(X >= i).
+struct TLawRow {
+  std::int64_t I = 0;
+  Extended Term = 0, AtMost = 0, AtLeast = 0;
+};
+
+// Rows of the shown range stop at this count: a wider range is shown by
+// every Stride-th value.
+constexpr std::int64_t kMaxShownRows = 401;
+// The shown range holds all but some 1e-9 of the mass (cut at the largest
+// value a law's tails reach, for the waiting time kMaxWaitingTrials).
+constexpr Extended kShownTail = 5e-10L;
+
+struct TLawAnswer {
+  TLogValue LessThan, Exactly, MoreThan;
+  TLogValue Answer;  // the checked classes added
+  Extended Mean = 0, Sd = 0;
+  std::vector<TLawRow> Rows;
+  std::int64_t Stride = 1;
+};
+
+// A law with its tails, which a law may compute its own way (the waiting
+// time through the binomial tails); by default laws::Sum.
+struct TTailedLaw {
+  const ILaw& Law;
+  // P(X <= k) and P(X > k) for k >= Low() - 1.
+  std::function<TLogValue(std::int64_t)> AtMost;
+  std::function<TLogValue(std::int64_t)> MoreThan;
+  // The largest value a quantile or the shown range may reach.
+  std::int64_t Reach = kUnbounded;
+};
+TTailedLaw Tailed(const ILaw& law, std::int64_t reach);
+
+// The classes of value k, their checked sum, the moments and the rows of
+// the shown range. k from Low() - 1 on.
+TLawAnswer SolveLaw(const TTailedLaw& law, std::int64_t k, const TConditionSet& conditions);
+
+// The smallest k with P(X <= k) >= t, 0 < t <= 1 (monotone in k: bracketed
+// by doubling from the mode, then halved), or nullopt when it lies beyond
+// law.Reach. Near 1 the condition is read as P(X > k) <= 1 - t, which keeps
+// its digits.
+std::optional<std::int64_t> Quantile(const TTailedLaw& law, Extended t);
+
+// ---- the binomial as a law of the interface ------------------------------------------
+
+// B(n, p) through the engine's second path, 0 <= n <= 1e9.
+class TBinomial : public ILaw {
+ public:
+  TBinomial(std::int32_t n, Extended p);
+  std::int64_t Low() const override;
+  std::int64_t High() const override;
+  std::int64_t Mode() const override;
+  Extended LnTerm(std::int64_t i) const override;
+  Extended UpRatio(std::int64_t i) const override;
+  Extended DownRatio(std::int64_t i) const override;
+  Extended Mean() const override { return mean_; }
+  Extended Sd() const override { return sd_; }
+
+ private:
+  TLargeLaw law_;
+  Extended mean_, sd_;
+};
+
+// ---- texts ----------------------------------------------------------------------------
+
+// A value to 10 significant digits with the regional separator, from its
+// logarithm where it lies below the Extended range ("4.315e-60206").
+std::string ValueText(const TLogValue& value);
+
+}  // namespace engine::laws
