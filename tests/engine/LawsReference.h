@@ -20,7 +20,10 @@ constexpr mpfr_prec_t kBits = 256;
 // A 256-bit MPFR number that frees itself.
 class TBig {
  public:
-  TBig() { mpfr_init2(x_, kBits); mpfr_set_zero(x_, 1); }
+  TBig() {
+    mpfr_init2(x_, kBits);
+    mpfr_set_zero(x_, 1);
+  }
   explicit TBig(Extended v) : TBig() { mpfr_set_ld(x_, v, MPFR_RNDN); }
   explicit TBig(const mpq_class& q) : TBig() { mpfr_set_q(x_, q.get_mpq_t(), MPFR_RNDN); }
   ~TBig() { mpfr_clear(x_); }
@@ -99,8 +102,8 @@ inline TBig PoissonTail(Extended lambda, std::int64_t k, int step) {
       mpfr_mul_si(term.get(), term.get(), i, MPFR_RNDN);
       mpfr_div(term.get(), term.get(), l.get(), MPFR_RNDN);
     }
-    const bool falling = step > 0 ? static_cast<Extended>(i + 1) > lambda
-                                  : static_cast<Extended>(i) < lambda;
+    const bool falling =
+        step > 0 ? static_cast<Extended>(i + 1) > lambda : static_cast<Extended>(i) < lambda;
     mpfr_mul_2si(bound.get(), sum.get(), -200, MPFR_RNDN);
     if (falling && mpfr_cmp(term.get(), bound.get()) < 0) break;
   }

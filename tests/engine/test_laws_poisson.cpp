@@ -83,9 +83,9 @@ TEST(PoissonLaw, TermsAndTailsAgainstHighPrecision) {
     const TBig moreThan = RefMoreThan(c.Lambda, c.K);
     EXPECT_LE(laws_test::LogDistance(engine::laws::Sum(law, 0, c.K), atMost),
               TailTolerance(base, atMost));
-    EXPECT_LE(laws_test::LogDistance(engine::laws::Sum(law, c.K + 1, engine::laws::kUnbounded),
-                                     moreThan),
-              TailTolerance(base, moreThan));
+    EXPECT_LE(
+        laws_test::LogDistance(engine::laws::Sum(law, c.K + 1, engine::laws::kUnbounded), moreThan),
+        TailTolerance(base, moreThan));
   }
 }
 

@@ -65,7 +65,8 @@ TEST(WaitingTime, ClassesAgainstExactSums) {
     EXPECT_LE(laws_test::LogDistance(law.MoreThan(c.m), TBig(moreThan)), kExact);
     // The generic walk over the law's own terms gives the same tails.
     EXPECT_LE(laws_test::LogDistance(engine::laws::Sum(law, c.r, c.m), TBig(atMost)), kExact);
-    EXPECT_NEAR(static_cast<double>(law.Mean()), static_cast<double>(c.r * c.den) / static_cast<double>(c.num), 1e-9);
+    EXPECT_NEAR(static_cast<double>(law.Mean()),
+                static_cast<double>(c.r * c.den) / static_cast<double>(c.num), 1e-9);
   }
 }
 

@@ -88,8 +88,32 @@ std::optional<std::int64_t> ReadCount(const std::string& text, const std::string
 
 std::optional<TRatio> ReadProbability(const std::string& text, const std::string& name,
                                       platform::IDialogs& dialogs) {
-  std::optional<TRatio> r = ReadFraction(platform::Trim(text), name, dialogs);
+  std::string trimmed = platform::Trim(text);
+  const bool percent = !trimmed.empty() && trimmed.back() == '%';
+  if (percent) {
+    trimmed.pop_back();
+    trimmed = platform::Trim(trimmed);
+  }
+  std::optional<TRatio> r = ReadFraction(trimmed, name, dialogs);
   if (!r) return std::nullopt;
+  if (percent) {
+    if (r->Den > std::numeric_limits<std::int64_t>::max() / 100) {
+      dialogs.ShowMessage("Type " + name + " with at most 17 decimals");
+      return std::nullopt;
+    }
+    r->Den *= 100;
+    std::int64_t a = r->Num;
+    std::int64_t b = r->Den;
+    while (b != 0) {
+      const std::int64_t rest = a % b;
+      a = b;
+      b = rest;
+    }
+    if (a > 1) {
+      r->Num /= a;
+      r->Den /= a;
+    }
+  }
   if (r->Num > r->Den) {
     dialogs.ShowMessage(name + " must lie between 0 and 1");
     return std::nullopt;
@@ -196,8 +220,7 @@ TLawAnswer SolveLaw(const TTailedLaw& tailed, std::int64_t k, const TConditionSe
     }
   } else {
     for (std::int64_t i = first; i <= last; i += a.Stride) {
-      a.Rows.push_back(
-          {i, law.Term(i), tailed.AtMost(i).Value(), tailed.MoreThan(i - 1).Value()});
+      a.Rows.push_back({i, law.Term(i), tailed.AtMost(i).Value(), tailed.MoreThan(i - 1).Value()});
     }
   }
   return a;

@@ -30,8 +30,9 @@ std::optional<std::int64_t> ReadCount(const std::string& text, const std::string
                                       std::int64_t low, std::int64_t high,
                                       platform::IDialogs& dialogs);
 
-// A probability typed as a decimal or a fraction, exactly, read by the
-// value-text parser (its own messages for a text it rejects). Above 1
+// A probability typed as a decimal, a fraction or a percent ("30%"),
+// exactly, in lowest terms, read by the value-text parser (its own messages
+// for a text it rejects). Above 1
 // shows "<name> must lie between 0 and 1"; more than 17 decimals, or a
 // fraction beyond 2^63, shows "Type <name> with at most 17 decimals".
 std::optional<TRatio> ReadProbability(const std::string& text, const std::string& name,

@@ -10,8 +10,7 @@
 
 namespace engine::laws {
 
-TNegativeBinomial::TNegativeBinomial(std::int64_t r, Extended p, Extended q)
-    : r_(r), p_(p), q_(q) {
+TNegativeBinomial::TNegativeBinomial(std::int64_t r, Extended p, Extended q) : r_(r), p_(p), q_(q) {
   // P(m + 1) / P(m) = m q / (m - r + 1) >= 1 exactly when m p <= r - 1: the
   // terms rise up to m = (r - 1) / p. The estimate is set right by the
   // ratios themselves, so that the mode is the smaller of two equal terms.

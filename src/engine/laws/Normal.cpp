@@ -37,8 +37,8 @@ TApproximated Compare(const TLogValue& exact, Extended approx) {
   } else if (exact.Ln < -11000) {
     // The exact value lies below the Extended range: the approximation is
     // compared through the logarithms.
-    a.RelativeError = approx == 0 ? -1 : std::expm1(std::log(approx) - exact.Ln -
-                                                    std::log(exact.Scaled));
+    a.RelativeError =
+        approx == 0 ? -1 : std::expm1(std::log(approx) - exact.Ln - std::log(exact.Scaled));
   } else {
     a.RelativeError = a.AbsoluteError / value;
   }
@@ -111,7 +111,7 @@ std::array<TSigmaRule, 6> SigmaRules(std::int32_t n, std::int64_t pNum, std::int
     const char* Text;
     std::int64_t Num, Den;
   };
-  constexpr TFactor kFactors[6] = {{"1", 1, 1},       {"2", 2, 1},       {"3", 3, 1},
+  constexpr TFactor kFactors[6] = {{"1", 1, 1},        {"2", 2, 1},        {"3", 3, 1},
                                    {"1.64", 164, 100}, {"1.96", 196, 100}, {"2.58", 258, 100}};
   const Extended p = static_cast<Extended>(pNum) / static_cast<Extended>(pDen);
   const Extended q = static_cast<Extended>(pDen - pNum) / static_cast<Extended>(pDen);
