@@ -38,31 +38,60 @@ struct TLimitCase {
 TEST(LawPage, EveryBoxRefusesWithItsMessage) {
   using namespace engine::laws;
   const TLimitCase kCases[] = {
-      {"r_zero", [](auto& d) { return SolveWaiting({"0", "1/6", "10"}, kMore, d); },
+      {"r_zero",
+       [](auto& d) {
+         return SolveWaiting({"0", "1/6", "10"}, kMore, d);
+       },
        "r must be a whole number from 1 to 1,000,000,000"},
       {"r_above_a_billion",
-       [](auto& d) { return SolveWaiting({"1000000001", "1/6", "10"}, kMore, d); },
+       [](auto& d) {
+         return SolveWaiting({"1000000001", "1/6", "10"}, kMore, d);
+       },
        "r must be a whole number from 1 to 1,000,000,000"},
-      {"m_not_a_number", [](auto& d) { return SolveWaiting({"3", "1/6", "ten"}, kMore, d); },
+      {"m_not_a_number",
+       [](auto& d) {
+         return SolveWaiting({"3", "1/6", "ten"}, kMore, d);
+       },
        "m must be a whole number from 1 to 1,000,000,000"},
-      {"p_above_one", [](auto& d) { return SolveWaiting({"3", "7/6", "10"}, kMore, d); },
+      {"p_above_one",
+       [](auto& d) {
+         return SolveWaiting({"3", "7/6", "10"}, kMore, d);
+       },
        "p must lie between 0 and 1"},
-      {"p_zero_never_succeeds", [](auto& d) { return SolveWaiting({"3", "0", "10"}, kMore, d); },
+      {"p_zero_never_succeeds",
+       [](auto& d) {
+         return SolveWaiting({"3", "0", "10"}, kMore, d);
+       },
        "p must be above 0: with p = 0 no success ever comes"},
-      {"no_class_checked", [](auto& d) { return SolveWaiting({"3", "1/6", "10"}, kNone, d); },
+      {"no_class_checked",
+       [](auto& d) {
+         return SolveWaiting({"3", "1/6", "10"}, kNone, d);
+       },
        "Check at least one of less than, exactly, more than"},
-      {"rate_zero", [](auto& d) { return SolvePoissonCount({"0", "2"}, kMore, d); },
+      {"rate_zero",
+       [](auto& d) {
+         return SolvePoissonCount({"0", "2"}, kMore, d);
+       },
        "The rate must lie between 0.000000001 and 1,000,000,000"},
-      {"rate_too_large", [](auto& d) { return SolvePoissonCount({"2000000 * 1000", "2"}, kMore, d); },
+      {"rate_too_large",
+       [](auto& d) {
+         return SolvePoissonCount({"2000000 * 1000", "2"}, kMore, d);
+       },
        "The rate must lie between 0.000000001 and 1,000,000,000"},
       {"rate_too_small",
-       [](auto& d) { return SolvePoissonCount({"0.0000000001", "2"}, kMore, d); },
+       [](auto& d) {
+         return SolvePoissonCount({"0.0000000001", "2"}, kMore, d);
+       },
        "The rate must lie between 0.000000001 and 1,000,000,000"},
       {"count_above_its_limit",
-       [](auto& d) { return SolvePoissonCount({"3", "1000000000001"}, kMore, d); },
+       [](auto& d) {
+         return SolvePoissonCount({"3", "1000000000001"}, kMore, d);
+       },
        "k must be a whole number from 0 to 1,000,000,000,000"},
       {"k_above_n",
-       [](auto& d) { return SolveBinomialApproximation({"1000", "0.3", "1001"}, kMore, true, false, d); },
+       [](auto& d) {
+         return SolveBinomialApproximation({"1000", "0.3", "1001"}, kMore, true, false, d);
+       },
        "k must be a whole number from 0 to 1,000"},
       {"n_above_a_billion",
        [](auto& d) {
@@ -70,14 +99,21 @@ TEST(LawPage, EveryBoxRefusesWithItsMessage) {
        },
        "n must be a whole number from 1 to 1,000,000,000"},
       {"normal_needs_p_below_one",
-       [](auto& d) { return SolveBinomialApproximation({"10", "1", "1"}, kMore, true, false, d); },
+       [](auto& d) {
+         return SolveBinomialApproximation({"10", "1", "1"}, kMore, true, false, d);
+       },
        "p must lie strictly between 0 and 1 for the normal approximation"},
-      {"target_zero", [](auto& d) { return FindWaiting({"3", "1/6", ""}, "0", d); },
+      {"target_zero",
+       [](auto& d) {
+         return FindWaiting({"3", "1/6", ""}, "0", d);
+       },
        "t must be above 0"},
-      {"target_above_one", [](auto& d) { return FindPoissonCount({"3", ""}, "1.5", d); },
+      {"target_above_one",
+       [](auto& d) {
+         return FindPoissonCount({"3", ""}, "1.5", d);
+       },
        "t must lie between 0 and 1"},
-      {"trials_beyond_10_15",
-       [](auto& d) { return SolveAtLeastOne("0.5", "1000000000000001", d); },
+      {"trials_beyond_10_15", [](auto& d) { return SolveAtLeastOne("0.5", "1000000000000001", d); },
        "n must be a whole number from 1 to 1,000,000,000,000,000"},
       {"p_with_18_decimals",
        [](auto& d) { return FindAtLeastOne("0.000000000000000001", "0.5", d); },
@@ -170,8 +206,9 @@ TEST(LawPage, TheThirdSix) {
   EXPECT_EQ(a->Answer.substr(0, 12), "P(T > 10) = ");
   ExpectRounded(ValueOf(a->Answer), TBig(more));
   EXPECT_EQ(a->Question, "Trial T of the 3rd success with p = 1/6: P(T > 10)");
-  EXPECT_EQ(a->Detail, "mean 18, sd 9.486833; T counts trials up to and with the 3rd success "
-                       "(T >= r), not failures");
+  EXPECT_EQ(a->Detail,
+            "mean 18, sd 9.486833; T counts trials up to and with the 3rd success "
+            "(T >= r), not failures");
   // The rows hold P(T = m) and both cumulative sums exactly.
   ASSERT_FALSE(a->Law.Rows.empty());
   EXPECT_EQ(a->Law.Rows.front().I, 3);
@@ -237,8 +274,8 @@ TEST(LawPage, TheLottery) {
 TEST(LawPage, NormalRuleOfThumbAndItsError) {
   platform::ScopedFormatSettings format('.', ',');
   platform::RecordingDialogs dialogs;
-  const auto a = engine::laws::SolveBinomialApproximation({"1000", "0.3", "251"}, kLess, true,
-                                                          true, dialogs);
+  const auto a =
+      engine::laws::SolveBinomialApproximation({"1000", "0.3", "251"}, kLess, true, true, dialogs);
   ASSERT_TRUE(a.has_value());
   const mpq_class exact = BinomialAtMost(1000, mpq_class(3, 10), 250);
   ExpectRounded(ValueOf(a->Answer), TBig(exact));
@@ -260,7 +297,8 @@ TEST(LawPage, NormalRuleOfThumbAndItsError) {
   const std::string errorLine = a->Lines[1];
   const std::size_t comma = errorLine.find("absolute, ");
   ASSERT_NE(comma, std::string::npos) << errorLine;
-  const std::string percent = errorLine.substr(comma + 10, errorLine.find(' ', comma + 10) - comma - 10);
+  const std::string percent =
+      errorLine.substr(comma + 10, errorLine.find(' ', comma + 10) - comma - 10);
   ExpectRounded(percent, relative);
   // The curve stands over every row.
   EXPECT_EQ(a->Curve.size(), a->Law.Rows.size());

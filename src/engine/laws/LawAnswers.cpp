@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bignum/uBigIntsV3.h"
+#include "engine/laws/Normal.h"
 #include "engine/laws/Poisson.h"
 #include "engine/text/DistributionText.h"
 #include "platform/Format.h"
@@ -153,12 +154,99 @@ TTailedLaw Tailed(const ILaw& law, std::int64_t reach) {
   return t;
 }
 
+namespace {
+
+// The smallest k in lo..hi with Reaches(k), Reaches(hi) known true and
+// Reaches(lo - 1) false (the condition is monotone in k): by halving.
+std::int64_t Halve(const TTailedLaw& law, std::int64_t lo, std::int64_t hi, Extended t) {
+  while (lo < hi) {
+    const std::int64_t mid = lo + (hi - lo) / 2;
+    if (Reaches(law, mid, t)) {
+      hi = mid;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  return hi;
+}
+
+// From P(X <= k) and P(X > k) at one k, the neighbours by adding and
+// taking away single terms: the search near the normal law's estimate
+// costs two sums and a few terms. Gives nullopt when the answer is more
+// than kNearSteps away, or the steps would lose the digits the decision
+// needs (a term as large as the tail it is taken from).
+constexpr std::int64_t kNearSteps = 64;
+
+std::optional<std::int64_t> NearSearch(const TTailedLaw& tailed, std::int64_t k0, Extended t) {
+  const ILaw& law = tailed.Law;
+  const bool upper = t > 0.5L;  // decide on P(X > k) <= 1 - t
+  const Extended target = upper ? 1 - t : t;
+  // The tail the decision reads, at k.
+  Extended tail = upper ? tailed.MoreThan(k0).Value() : tailed.AtMost(k0).Value();
+  const auto reaches = [&](Extended v) { return upper ? v <= target : v >= target; };
+  std::int64_t k = k0;
+  const bool up = !reaches(tail);
+  for (int step = 0; step < kNearSteps; ++step) {
+    if (up) {
+      if (k >= law.High() || k >= tailed.Reach) return std::nullopt;
+      const Extended term = law.Term(k + 1);
+      if (upper && term > 0.5L * tail) return std::nullopt;
+      tail = upper ? tail - term : tail + term;
+      ++k;
+      if (reaches(tail)) return k;
+    } else {
+      if (k <= law.Low()) return k;
+      const Extended term = law.Term(k);
+      if (!upper && term > 0.5L * tail) return std::nullopt;
+      const Extended before = upper ? tail + term : tail - term;
+      if (!reaches(before)) return k;
+      tail = before;
+      --k;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+TClassLogs Classes(const TTailedLaw& tailed, std::int64_t k) {
+  const ILaw& law = tailed.Law;
+  TClassLogs c;
+  c.Exactly = k < law.Low() || k > law.High() ? TLogValue{} : TLogValue{1, law.LnTerm(k)};
+  // The class away from the mode is summed from k outwards, which is short;
+  // the other is its complement where that keeps its digits.
+  const bool lowFar = k <= law.Mode();
+  const TLogValue far =
+      lowFar ? (k <= law.Low() ? TLogValue{} : tailed.AtMost(k - 1)) : tailed.MoreThan(k);
+  TLogValue near;
+  const Extended rest = 1 - far.Value() - c.Exactly.Value();
+  if (tailed.Complement && rest >= kComplementFrom) {
+    near = {rest, 0};
+  } else {
+    near = lowFar ? tailed.MoreThan(k) : (k <= law.Low() ? TLogValue{} : tailed.AtMost(k - 1));
+  }
+  c.LessThan = lowFar ? far : near;
+  c.MoreThan = lowFar ? near : far;
+  return c;
+}
+
 std::optional<std::int64_t> Quantile(const TTailedLaw& law, Extended t) {
   const ILaw& l = law.Law;
   const std::int64_t top = std::min(l.High(), law.Reach);
-  // Bracket: below lo the condition fails, at hi it holds.
   std::int64_t lo = l.Low();
   if (Reaches(law, lo, t)) return lo;
+  if (top <= lo) return std::nullopt;
+  // The normal law's estimate first: for the laws near it the answer is a
+  // few terms away.
+  const Extended guess = l.Mean() + NormalQuantile(t) * l.Sd();
+  if (guess > static_cast<Extended>(lo) && guess < static_cast<Extended>(top)) {
+    const auto k0 = static_cast<std::int64_t>(guess);
+    if (const std::optional<std::int64_t> k = NearSearch(law, k0, t)) {
+      if (*k > top) return std::nullopt;
+      return *k;
+    }
+  }
+  // Bracket: below lo the condition fails, at hi it holds.
   std::int64_t step = std::max<std::int64_t>(1, static_cast<std::int64_t>(l.Sd()));
   std::int64_t hi = std::clamp<std::int64_t>(l.Mode(), lo + 1, top);
   while (!Reaches(law, hi, t)) {
@@ -167,16 +255,7 @@ std::optional<std::int64_t> Quantile(const TTailedLaw& law, Extended t) {
     hi = hi > top - step ? top : hi + step;
     step = step > top / 2 ? top : 2 * step;
   }
-  // P(X <= lo) < t <= P(X <= hi).
-  while (hi - lo > 1) {
-    const std::int64_t mid = lo + (hi - lo) / 2;
-    if (Reaches(law, mid, t)) {
-      hi = mid;
-    } else {
-      lo = mid;
-    }
-  }
-  return hi;
+  return Halve(law, lo + 1, hi, t);
 }
 
 TLawAnswer SolveLaw(const TTailedLaw& tailed, std::int64_t k, const TConditionSet& conditions) {
@@ -184,44 +263,73 @@ TLawAnswer SolveLaw(const TTailedLaw& tailed, std::int64_t k, const TConditionSe
   TLawAnswer a;
   a.Mean = law.Mean();
   a.Sd = law.Sd();
-  a.LessThan = k <= law.Low() ? TLogValue{} : tailed.AtMost(k - 1);
-  a.Exactly = k < law.Low() || k > law.High() ? TLogValue{} : TLogValue{1, law.LnTerm(k)};
-  a.MoreThan = tailed.MoreThan(k);
+  const TClassLogs classes = Classes(tailed, k);
+  a.LessThan = classes.LessThan;
+  a.Exactly = classes.Exactly;
+  a.MoreThan = classes.MoreThan;
   if (conditions.LessThan) a.Answer = AddLogValues(a.Answer, a.LessThan);
   if (conditions.Exactly) a.Answer = AddLogValues(a.Answer, a.Exactly);
   if (conditions.MoreThan) a.Answer = AddLogValues(a.Answer, a.MoreThan);
 
-  // The shown range: from the kShownTail quantile to the 1 - kShownTail one.
+  // The shown range: walked from the mode outwards, terms relative to the
+  // mode's, until what lies beyond (below a geometric series, the law being
+  // log-concave) is under kShownTail of the mass walked, or the walk has
+  // taken kWalkedRange terms.
   const std::int64_t top = std::min(law.High(), tailed.Reach);
+  const std::int64_t mode = std::min(law.Mode(), top);
+  const Extended lnMode = law.LnTerm(mode);
+  thread_local std::vector<Extended> left;
+  thread_local std::vector<Extended> right;
+  left.clear();
+  right.clear();
+  Extended rough = 1;
+  const auto walk = [&](std::vector<Extended>& terms, int dir) {
+    Extended t = 1;
+    for (std::int64_t i = mode; dir < 0 ? i > law.Low() : i < top; i += dir) {
+      if (static_cast<std::int64_t>(left.size() + right.size()) >= kWalkedRange) return false;
+      const Extended r = dir < 0 ? law.DownRatio(i) : law.UpRatio(i);
+      const std::int64_t next = i + dir;
+      t = (next - mode) % kAnchorEvery == 0 ? std::exp(law.LnTerm(next) - lnMode) : t * r;
+      terms.push_back(t);
+      rough += t;
+      if (t == 0 || (r < 1 && t * r < kShownTail * rough * (1 - r))) break;
+    }
+    return true;
+  };
+  const bool walked = walk(left, -1) && walk(right, +1);
+  if (walked) {
+    const std::int64_t first = mode - static_cast<std::int64_t>(left.size());
+    const std::int64_t last = mode + static_cast<std::int64_t>(right.size());
+    const std::int64_t count = last - first + 1;
+    a.Stride = (count + kMaxShownRows - 1) / kMaxShownRows;
+    const Extended scale = std::exp(lnMode);
+    std::vector<Extended> terms(static_cast<std::size_t>(count));
+    for (std::size_t j = 0; j < left.size(); ++j) terms[left.size() - 1 - j] = left[j] * scale;
+    terms[left.size()] = scale;
+    for (std::size_t j = 0; j < right.size(); ++j) terms[left.size() + 1 + j] = right[j] * scale;
+    // P(X <= i) added from the left end, P(X >= i) from the right one.
+    std::vector<Extended> atLeast(terms.size());
+    TCompensatedSum fromRight(tailed.MoreThan(last).Value());
+    for (std::size_t j = terms.size(); j-- > 0;) {
+      fromRight.Add(terms[j]);
+      atLeast[j] = fromRight.Value();
+    }
+    TCompensatedSum fromLeft(first > law.Low() ? tailed.AtMost(first - 1).Value() : 0);
+    for (std::size_t j = 0; j < terms.size(); ++j) {
+      fromLeft.Add(terms[j]);
+      if (static_cast<std::int64_t>(j) % a.Stride != 0) continue;
+      a.Rows.push_back(
+          {first + static_cast<std::int64_t>(j), terms[j], fromLeft.Value(), atLeast[j]});
+    }
+    return a;
+  }
+  // Too wide to walk: the ends from the quantiles, each shown row's tails
+  // summed on their own.
   const std::int64_t first = Quantile(tailed, kShownTail).value_or(law.Low());
   const std::int64_t last = std::max(first, Quantile(tailed, 1 - kShownTail).value_or(top));
-  const std::int64_t count = last - first + 1;
-  a.Stride = (count + kMaxShownRows - 1) / kMaxShownRows;
-  if (count <= kWalkedRange) {
-    // Every term of the range, P(X <= i) added from the left end and
-    // P(X >= i) from the right one.
-    std::vector<Extended> terms(static_cast<std::size_t>(count));
-    Extended t = 0;
-    for (std::int64_t i = first; i <= last; ++i) {
-      t = (i - first) % kAnchorEvery == 0 ? law.Term(i) : t * law.UpRatio(i - 1);
-      terms[static_cast<std::size_t>(i - first)] = t;
-    }
-    std::vector<Extended> atLeast(terms.size());
-    TCompensatedSum right(tailed.MoreThan(last).Value());
-    for (std::size_t j = terms.size(); j-- > 0;) {
-      right.Add(terms[j]);
-      atLeast[j] = right.Value();
-    }
-    TCompensatedSum left(first > law.Low() ? tailed.AtMost(first - 1).Value() : 0);
-    for (std::size_t j = 0; j < terms.size(); ++j) {
-      left.Add(terms[j]);
-      if (static_cast<std::int64_t>(j) % a.Stride != 0) continue;
-      a.Rows.push_back({first + static_cast<std::int64_t>(j), terms[j], left.Value(), atLeast[j]});
-    }
-  } else {
-    for (std::int64_t i = first; i <= last; i += a.Stride) {
-      a.Rows.push_back({i, law.Term(i), tailed.AtMost(i).Value(), tailed.MoreThan(i - 1).Value()});
-    }
+  a.Stride = (last - first + kMaxShownRows) / kMaxShownRows;
+  for (std::int64_t i = first; i <= last; i += a.Stride) {
+    a.Rows.push_back({i, law.Term(i), tailed.AtMost(i).Value(), tailed.MoreThan(i - 1).Value()});
   }
   return a;
 }

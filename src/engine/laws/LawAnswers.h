@@ -76,8 +76,20 @@ struct TTailedLaw {
   std::function<TLogValue(std::int64_t)> MoreThan;
   // The largest value a quantile or the shown range may reach.
   std::int64_t Reach = kUnbounded;
+  // Whether a class near the mode may be taken as 1 less the others.
+  bool Complement = true;
 };
 TTailedLaw Tailed(const ILaw& law, std::int64_t reach);
+
+// The classes of value k: the one away from the mode summed from k
+// outwards (a short walk), the one holding the mode as 1 less the other two
+// where that is at least kComplementFrom (its relative error is then at
+// most 4 times theirs), else summed as well.
+constexpr Extended kComplementFrom = 0.25L;
+struct TClassLogs {
+  TLogValue LessThan, Exactly, MoreThan;
+};
+TClassLogs Classes(const TTailedLaw& law, std::int64_t k);
 
 // The classes of value k, their checked sum, the moments and the rows of
 // the shown range. k from Low() - 1 on.

@@ -93,7 +93,8 @@ std::optional<TWaitingLaw> ReadWaiting(const TWaitingInput& input, platform::IDi
 }
 
 TTailedLaw WaitingTails(const TNegativeBinomial& law) {
-  TTailedLaw t{law, nullptr, nullptr, kMaxWaitingTrials};
+  // Both classes through the binomial tails, never as a complement.
+  TTailedLaw t{law, nullptr, nullptr, kMaxWaitingTrials, false};
   t.AtMost = [&law](std::int64_t m) { return law.AtMost(m); };
   t.MoreThan = [&law](std::int64_t m) { return law.MoreThan(m); };
   return t;
@@ -117,8 +118,8 @@ std::optional<TPageAnswer> SolveWaiting(const TWaitingInput& input, const TCondi
   TPageAnswer a;
   a.Law = SolveLaw(WaitingTails(law), *m, conditions);
   const std::string event = EventText("T", *m, conditions);
-  a.Question = "Trial T of the " + Ordinal(w->R) + " success with p = " + w->PText + ": P(" +
-               event + ")";
+  a.Question =
+      "Trial T of the " + Ordinal(w->R) + " success with p = " + w->PText + ": P(" + event + ")";
   a.Answer = "P(" + event + ") = " + ValueText(a.Law.Answer);
   a.Detail = Moments(a.Law.Mean, a.Law.Sd) + "; " + WaitingConvention(w->R);
   ClassLines(a, "T", *m);
@@ -136,8 +137,8 @@ std::optional<TPageAnswer> FindWaiting(const TWaitingInput& input, const std::st
   const TNegativeBinomial law(w->R, w->P.Value(), w->P.Rest());
   const std::optional<std::int64_t> m = Quantile(WaitingTails(law), *t);
   TPageAnswer a;
-  a.Question = "Smallest m with P(T <= m) >= " + target + ", T the trial of the " +
-               Ordinal(w->R) + " success with p = " + w->PText;
+  a.Question = "Smallest m with P(T <= m) >= " + target + ", T the trial of the " + Ordinal(w->R) +
+               " success with p = " + w->PText;
   if (!m) {
     a.Answer = "No m up to " + Count(kMaxWaitingTrials);
   } else {
@@ -179,8 +180,8 @@ std::optional<TPageAnswer> FindPoissonCount(const TPoissonInput& input, const st
   const TTailedLaw tailed = Tailed(law, kMaxPoissonCount);
   const std::optional<std::int64_t> k = Quantile(tailed, *t);
   TPageAnswer a;
-  a.Question = "Smallest k with P(X <= k) >= " + target + ", X a Poisson count with rate " +
-               input.Rate;
+  a.Question =
+      "Smallest k with P(X <= k) >= " + target + ", X a Poisson count with rate " + input.Rate;
   if (!k) {
     a.Answer = "No k up to " + Count(kMaxPoissonCount);
   } else {
@@ -219,14 +220,15 @@ std::optional<TPageAnswer> SolveBinomialApproximation(const TBinomialInput& inpu
   a.Question = "Binomial X of " + Count(*n) + " trials with p = " + input.P + ": P(" + event +
                ") exactly and by the normal law";
   a.Answer = "P(" + event + ") = " + ValueText(a.Law.Answer) + " exactly";
-  const TNormalApproximation approx = ApproximateBinomial(n32, pv, qv, k32, continuityCorrection);
+  const TNormalApproximation approx = ApproximateClasses(
+      n32, pv, qv, k32, continuityCorrection, a.Law.LessThan, a.Law.Exactly, a.Law.MoreThan);
   Extended normal = 0;
   if (conditions.LessThan) normal += approx.LessThan.Approx;
   if (conditions.Exactly) normal += approx.Exactly.Approx;
   if (conditions.MoreThan) normal += approx.MoreThan.Approx;
   const Extended exact = a.Law.Answer.Value();
-  const std::string method = continuityCorrection ? "with continuity correction"
-                                                  : "without continuity correction";
+  const std::string method =
+      continuityCorrection ? "with continuity correction" : "without continuity correction";
   a.Detail = Moments(a.Law.Mean, a.Law.Sd) + "; normal " + method;
   a.Lines.push_back("Normal approximation " + method + ": " + FormatSignificant(normal, 10));
   const Extended error = normal - exact;
@@ -236,27 +238,27 @@ std::optional<TPageAnswer> SolveBinomialApproximation(const TBinomialInput& inpu
                                : std::string(" absolute")));
   // The Poisson law of rate n p beside the binomial.
   const TPoisson poisson(static_cast<Extended>(*n) * pv);
-  TLogValue beside;
-  if (conditions.LessThan && *k > 0) beside = AddLogValues(beside, Sum(poisson, 0, *k - 1));
-  if (conditions.Exactly) beside = AddLogValues(beside, {1, poisson.LnTerm(*k)});
-  if (conditions.MoreThan) beside = AddLogValues(beside, Sum(poisson, *k + 1, kUnbounded));
   if (poisson.Rate() >= kMinPoissonRate && poisson.Rate() <= kMaxPoissonRate) {
+    const TClassLogs c = Classes(Tailed(poisson, kUnbounded), *k);
+    TLogValue beside;
+    if (conditions.LessThan) beside = AddLogValues(beside, c.LessThan);
+    if (conditions.Exactly) beside = AddLogValues(beside, c.Exactly);
+    if (conditions.MoreThan) beside = AddLogValues(beside, c.MoreThan);
     a.Lines.push_back("Poisson law of rate n p = " + FormatSignificant(poisson.Rate(), 10) + ": " +
                       ValueText(beside) + ", difference " +
                       FormatSignificant(beside.Value() - exact, 3));
   }
   for (const TSigmaRule& rule : SigmaRules(n32, p->Num, p->Den)) {
-    a.Lines.push_back("mu +- " + rule.Factor + " sigma: P(" + Count(rule.Low) + " <= X <= " +
-                      Count(rule.High) + ") = " + ValueText(rule.Exact) +
+    a.Lines.push_back("mu +- " + rule.Factor + " sigma: P(" + Count(rule.Low) +
+                      " <= X <= " + Count(rule.High) + ") = " + ValueText(rule.Exact) +
                       " exactly; 2 Phi(c) - 1 = " + FormatSignificant(rule.Normal, 10));
   }
   if (curve) {
     for (const TLawRow& row : a.Law.Rows) {
       const auto z = [&](Extended x) { return (x - approx.Mean) / approx.Sd; };
       const auto i = static_cast<Extended>(row.I);
-      a.Curve.push_back(continuityCorrection
-                            ? NormalCdf(z(i + 0.5L)) - NormalCdf(z(i - 0.5L))
-                            : NormalDensity(z(i)) / approx.Sd);
+      a.Curve.push_back(continuityCorrection ? NormalCdf(z(i + 0.5L)) - NormalCdf(z(i - 0.5L))
+                                             : NormalDensity(z(i)) / approx.Sd);
     }
   }
   return a;
@@ -270,17 +272,16 @@ std::optional<TPageAnswer> FindAtLeastOne(const std::string& p, const std::strin
   if (!t) return std::nullopt;
   const std::optional<std::int64_t> n = TrialsForAtLeastOne(*pr, *t);
   TPageAnswer a;
-  a.Question = "Smallest n with P(at least one success in n trials) >= " + target +
-               " with p = " + p;
+  a.Question =
+      "Smallest n with P(at least one success in n trials) >= " + target + " with p = " + p;
   if (!n) {
     a.Answer = "No n up to " + Count(kMaxClosedFormTrials);
   } else {
     a.Answer = "n = " + Count(*n);
-    a.Lines.push_back("P(at least one in " + Count(*n) + ") = " +
-                      ValueText(AtLeastOne(*pr, *n)));
+    a.Lines.push_back("P(at least one in " + Count(*n) + ") = " + ValueText(AtLeastOne(*pr, *n)));
     if (*n > 1) {
-      a.Lines.push_back("P(at least one in " + Count(*n - 1) + ") = " +
-                        ValueText(AtLeastOne(*pr, *n - 1)));
+      a.Lines.push_back("P(at least one in " + Count(*n - 1) +
+                        ") = " + ValueText(AtLeastOne(*pr, *n - 1)));
     }
   }
   a.Detail = "1 - (1 - p)^n reaching t exactly counts";

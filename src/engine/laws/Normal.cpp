@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "bignum/uBigIntsV3.h"
 #include "engine/laws/LargeDistribution.h"
@@ -88,21 +89,45 @@ Extended NormalDensity(Extended z) {
   return kInvSqrt2Pi * std::exp(-0.5L * z * z);
 }
 
+Extended NormalQuantile(Extended t) {
+  Extended lo = -40;
+  Extended hi = 40;
+  for (int i = 0; i < 56; ++i) {
+    const Extended mid = 0.5L * (lo + hi);
+    // Below the median the lower tail, above it the upper one, so that a t
+    // near 1 keeps its digits.
+    const bool below = t < 0.5L ? NormalCdf(mid) < t : NormalUpper(mid) > 1 - t;
+    if (below) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+  return 0.5L * (lo + hi);
+}
+
 TNormalApproximation ApproximateBinomial(std::int32_t n, Extended p, Extended q, std::int32_t k,
                                          bool continuityCorrection) {
+  const TLargeLaw law = TLargeLaw::Binomial(n, p);
+  return ApproximateClasses(n, p, q, k, continuityCorrection, law.Sum(0, k - 1),
+                            TLogValue{1, law.LnTerm(k)}, law.Sum(k + 1, n));
+}
+
+TNormalApproximation ApproximateClasses(std::int32_t n, Extended p, Extended q, std::int32_t k,
+                                        bool continuityCorrection, const TLogValue& lessThan,
+                                        const TLogValue& exactly, const TLogValue& moreThan) {
   TNormalApproximation r;
   r.Mean = static_cast<Extended>(n) * p;
   r.Sd = std::sqrt(static_cast<Extended>(n) * p * q);
-  const TLargeLaw law = TLargeLaw::Binomial(n, p);
   const Extended half = continuityCorrection ? 0.5L : 0;
   const auto z = [&](Extended x) { return (x - r.Mean) / r.Sd; };
   const auto ek = static_cast<Extended>(k);
   // P(X <= k - 1) and P(X >= k + 1).
-  r.LessThan = Compare(law.Sum(0, k - 1), k == 0 ? 0 : NormalCdf(z(ek - 1 + half)));
-  r.MoreThan = Compare(law.Sum(k + 1, n), k == n ? 0 : NormalUpper(z(ek + 1 - half)));
-  const Extended exactly = continuityCorrection ? NormalBetween(z(ek - half), z(ek + half))
-                                                : NormalDensity(z(ek)) / r.Sd;
-  r.Exactly = Compare(TLogValue{1, law.LnTerm(k)}, exactly);
+  r.LessThan = Compare(lessThan, k == 0 ? 0 : NormalCdf(z(ek - 1 + half)));
+  r.MoreThan = Compare(moreThan, k == n ? 0 : NormalUpper(z(ek + 1 - half)));
+  const Extended approx = continuityCorrection ? NormalBetween(z(ek - half), z(ek + half))
+                                               : NormalDensity(z(ek)) / r.Sd;
+  r.Exactly = Compare(exactly, approx);
   return r;
 }
 
@@ -120,6 +145,7 @@ std::array<TSigmaRule, 6> SigmaRules(std::int32_t n, std::int64_t pNum, std::int
   const TLargeLaw law = TLargeLaw::Binomial(n, p);
   std::array<TSigmaRule, 6> rules;
   for (int i = 0; i < 6; ++i) {
+    // The bounds first; the sums after, over one walk.
     const TFactor& f = kFactors[i];
     const Extended c = static_cast<Extended>(f.Num) / static_cast<Extended>(f.Den);
     // The estimates are within one of the bounds; the whole-number test
@@ -143,8 +169,42 @@ std::array<TSigmaRule, 6> SigmaRules(std::int32_t n, std::int64_t pNum, std::int
     rule.Factor = f.Text;
     rule.Low = lo;
     rule.High = hi;
-    rule.Exact = law.Sum(static_cast<std::int32_t>(lo), static_cast<std::int32_t>(hi));
     rule.Normal = 1 - 2 * NormalUpper(c);
+  }
+  std::int64_t first = n;
+  std::int64_t last = 0;
+  for (const TSigmaRule& rule : rules) {
+    first = std::min(first, rule.Low);
+    last = std::max(last, rule.High);
+  }
+  // The terms of first..last relative to the one at j, the largest there.
+  const std::int64_t j = std::clamp<std::int64_t>(law.Mode(), first, last);
+  const Extended lnJ = law.LnTerm(static_cast<std::int32_t>(j));
+  thread_local std::vector<Extended> terms;
+  terms.assign(static_cast<std::size_t>(last - first + 1), 0);
+  constexpr std::int64_t kAnchorEvery = 1000;
+  const auto at = [&](std::int64_t i) -> Extended& {
+    return terms[static_cast<std::size_t>(i - first)];
+  };
+  at(j) = 1;
+  for (std::int64_t i = j - 1; i >= first; --i) {
+    at(i) = (j - i) % kAnchorEvery == 0
+                ? std::exp(law.LnTerm(static_cast<std::int32_t>(i)) - lnJ)
+                : at(i + 1) * law.DownRatio(static_cast<std::int32_t>(i + 1));
+  }
+  for (std::int64_t i = j + 1; i <= last; ++i) {
+    at(i) = (i - j) % kAnchorEvery == 0 ? std::exp(law.LnTerm(static_cast<std::int32_t>(i)) - lnJ)
+                                        : at(i - 1) * law.UpRatio(static_cast<std::int32_t>(i - 1));
+  }
+  for (TSigmaRule& rule : rules) {
+    if (rule.Low > rule.High) continue;  // an empty interval: probability 0
+    // From both ends inwards to the largest term.
+    const std::int64_t top = std::clamp(j, rule.Low, rule.High);
+    TCompensatedSum sum;
+    for (std::int64_t i = rule.Low; i < top; ++i) sum.Add(at(i));
+    for (std::int64_t i = rule.High; i > top; --i) sum.Add(at(i));
+    sum.Add(at(top));
+    rule.Exact = {sum.Value(), lnJ};
   }
   return rules;
 }

@@ -32,6 +32,9 @@ Extended NormalCdf(Extended z);
 // 1 - NormalCdf(z), without the subtraction.
 Extended NormalUpper(Extended z);
 Extended NormalDensity(Extended z);
+// The z with NormalCdf(z) = t for 0 < t < 1, by halving [-40, 40] (to
+// about 1e-15): the starting estimate of the quantile searches.
+Extended NormalQuantile(Extended t);
 
 // One class of k asked: the exact value, its normal approximation and the
 // error of the approximation, Approx - Exact absolute and relative to Exact.
@@ -52,6 +55,10 @@ struct TNormalApproximation {
 // 0 < p < 1 (q = 1 - p given apart), 0 <= k <= n.
 TNormalApproximation ApproximateBinomial(std::int32_t n, Extended p, Extended q, std::int32_t k,
                                          bool continuityCorrection);
+// The same beside exact classes the caller has already summed.
+TNormalApproximation ApproximateClasses(std::int32_t n, Extended p, Extended q, std::int32_t k,
+                                        bool continuityCorrection, const TLogValue& lessThan,
+                                        const TLogValue& exactly, const TLogValue& moreThan);
 
 // One sigma rule: the integer bounds lo = ceil(mu - c sigma) and
 // hi = floor(mu + c sigma) cut to 0..n (a bound that falls on a whole
@@ -66,7 +73,9 @@ struct TSigmaRule {
 
 // The rules for c = 1, 2, 3, 1.64, 1.96 and 2.58 in that order, for
 // B(n, p) with p = pNum / pDen exactly (0 < pNum < pDen, pDen < 2^63) and
-// 1 <= n <= 1e9.
+// 1 <= n <= 1e9. The terms of the widest interval are walked once (by the
+// ratios from a direct term, a direct term again every 1,000 values) and
+// each rule adds its own from its ends inwards with compensation.
 std::array<TSigmaRule, 6> SigmaRules(std::int32_t n, std::int64_t pNum, std::int64_t pDen);
 
 }  // namespace engine::laws
