@@ -55,12 +55,24 @@ void BoostPoisson(benchmark::State& state, const char* rate, const char* k) {
   }
 }
 
-void BM_PoissonFaultsPerDay(benchmark::State& s) { PoissonSolve(s, "3", "6"); }
-void BM_BoostPoissonFaultsPerDay(benchmark::State& s) { BoostPoisson(s, "3", "6"); }
-void BM_PoissonTenThousand(benchmark::State& s) { PoissonSolve(s, "10000", "10100"); }
-void BM_BoostPoissonTenThousand(benchmark::State& s) { BoostPoisson(s, "10000", "10100"); }
-void BM_PoissonBillion(benchmark::State& s) { PoissonSolve(s, "1000000000", "1000010000"); }
-void BM_BoostPoissonBillion(benchmark::State& s) { BoostPoisson(s, "1000000000", "1000010000"); }
+void BM_PoissonFaultsPerDay(benchmark::State& s) {
+  PoissonSolve(s, "3", "6");
+}
+void BM_BoostPoissonFaultsPerDay(benchmark::State& s) {
+  BoostPoisson(s, "3", "6");
+}
+void BM_PoissonTenThousand(benchmark::State& s) {
+  PoissonSolve(s, "10000", "10100");
+}
+void BM_BoostPoissonTenThousand(benchmark::State& s) {
+  BoostPoisson(s, "10000", "10100");
+}
+void BM_PoissonBillion(benchmark::State& s) {
+  PoissonSolve(s, "1000000000", "1000010000");
+}
+void BM_BoostPoissonBillion(benchmark::State& s) {
+  BoostPoisson(s, "1000000000", "1000010000");
+}
 BENCHMARK(BM_PoissonFaultsPerDay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoostPoissonFaultsPerDay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PoissonTenThousand)->Unit(benchmark::kMicrosecond);
@@ -118,11 +130,21 @@ void BoostGeometric(benchmark::State& state, const char* p, long double pv, cons
   }
 }
 
-void BM_WaitingThirdSix(benchmark::State& s) { WaitingSolve(s, "3", "1/6", "10"); }
-void BM_BoostWaitingThirdSix(benchmark::State& s) { BoostWaiting(s, "3", "1/6", 1.0L / 6, "10"); }
-void BM_WaitingFirstSix(benchmark::State& s) { WaitingSolve(s, "1", "1/6", "10"); }
-void BM_BoostGeometricFirstSix(benchmark::State& s) { BoostGeometric(s, "1/6", 1.0L / 6, "10"); }
-void BM_WaitingMillion(benchmark::State& s) { WaitingSolve(s, "1000000", "0.3", "3335000"); }
+void BM_WaitingThirdSix(benchmark::State& s) {
+  WaitingSolve(s, "3", "1/6", "10");
+}
+void BM_BoostWaitingThirdSix(benchmark::State& s) {
+  BoostWaiting(s, "3", "1/6", 1.0L / 6, "10");
+}
+void BM_WaitingFirstSix(benchmark::State& s) {
+  WaitingSolve(s, "1", "1/6", "10");
+}
+void BM_BoostGeometricFirstSix(benchmark::State& s) {
+  BoostGeometric(s, "1/6", 1.0L / 6, "10");
+}
+void BM_WaitingMillion(benchmark::State& s) {
+  WaitingSolve(s, "1000000", "0.3", "3335000");
+}
 void BM_BoostWaitingMillion(benchmark::State& s) {
   BoostWaiting(s, "1000000", "0.3", 0.3L, "3335000");
 }

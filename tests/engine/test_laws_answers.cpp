@@ -206,9 +206,7 @@ TEST(LawPage, TheThirdSix) {
   EXPECT_EQ(a->Answer.substr(0, 12), "P(T > 10) = ");
   ExpectRounded(ValueOf(a->Answer), TBig(more));
   EXPECT_EQ(a->Question, "Trial T of the 3rd success with p = 1/6: P(T > 10)");
-  EXPECT_EQ(a->Detail,
-            "mean 18, sd 9.486833; T counts trials up to and with the 3rd success "
-            "(T >= r), not failures");
+  EXPECT_EQ(a->Detail, "mean 18, sd 9.486833; T counts trials (T >= r), not failures");
   // The rows hold P(T = m) and both cumulative sums exactly.
   ASSERT_FALSE(a->Law.Rows.empty());
   EXPECT_EQ(a->Law.Rows.front().I, 3);

@@ -21,6 +21,7 @@
 #include "WindowTesting.h"
 #include "platform/Errors.h"
 #include "platform/System.h"
+#include "ui/pages/StandalonePages.h"
 
 using ui::TPage;
 
@@ -109,7 +110,8 @@ TEST_F(WindowTest, ControlsCarryTheirNamesRangesAndTexts) {
     EXPECT_EQ(label->text(), text) << name;
   }
   QTabBar* tabs = form->PageControl1->tabBar();
-  ASSERT_EQ(tabs->count(), 4);
+  // The four design pages, then the pages of the list after them.
+  ASSERT_EQ(tabs->count(), 4 + static_cast<int>(ui::StandalonePages().size()));
   const char* captions[] = {"Introduction", "Bernoulli Trials", "HyperGeometric Trials",
                             "Advanced Problems"};
   const char* sheets[] = {"Introsheet", "Case2Sheet", "Case3Sheet", "AdvancedSheet"};

@@ -101,9 +101,8 @@ TTailedLaw WaitingTails(const TNegativeBinomial& law) {
 }
 
 std::string WaitingConvention(std::int64_t r) {
-  return r == 1 ? "T counts trials up to and with the first success (T >= 1), not failures"
-                : "T counts trials up to and with the " + Ordinal(r) +
-                      " success (T >= r), not failures";
+  return r == 1 ? "T counts trials (T >= 1), not failures: the geometric law"
+                : "T counts trials (T >= r), not failures";
 }
 
 }  // namespace
@@ -249,9 +248,9 @@ std::optional<TPageAnswer> SolveBinomialApproximation(const TBinomialInput& inpu
                       FormatSignificant(beside.Value() - exact, 3));
   }
   for (const TSigmaRule& rule : SigmaRules(n32, p->Num, p->Den)) {
-    a.Lines.push_back("mu +- " + rule.Factor + " sigma: P(" + Count(rule.Low) +
-                      " <= X <= " + Count(rule.High) + ") = " + ValueText(rule.Exact) +
-                      " exactly; 2 Phi(c) - 1 = " + FormatSignificant(rule.Normal, 10));
+    a.Lines.push_back("mu +- " + rule.Factor + " sigma: P(" + Count(rule.Low) + " <= X <= " +
+                      Count(rule.High) + ") = " + ValueText(rule.Exact) + " exactly; 2 Phi(" +
+                      rule.Factor + ") - 1 = " + FormatSignificant(rule.Normal, 10));
   }
   if (curve) {
     for (const TLawRow& row : a.Law.Rows) {
