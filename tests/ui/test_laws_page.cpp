@@ -71,7 +71,8 @@ class LawsPageTest : public WindowTest {
 
   void Check(const char* name, bool on) {
     auto* box = Child<QCheckBox>(name);
-    if (box->isChecked() != on) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    if (box->isChecked() != on)
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     ASSERT_EQ(box->isChecked(), on) << name;
   }
 

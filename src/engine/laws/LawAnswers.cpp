@@ -27,6 +27,12 @@ constexpr std::int64_t kAnchorEvery = 1000;
 // Ranges up to this many values are walked term by term; a wider one has
 // its rows' tails summed one by one.
 constexpr std::int64_t kWalkedRange = 4000000;
+// The walk stops once what it leaves out is below this part of the mass:
+// far below the 2^-64 an Extended resolves.
+constexpr Extended kSumCut = 1e-22L;
+// A class of at least this much mass is read off the walk: what the walk
+// leaves out is then below 1e-15 of it.
+constexpr Extended kWalkedClass = 1e-7L;
 
 bool ToInt64(const TInteger& x, std::int64_t& out) {
   const std::string digits = x.ToDecimalText();
@@ -263,18 +269,16 @@ TLawAnswer SolveLaw(const TTailedLaw& tailed, std::int64_t k, const TConditionSe
   TLawAnswer a;
   a.Mean = law.Mean();
   a.Sd = law.Sd();
-  const TClassLogs classes = Classes(tailed, k);
-  a.LessThan = classes.LessThan;
-  a.Exactly = classes.Exactly;
-  a.MoreThan = classes.MoreThan;
-  if (conditions.LessThan) a.Answer = AddLogValues(a.Answer, a.LessThan);
-  if (conditions.Exactly) a.Answer = AddLogValues(a.Answer, a.Exactly);
-  if (conditions.MoreThan) a.Answer = AddLogValues(a.Answer, a.MoreThan);
+  const auto answer = [&] {
+    if (conditions.LessThan) a.Answer = AddLogValues(a.Answer, a.LessThan);
+    if (conditions.Exactly) a.Answer = AddLogValues(a.Answer, a.Exactly);
+    if (conditions.MoreThan) a.Answer = AddLogValues(a.Answer, a.MoreThan);
+  };
 
-  // The shown range: walked from the mode outwards, terms relative to the
-  // mode's, until what lies beyond (below a geometric series, the law being
-  // log-concave) is under kShownTail of the mass walked, or the walk has
-  // taken kWalkedRange terms.
+  // The terms walked from the mode outwards, relative to the mode's, until
+  // what lies beyond (below a geometric series, the law being log-concave)
+  // is under kSumCut of the mass walked, or the walk has taken kWalkedRange
+  // terms; a direct term every kAnchorEvery values.
   const std::int64_t top = std::min(law.High(), tailed.Reach);
   const std::int64_t mode = std::min(law.Mode(), top);
   const Extended lnMode = law.LnTerm(mode);
@@ -285,51 +289,97 @@ TLawAnswer SolveLaw(const TTailedLaw& tailed, std::int64_t k, const TConditionSe
   Extended rough = 1;
   const auto walk = [&](std::vector<Extended>& terms, int dir) {
     Extended t = 1;
+    std::int64_t anchor = kAnchorEvery;
     for (std::int64_t i = mode; dir < 0 ? i > law.Low() : i < top; i += dir) {
       if (static_cast<std::int64_t>(left.size() + right.size()) >= kWalkedRange) return false;
       const Extended r = dir < 0 ? law.DownRatio(i) : law.UpRatio(i);
-      const std::int64_t next = i + dir;
-      t = (next - mode) % kAnchorEvery == 0 ? std::exp(law.LnTerm(next) - lnMode) : t * r;
+      if (--anchor == 0) {
+        anchor = kAnchorEvery;
+        t = std::exp(law.LnTerm(i + dir) - lnMode);
+      } else {
+        t *= r;
+      }
       terms.push_back(t);
       rough += t;
-      if (t == 0 || (r < 1 && t * r < kShownTail * rough * (1 - r))) break;
+      if (t == 0 || (r < 1 && t * r < kSumCut * rough * (1 - r))) break;
     }
     return true;
   };
   const bool walked = walk(left, -1) && walk(right, +1);
-  if (walked) {
-    const std::int64_t first = mode - static_cast<std::int64_t>(left.size());
-    const std::int64_t last = mode + static_cast<std::int64_t>(right.size());
-    const std::int64_t count = last - first + 1;
-    a.Stride = (count + kMaxShownRows - 1) / kMaxShownRows;
-    const Extended scale = std::exp(lnMode);
-    std::vector<Extended> terms(static_cast<std::size_t>(count));
-    for (std::size_t j = 0; j < left.size(); ++j) terms[left.size() - 1 - j] = left[j] * scale;
-    terms[left.size()] = scale;
-    for (std::size_t j = 0; j < right.size(); ++j) terms[left.size() + 1 + j] = right[j] * scale;
-    // P(X <= i) added from the left end, P(X >= i) from the right one.
-    std::vector<Extended> atLeast(terms.size());
-    TCompensatedSum fromRight(tailed.MoreThan(last).Value());
-    for (std::size_t j = terms.size(); j-- > 0;) {
-      fromRight.Add(terms[j]);
-      atLeast[j] = fromRight.Value();
-    }
-    TCompensatedSum fromLeft(first > law.Low() ? tailed.AtMost(first - 1).Value() : 0);
-    for (std::size_t j = 0; j < terms.size(); ++j) {
-      fromLeft.Add(terms[j]);
-      if (static_cast<std::int64_t>(j) % a.Stride != 0) continue;
-      a.Rows.push_back(
-          {first + static_cast<std::int64_t>(j), terms[j], fromLeft.Value(), atLeast[j]});
+  if (!walked) {
+    // Too wide to walk: the classes by their own sums, the ends of the
+    // shown range from the quantiles, each shown row's tails on their own.
+    const TClassLogs classes = Classes(tailed, k);
+    a.LessThan = classes.LessThan;
+    a.Exactly = classes.Exactly;
+    a.MoreThan = classes.MoreThan;
+    answer();
+    const std::int64_t first = Quantile(tailed, kShownTail).value_or(law.Low());
+    const std::int64_t last = std::max(first, Quantile(tailed, 1 - kShownTail).value_or(top));
+    a.Stride = (last - first + kMaxShownRows) / kMaxShownRows;
+    for (std::int64_t i = first; i <= last; i += a.Stride) {
+      a.Rows.push_back({i, law.Term(i), tailed.AtMost(i).Value(), tailed.MoreThan(i - 1).Value()});
     }
     return a;
   }
-  // Too wide to walk: the ends from the quantiles, each shown row's tails
-  // summed on their own.
-  const std::int64_t first = Quantile(tailed, kShownTail).value_or(law.Low());
-  const std::int64_t last = std::max(first, Quantile(tailed, 1 - kShownTail).value_or(top));
-  a.Stride = (last - first + kMaxShownRows) / kMaxShownRows;
-  for (std::int64_t i = first; i <= last; i += a.Stride) {
-    a.Rows.push_back({i, law.Term(i), tailed.AtMost(i).Value(), tailed.MoreThan(i - 1).Value()});
+
+  const std::int64_t wFirst = mode - static_cast<std::int64_t>(left.size());
+  const std::int64_t wLast = mode + static_cast<std::int64_t>(right.size());
+  const auto count = static_cast<std::size_t>(wLast - wFirst + 1);
+  const Extended scale = std::exp(lnMode);
+  thread_local std::vector<Extended> terms;
+  thread_local std::vector<Extended> atMost;
+  thread_local std::vector<Extended> atLeast;
+  terms.resize(count);
+  atMost.resize(count);
+  atLeast.resize(count);
+  for (std::size_t j = 0; j < left.size(); ++j) terms[left.size() - 1 - j] = left[j] * scale;
+  terms[left.size()] = scale;
+  for (std::size_t j = 0; j < right.size(); ++j) terms[left.size() + 1 + j] = right[j] * scale;
+  // P(X <= i) added from the left end, P(X >= i) from the right one; what
+  // lies beyond the walk is below kSumCut of the whole.
+  // Compensated as TCompensatedSum does, written out so that the loops
+  // keep it in registers.
+  Extended sum = 0;
+  Extended error = 0;
+  const auto add = [&](Extended x) {
+    const Extended next = sum + x;
+    error += sum >= x ? (sum - next) + x : (x - next) + sum;  // both >= 0
+    sum = next;
+    return sum + error;
+  };
+  for (std::size_t j = 0; j < count; ++j) atMost[j] = add(terms[j]);
+  sum = error = 0;
+  for (std::size_t j = count; j-- > 0;) atLeast[j] = add(terms[j]);
+  const auto index = [&](std::int64_t i) { return static_cast<std::size_t>(i - wFirst); };
+
+  // The classes: from the walk where they hold at least kWalkedClass of the
+  // mass (what the walk leaves out is then below 1e-15 of them), else by
+  // their own sums from k outwards; the waiting time's through its own tails.
+  const TClassLogs own = tailed.Complement ? TClassLogs{} : Classes(tailed, k);
+  a.Exactly = k < law.Low() || k > law.High() ? TLogValue{} : TLogValue{1, law.LnTerm(k)};
+  if (!tailed.Complement) {
+    a.LessThan = own.LessThan;
+    a.MoreThan = own.MoreThan;
+  } else {
+    const Extended less = k - 1 < wFirst ? 0 : atMost[index(std::min(k - 1, wLast))];
+    const Extended more = k + 1 > wLast ? 0 : atLeast[index(std::max(k + 1, wFirst))];
+    a.LessThan = less >= kWalkedClass ? TLogValue{less, 0}
+                 : k <= law.Low()     ? TLogValue{}
+                                      : tailed.AtMost(k - 1);
+    a.MoreThan = more >= kWalkedClass ? TLogValue{more, 0} : tailed.MoreThan(k);
+  }
+  answer();
+
+  // The shown range: all but kShownTail of the mass on either side.
+  std::size_t first = 0;
+  while (first + 1 < count && atMost[first] < kShownTail) ++first;
+  std::size_t last = count - 1;
+  while (last > first && atLeast[last] < kShownTail) --last;
+  const auto shown = static_cast<std::int64_t>(last - first + 1);
+  a.Stride = (shown + kMaxShownRows - 1) / kMaxShownRows;
+  for (std::size_t j = first; j <= last; j += static_cast<std::size_t>(a.Stride)) {
+    a.Rows.push_back({wFirst + static_cast<std::int64_t>(j), terms[j], atMost[j], atLeast[j]});
   }
   return a;
 }

@@ -1,6 +1,7 @@
 // The laws' page: its controls, its chart and its handlers.
 #include "ui/pages/LawsPage.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -11,7 +12,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractItemView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
@@ -148,7 +148,8 @@ QWidget* TLawsPage::WaitingInputs() {
 QWidget* TLawsPage::PoissonInputs() {
   auto* box = new QWidget;
   auto* form = new QFormLayout(box);
-  rate_ = Edit("PoissonRate", "3", "lambda, the mean count (0.000000001 to 1,000,000,000, or n * p)");
+  rate_ =
+      Edit("PoissonRate", "3", "lambda, the mean count (0.000000001 to 1,000,000,000, or n * p)");
   count_ = Edit("PoissonK", "6", "k, the count asked about");
   form->addRow(Caption("Mean lambda =", rate_), rate_);
   form->addRow(Caption("Count k =", count_), count_);
@@ -313,10 +314,10 @@ void TLawsPage::SolveClick() {
   const engine::TConditionSet c = Conditions();
   switch (Choice()) {
     case TLawChoice::Waiting:
-      Present(engine::laws::SolveWaiting(
-                  {FromQt(waitR_->text()), FromQt(waitP_->text()), FromQt(waitM_->text())}, c,
-                  dialogs),
-              waitM_->text().toLongLong());
+      Present(
+          engine::laws::SolveWaiting(
+              {FromQt(waitR_->text()), FromQt(waitP_->text()), FromQt(waitM_->text())}, c, dialogs),
+          waitM_->text().toLongLong());
       break;
     case TLawChoice::Poisson:
       Present(engine::laws::SolvePoissonCount({FromQt(rate_->text()), FromQt(count_->text())}, c,
@@ -325,8 +326,8 @@ void TLawsPage::SolveClick() {
       break;
     case TLawChoice::Binomial:
       Present(engine::laws::SolveBinomialApproximation(
-                  {FromQt(trialsN_->text()), FromQt(trialsP_->text()), FromQt(trialsK_->text())},
-                  c, correction_->isChecked(), curve_->isChecked(), dialogs),
+                  {FromQt(trialsN_->text()), FromQt(trialsP_->text()), FromQt(trialsK_->text())}, c,
+                  correction_->isChecked(), curve_->isChecked(), dialogs),
               trialsK_->text().toLongLong());
       break;
     case TLawChoice::AtLeastOne:
@@ -378,19 +379,18 @@ void TLawsPage::Present(const std::optional<engine::laws::TPageAnswer>& answer, 
     const QString x = Choice() == TLawChoice::Waiting ? "T" : "X";
     QStringList header{"i", "P(" + x + " = i)", "P(" + x + " <= i)", "P(" + x + " >= i)"};
     if (answer->Law.Stride > 1) {
-      header[0] = "i (every " + ToQt(engine::GroupThousands(
-                                    static_cast<std::uint64_t>(answer->Law.Stride))) +
+      header[0] = "i (every " +
+                  ToQt(engine::GroupThousands(static_cast<std::uint64_t>(answer->Law.Stride))) +
                   ")";
     }
     table_->setHorizontalHeaderLabels(header);
     table_->setRowCount(static_cast<int>(answer->Law.Rows.size()));
     int r = 0;
     for (const auto& row : answer->Law.Rows) {
-      const QString cells[4] = {
-          ToQt(engine::GroupThousands(static_cast<std::uint64_t>(row.I))),
-          ToQt(engine::FormatSignificant(row.Term, 10)),
-          ToQt(engine::FormatSignificant(row.AtMost, 10)),
-          ToQt(engine::FormatSignificant(row.AtLeast, 10))};
+      const QString cells[4] = {ToQt(engine::GroupThousands(static_cast<std::uint64_t>(row.I))),
+                                ToQt(engine::FormatSignificant(row.Term, 10)),
+                                ToQt(engine::FormatSignificant(row.AtMost, 10)),
+                                ToQt(engine::FormatSignificant(row.AtLeast, 10))};
       for (int col = 0; col < 4; ++col) table_->setItem(r, col, new QTableWidgetItem(cells[col]));
       ++r;
     }
