@@ -302,4 +302,30 @@ TEST(LawPage, NormalRuleOfThumbAndItsError) {
   EXPECT_EQ(a->Curve.size(), a->Law.Rows.size());
 }
 
+// A small p: the Poisson law of rate n p beside the binomial, and the
+// difference of the two; a large p has none.
+TEST(LawPage, PoissonBesideABinomialWithSmallP) {
+  platform::ScopedFormatSettings format('.', ',');
+  platform::RecordingDialogs dialogs;
+  const auto a =
+      engine::laws::SolveBinomialApproximation({"1000", "0.003", "6"}, kMore, true, false, dialogs);
+  ASSERT_TRUE(a.has_value());
+  const TBig poisson = laws_test::PoissonTail(3, 7, +1);
+  const mpq_class binomial = 1 - BinomialAtMost(1000, mpq_class(3, 1000), 6);
+  std::string line;
+  for (const std::string& l : a->Lines) {
+    if (l.rfind("Poisson law of rate n p = 3: ", 0) == 0) line = l;
+  }
+  ASSERT_FALSE(line.empty());
+  const std::size_t colon = line.find(": ") + 2;
+  ExpectRounded(line.substr(colon, line.find(',', colon) - colon), poisson);
+  TBig difference = poisson;
+  mpfr_sub(difference.get(), difference.get(), TBig(binomial).get(), MPFR_RNDN);
+  ExpectRounded(line.substr(line.rfind(' ') + 1), difference);
+  const auto large =
+      engine::laws::SolveBinomialApproximation({"1000", "0.3", "300"}, kMore, true, false, dialogs);
+  ASSERT_TRUE(large.has_value());
+  for (const std::string& l : large->Lines) EXPECT_EQ(l.find("Poisson"), std::string::npos) << l;
+}
+
 }  // namespace

@@ -240,7 +240,10 @@ std::optional<std::int64_t> Quantile(const TTailedLaw& law, Extended t) {
   const ILaw& l = law.Law;
   const std::int64_t top = std::min(l.High(), law.Reach);
   std::int64_t lo = l.Low();
-  if (Reaches(law, lo, t)) return lo;
+  // P(X <= Low()) is the single term there (and 1 less it the rest, by
+  // expm1 so that a term near 1 keeps its digits).
+  const Extended lnLow = l.LnTerm(lo);
+  if (t <= 0.5L ? std::exp(lnLow) >= t : -std::expm1(lnLow) <= 1 - t) return lo;
   if (top <= lo) return std::nullopt;
   // The normal law's estimate first: for the laws near it the answer is a
   // few terms away.
@@ -327,30 +330,31 @@ TLawAnswer SolveLaw(const TTailedLaw& tailed, std::int64_t k, const TConditionSe
   const std::int64_t wLast = mode + static_cast<std::int64_t>(right.size());
   const auto count = static_cast<std::size_t>(wLast - wFirst + 1);
   const Extended scale = std::exp(lnMode);
-  thread_local std::vector<Extended> terms;
+  // Value wFirst + j of the walk, relative to the mode's term.
+  const std::size_t below = left.size();
+  const auto relative = [&](std::size_t j) {
+    if (j < below) return left[below - 1 - j];
+    return j == below ? Extended{1} : right[j - below - 1];
+  };
   thread_local std::vector<Extended> atMost;
   thread_local std::vector<Extended> atLeast;
-  terms.resize(count);
   atMost.resize(count);
   atLeast.resize(count);
-  for (std::size_t j = 0; j < left.size(); ++j) terms[left.size() - 1 - j] = left[j] * scale;
-  terms[left.size()] = scale;
-  for (std::size_t j = 0; j < right.size(); ++j) terms[left.size() + 1 + j] = right[j] * scale;
   // P(X <= i) added from the left end, P(X >= i) from the right one; what
-  // lies beyond the walk is below kSumCut of the whole.
-  // Compensated as TCompensatedSum does, written out so that the loops
-  // keep it in registers.
+  // lies beyond the walk is below kSumCut of the whole. Compensated as
+  // TCompensatedSum does, written out so that the loops keep it in
+  // registers.
   Extended sum = 0;
   Extended error = 0;
   const auto add = [&](Extended x) {
     const Extended next = sum + x;
     error += sum >= x ? (sum - next) + x : (x - next) + sum;  // both >= 0
     sum = next;
-    return sum + error;
+    return (sum + error) * scale;
   };
-  for (std::size_t j = 0; j < count; ++j) atMost[j] = add(terms[j]);
+  for (std::size_t j = 0; j < count; ++j) atMost[j] = add(relative(j));
   sum = error = 0;
-  for (std::size_t j = count; j-- > 0;) atLeast[j] = add(terms[j]);
+  for (std::size_t j = count; j-- > 0;) atLeast[j] = add(relative(j));
   const auto index = [&](std::int64_t i) { return static_cast<std::size_t>(i - wFirst); };
 
   // The classes: from the walk where they hold at least kWalkedClass of the
@@ -379,7 +383,8 @@ TLawAnswer SolveLaw(const TTailedLaw& tailed, std::int64_t k, const TConditionSe
   const auto shown = static_cast<std::int64_t>(last - first + 1);
   a.Stride = (shown + kMaxShownRows - 1) / kMaxShownRows;
   for (std::size_t j = first; j <= last; j += static_cast<std::size_t>(a.Stride)) {
-    a.Rows.push_back({wFirst + static_cast<std::int64_t>(j), terms[j], atMost[j], atLeast[j]});
+    a.Rows.push_back(
+        {wFirst + static_cast<std::int64_t>(j), relative(j) * scale, atMost[j], atLeast[j]});
   }
   return a;
 }

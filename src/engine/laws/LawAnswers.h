@@ -92,12 +92,22 @@ struct TClassLogs {
 TClassLogs Classes(const TTailedLaw& law, std::int64_t k);
 
 // The classes of value k, their checked sum, the moments and the rows of
-// the shown range. k from Low() - 1 on.
+// the shown range. k from Low() - 1 on. One walk from the mode (terms by the
+// ratios, a direct term every 1,000 values, stopped once what it leaves out
+// is below 1e-22 of the mass) gives the rows and both cumulative sums; a
+// class holding at least 1e-7 of the mass is read off it, a smaller one is
+// summed from k outwards (the waiting time's classes always come from its
+// own tails). The walk costs in the order of the law's sd: some 6.8e5 terms
+// at lambda = 1e9. A law too wide to walk in 4e6 terms has its rows' tails
+// summed one by one.
 TLawAnswer SolveLaw(const TTailedLaw& law, std::int64_t k, const TConditionSet& conditions);
 
-// The smallest k with P(X <= k) >= t, 0 < t <= 1 (monotone in k: bracketed
-// by doubling from the mode, then halved), or nullopt when it lies beyond
-// law.Reach. Near 1 the condition is read as P(X > k) <= 1 - t, which keeps
+// The smallest k with P(X <= k) >= t, 0 < t <= 1, or nullopt when it lies
+// beyond law.Reach. P(X <= k) is monotone in k: the search starts at the
+// normal law's estimate mean + z_t sd and steps by single terms from the
+// two tails there (up to 64 steps, which covers the laws near the normal
+// one); failing that it brackets by doubling from the mode and halves.
+// Above t = 1/2 the condition is read as P(X > k) <= 1 - t, which keeps
 // its digits.
 std::optional<std::int64_t> Quantile(const TTailedLaw& law, Extended t);
 

@@ -237,7 +237,8 @@ std::optional<TPageAnswer> SolveBinomialApproximation(const TBinomialInput& inpu
                                : std::string(" absolute")));
   // The Poisson law of rate n p beside the binomial.
   const TPoisson poisson(static_cast<Extended>(*n) * pv);
-  if (poisson.Rate() >= kMinPoissonRate && poisson.Rate() <= kMaxPoissonRate) {
+  if (pv <= kPoissonBesideUpTo && poisson.Rate() >= kMinPoissonRate &&
+      poisson.Rate() <= kMaxPoissonRate) {
     const TClassLogs c = Classes(Tailed(poisson, kUnbounded), *k);
     TLogValue beside;
     if (conditions.LessThan) beside = AddLogValues(beside, c.LessThan);

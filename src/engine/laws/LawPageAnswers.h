@@ -40,6 +40,10 @@ struct TBinomialInput {
   std::string N, P, K;
 };
 
+// The Poisson law stands beside the binomial up to this p, where it is the
+// approximation books use.
+constexpr Extended kPoissonBesideUpTo = 0.1L;
+
 // Limits of the boxes.
 constexpr std::int64_t kMaxBinomialTrials = 1000000000;
 
@@ -52,8 +56,9 @@ std::optional<TPageAnswer> SolvePoissonCount(const TPoissonInput& input,
                                              const TConditionSet& conditions,
                                              platform::IDialogs& dialogs);
 // P(X < k), P(X = k), P(X > k) of B(n, p) exactly, with the normal
-// approximation and its error, the Poisson value of rate n p beside it and
-// the difference, and the sigma rules.
+// approximation and its error, for a small p (up to kPoissonBesideUpTo) the
+// Poisson value of rate n p beside it and the difference, and the sigma
+// rules.
 std::optional<TPageAnswer> SolveBinomialApproximation(const TBinomialInput& input,
                                                       const TConditionSet& conditions,
                                                       bool continuityCorrection, bool curve,
