@@ -328,4 +328,39 @@ TEST(LawPage, PoissonBesideABinomialWithSmallP) {
   for (const std::string& l : large->Lines) EXPECT_EQ(l.find("Poisson"), std::string::npos) << l;
 }
 
+// t = 1 is never reached by a law without an upper end, however far below
+// the Extended range its upper tail falls; a certain success reaches it at r.
+TEST(LawPage, FindWithCertainty) {
+  platform::ScopedFormatSettings format('.', ',');
+  platform::RecordingDialogs dialogs;
+  struct TCase {
+    const char* Name;
+    std::function<std::optional<TPageAnswer>()> Find;
+    const char* Answer;
+  };
+  const TCase kCases[] = {
+      {"poisson_never",
+       [&] {
+         return engine::laws::FindPoissonCount({"3", ""}, "1", dialogs);
+       },
+       "No k up to 1,000,000,000,000"},
+      {"waiting_never",
+       [&] {
+         return engine::laws::FindWaiting({"2", "0.5", ""}, "1", dialogs);
+       },
+       "No m up to 1,000,000,000"},
+      {"waiting_sure",
+       [&] {
+         return engine::laws::FindWaiting({"4", "1", ""}, "1", dialogs);
+       },
+       "m = 4"},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    const auto a = c.Find();
+    ASSERT_TRUE(a.has_value());
+    EXPECT_EQ(a->Answer, c.Answer);
+  }
+}
+
 }  // namespace

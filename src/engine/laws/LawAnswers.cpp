@@ -59,7 +59,11 @@ std::optional<TRatio> ReadFraction(const std::string& text, const std::string& n
 
 bool Reaches(const TTailedLaw& law, std::int64_t k, Extended t) {
   if (t <= 0.5L) return law.AtMost(k).Value() >= t;
-  return law.MoreThan(k).Value() <= 1 - t;
+  // t = 1 is reached only where nothing is left above k, not where what is
+  // left lies below the Extended range.
+  const TLogValue rest = law.MoreThan(k);
+  if (t >= 1) return rest.Scaled == 0;
+  return rest.Value() <= 1 - t;
 }
 
 }  // namespace
@@ -243,12 +247,14 @@ std::optional<std::int64_t> Quantile(const TTailedLaw& law, Extended t) {
   // P(X <= Low()) is the single term there (and 1 less it the rest, by
   // expm1 so that a term near 1 keeps its digits).
   const Extended lnLow = l.LnTerm(lo);
-  if (t <= 0.5L ? std::exp(lnLow) >= t : -std::expm1(lnLow) <= 1 - t) return lo;
+  if (t <= 0.5L ? std::exp(lnLow) >= t : -std::expm1(lnLow) <= 1 - t) {
+    if (t < 1 || l.High() == lo) return lo;
+  }
   if (top <= lo) return std::nullopt;
   // The normal law's estimate first: for the laws near it the answer is a
   // few terms away.
   const Extended guess = l.Mean() + NormalQuantile(t) * l.Sd();
-  if (guess > static_cast<Extended>(lo) && guess < static_cast<Extended>(top)) {
+  if (t < 1 && guess > static_cast<Extended>(lo) && guess < static_cast<Extended>(top)) {
     const auto k0 = static_cast<std::int64_t>(guess);
     if (const std::optional<std::int64_t> k = NearSearch(law, k0, t)) {
       if (*k > top) return std::nullopt;
