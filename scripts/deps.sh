@@ -4,7 +4,7 @@
 #   scripts/deps.sh run    what building and starting the program needs
 #                          (scripts/run.sh)
 #   scripts/deps.sh test   that, and the test toolchain: GoogleTest, Google
-#                          Benchmark, GMP, muparser, Boost, clang with its
+#                          Benchmark, GMP, MPFR, muparser, Boost, clang with its
 #                          fuzzing runtime, clang-tidy, clang-format,
 #                          dpkg-dev for the package (scripts/test.sh) and
 #                          gcovr for the coverage report
@@ -21,7 +21,7 @@ run_packages=(
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  libgmp-dev libmuparser-dev libboost-dev
+  libgmp-dev libmpfr-dev libmuparser-dev libboost-dev
   clang libclang-rt-14-dev clang-tidy clang-format
   build-essential dpkg-dev
   gcovr

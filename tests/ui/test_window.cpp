@@ -21,6 +21,7 @@
 #include "WindowTesting.h"
 #include "platform/Errors.h"
 #include "platform/System.h"
+#include "ui/pages/StandalonePages.h"
 
 using ui::TPage;
 

@@ -1,6 +1,7 @@
 // The list of the pages after the Advanced page: one line per page.
 #include "ui/pages/StandalonePages.h"
 
+#include "ui/pages/LawsPage.h"
 #include "ui/pages/SamplingPlanPage.h"
 #include "ui/pages/StatsPage.h"
 
@@ -9,6 +10,7 @@ namespace ui {
 std::vector<TStandalonePage> StandalonePages() {
   std::vector<TStandalonePage> pages;
   pages.push_back({"Statistics", MakeStatsPage});
+  pages.push_back({"More Laws", MakeLawsPage});
   pages.push_back({"Sampling Plans", MakeSamplingPlanPage});
   return pages;
 }

@@ -1,0 +1,412 @@
+// The laws' page: its controls, its chart and its handlers.
+#include "ui/pages/LawsPage.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/solve/Distribution.h"
+#include "engine/text/DistributionText.h"
+#include "ui/pages/StandalonePages.h"
+#include "ui/qt/QtPlatform.h"
+#include "ui/widgets/DistributionChart.h"
+
+namespace ui {
+
+namespace {
+
+// What the answer line shows before a Solve and after a refused one.
+const char* const kNoAnswer = "No answer yet: type the inputs and press Solve or Find";
+
+// The convention beside each law's numbers.
+const char* const kConventions[] = {
+    "T counts the trials up to and with the r-th success (T >= r), not the failures before it; "
+    "r = 1 is the geometric law (the trial of the first success)",
+    "X counts the events, X = 0, 1, 2, ...; lambda is their mean, typed as 3, 2.5, 1/3 or n * p",
+    "Exact binomial values beside the normal law: mu = n p, sigma = sqrt(n p (1 - p)), the "
+    "sigma rules with whole-number bounds",
+    "P(at least one success in n trials) = 1 - (1 - p)^n; Find gives the smallest n reaching t",
+};
+
+engine::TTermClass ClassOf(std::int64_t i, std::int64_t k) {
+  if (i < k) return engine::TTermClass::LessThan;
+  if (i == k) return engine::TTermClass::Exactly;
+  return engine::TTermClass::MoreThan;
+}
+
+QLabel* Caption(const QString& text, QWidget* buddy) {
+  auto* label = new QLabel(text);
+  label->setBuddy(buddy);
+  return label;
+}
+
+}  // namespace
+
+// ---- the chart ------------------------------------------------------------------
+
+TLawChart::TLawChart(QWidget* parent) : QWidget(parent) {
+  setObjectName("LawChart");
+  setMinimumSize(300, 150);
+  setAutoFillBackground(true);
+  setBackgroundRole(QPalette::Base);
+  setAccessibleName("Chart of the distribution");
+}
+
+void TLawChart::Show(const engine::laws::TPageAnswer& answer, std::int64_t k,
+                     const engine::TConditionSet& conditions) {
+  rows_ = answer.Law.Rows;
+  curve_ = answer.Curve;
+  k_ = k;
+  conditions_ = conditions;
+  update();
+}
+
+void TLawChart::Clear() {
+  rows_.clear();
+  curve_.clear();
+  update();
+}
+
+void TLawChart::paintEvent(QPaintEvent* /*event*/) {
+  if (rows_.empty()) return;
+  QPainter painter(this);
+  const QRect area = rect().adjusted(4, 4, -4, -4);
+  Extended top = 0;
+  for (const auto& row : rows_) top = std::max(top, row.Term);
+  for (const Extended c : curve_) top = std::max(top, c);
+  if (top <= 0) return;
+  const double width = static_cast<double>(area.width()) / static_cast<double>(rows_.size());
+  const auto heightOf = [&](Extended v) {
+    return static_cast<double>(v / top) * static_cast<double>(area.height());
+  };
+  for (std::size_t j = 0; j < rows_.size(); ++j) {
+    const engine::TTermClass c = ClassOf(rows_[j].I, k_);
+    const double h = heightOf(rows_[j].Term);
+    const QRectF bar(area.left() + width * static_cast<double>(j), area.bottom() - h,
+                     std::max(1.0, width - 1), h);
+    painter.fillRect(bar, BarColour(c, engine::IsChecked(c, conditions_)));
+  }
+  if (curve_.size() == rows_.size()) {
+    QPainterPath path;
+    for (std::size_t j = 0; j < curve_.size(); ++j) {
+      const QPointF point(area.left() + width * (static_cast<double>(j) + 0.5),
+                          area.bottom() - heightOf(curve_[j]));
+      if (j == 0) {
+        path.moveTo(point);
+      } else {
+        path.lineTo(point);
+      }
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::Text), 2));
+    painter.drawPath(path);
+  }
+}
+
+// ---- the page ---------------------------------------------------------------------
+
+QLineEdit* TLawsPage::Edit(const char* name, const QString& text, const QString& tip) {
+  auto* edit = new QLineEdit(text);
+  edit->setObjectName(name);
+  edit->setToolTip(tip);
+  edit->setAccessibleName(tip);
+  edit->setFixedWidth(170);
+  connect(edit, &QLineEdit::returnPressed, this, [this] { SolveClick(); });
+  return edit;
+}
+
+QWidget* TLawsPage::WaitingInputs() {
+  auto* box = new QWidget;
+  auto* form = new QFormLayout(box);
+  waitR_ = Edit("WaitR", "3", "r, the number of successes waited for (1 to 1,000,000,000)");
+  waitP_ = Edit("WaitP", "1/6", "p, the probability of a success (0.3, 1/6 or 30%)");
+  waitM_ = Edit("WaitM", "10", "m, the trial asked about (1 to 1,000,000,000)");
+  form->addRow(Caption("Successes r =", waitR_), waitR_);
+  form->addRow(Caption("p =", waitP_), waitP_);
+  form->addRow(Caption("Trial m =", waitM_), waitM_);
+  return box;
+}
+
+QWidget* TLawsPage::PoissonInputs() {
+  auto* box = new QWidget;
+  auto* form = new QFormLayout(box);
+  rate_ =
+      Edit("PoissonRate", "3", "lambda, the mean count (0.000000001 to 1,000,000,000, or n * p)");
+  count_ = Edit("PoissonK", "6", "k, the count asked about");
+  form->addRow(Caption("Mean lambda =", rate_), rate_);
+  form->addRow(Caption("Count k =", count_), count_);
+  return box;
+}
+
+QWidget* TLawsPage::BinomialInputs() {
+  auto* box = new QWidget;
+  auto* form = new QFormLayout(box);
+  trialsN_ = Edit("BinomialN", "1000", "n, the number of trials (1 to 1,000,000,000)");
+  trialsP_ = Edit("BinomialP", "0.3", "p, the probability of a success, strictly between 0 and 1");
+  trialsK_ = Edit("BinomialK", "251", "k, the number of successes asked about (0 to n)");
+  correction_ = new QCheckBox("Continuity correction");
+  correction_->setObjectName("Correction");
+  correction_->setChecked(true);
+  curve_ = new QCheckBox("Normal curve on the chart");
+  curve_->setObjectName("NormalCurve");
+  form->addRow(Caption("Trials n =", trialsN_), trialsN_);
+  form->addRow(Caption("p =", trialsP_), trialsP_);
+  form->addRow(Caption("Successes k =", trialsK_), trialsK_);
+  form->addRow(correction_);
+  form->addRow(curve_);
+  return box;
+}
+
+QWidget* TLawsPage::AtLeastOneInputs() {
+  auto* box = new QWidget;
+  auto* form = new QFormLayout(box);
+  oneP_ = Edit("OneP", "1/13983816", "p, the probability of a success in one trial");
+  oneN_ = Edit("OneN", "1000000", "n, the number of trials (1 to 10^15)");
+  form->addRow(Caption("p =", oneP_), oneP_);
+  form->addRow(Caption("Trials n =", oneN_), oneN_);
+  return box;
+}
+
+TLawsPage::TLawsPage(TPageServices& services, QWidget* parent)
+    : QWidget(parent), services_(services) {
+  setObjectName("LawsSheet");
+  choice_ = new QComboBox;
+  choice_->setObjectName("LawChoice");
+  choice_->addItems({"Waiting for the r-th success", "Poisson counts",
+                     "Binomial and its normal approximation", "At least one success"});
+  choice_->setAccessibleName("The law");
+  choice_->view()->setAccessibleName("The laws to choose from");
+  inputs_ = new QStackedWidget;
+  inputs_->addWidget(WaitingInputs());
+  inputs_->addWidget(PoissonInputs());
+  inputs_->addWidget(BinomialInputs());
+  inputs_->addWidget(AtLeastOneInputs());
+  convention_ = new QLabel;
+  convention_->setObjectName("LawConvention");
+  convention_->setWordWrap(true);
+
+  lessThan_ = new QCheckBox("less than");
+  lessThan_->setObjectName("LawLessThan");
+  exactly_ = new QCheckBox("exactly");
+  exactly_->setObjectName("LawExactly");
+  moreThan_ = new QCheckBox("more than");
+  moreThan_->setObjectName("LawMoreThan");
+  moreThan_->setChecked(true);
+  target_ = new QLineEdit("0.5");
+  target_->setObjectName("LawTarget");
+  target_->setFixedWidth(110);
+  target_->setToolTip("t, the probability Find is to reach");
+  target_->setAccessibleName("t, the probability Find is to reach");
+  solve_ = new QPushButton("Solve");
+  solve_->setObjectName("LawSolve");
+  solve_->setAccessibleName("Solve the chosen law's question");
+  find_ = new QPushButton("Find");
+  find_->setObjectName("LawFind");
+  find_->setAccessibleName("Find the smallest value reaching t");
+  find_->setToolTip("The smallest value whose cumulative probability reaches t");
+  connect(solve_, &QPushButton::clicked, this, [this] { SolveClick(); });
+  connect(find_, &QPushButton::clicked, this, [this] { FindClick(); });
+  connect(target_, &QLineEdit::returnPressed, this, [this] { FindClick(); });
+
+  answer_ = new QLabel(kNoAnswer);
+  answer_->setObjectName("LawAnswer");
+  answer_->setFont(DesignFont(TDesignFamily::Arial, 20, true));
+  answer_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  answer_->setFocusPolicy(Qt::StrongFocus);
+  detail_ = new QLabel;
+  detail_->setObjectName("LawDetail");
+  detail_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lines_ = new QPlainTextEdit;
+  lines_->setObjectName("LawLines");
+  lines_->setReadOnly(true);
+  lines_->setFont(DesignFont(TDesignFamily::Arial, 13));
+  chart_ = new TLawChart;
+  table_ = new QTableWidget(0, 4);
+  table_->setObjectName("LawTable");
+  table_->verticalHeader()->hide();
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table_->setFont(DesignFont(TDesignFamily::Arial, 13));
+
+  auto* classes = new QHBoxLayout;
+  classes->addWidget(new QLabel("Probability of"));
+  classes->addWidget(lessThan_);
+  classes->addWidget(exactly_);
+  classes->addWidget(moreThan_);
+  classes->addStretch(1);
+  auto* actions = new QHBoxLayout;
+  actions->addWidget(solve_);
+  actions->addSpacing(20);
+  actions->addWidget(Caption("Find with t =", target_));
+  actions->addWidget(target_);
+  actions->addWidget(find_);
+  actions->addStretch(1);
+
+  auto* left = new QVBoxLayout;
+  auto* lawRow = new QHBoxLayout;
+  lawRow->addWidget(Caption("Law", choice_));
+  lawRow->addWidget(choice_, 1);
+  left->addLayout(lawRow);
+  left->addWidget(inputs_);
+  left->addWidget(convention_);
+  left->addStretch(1);
+  auto* upper = new QHBoxLayout;
+  upper->addLayout(left, 1);
+  upper->addWidget(lines_, 1);
+
+  auto* lower = new QHBoxLayout;
+  lower->addWidget(chart_, 1);
+  lower->addWidget(table_, 1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->addLayout(upper, 3);
+  layout->addLayout(classes);
+  layout->addLayout(actions);
+  layout->addWidget(answer_);
+  layout->addWidget(detail_);
+  layout->addLayout(lower, 4);
+
+  connect(choice_, &QComboBox::currentIndexChanged, this, [this] { ChoiceChanged(); });
+  ChoiceChanged();
+  // Ctrl+C copies the question in words with the answer and its figures.
+  auto* copy = new QShortcut(QKeySequence::Copy, this, [this] { CopyAnswer(); });
+  copy->setContext(Qt::WidgetWithChildrenShortcut);
+}
+
+TLawChoice TLawsPage::Choice() const {
+  return static_cast<TLawChoice>(choice_->currentIndex());
+}
+
+engine::TConditionSet TLawsPage::Conditions() const {
+  return {lessThan_->isChecked(), exactly_->isChecked(), moreThan_->isChecked()};
+}
+
+void TLawsPage::ChoiceChanged() {
+  inputs_->setCurrentIndex(choice_->currentIndex());
+  convention_->setText(kConventions[choice_->currentIndex()]);
+  const bool classes = Choice() != TLawChoice::AtLeastOne;
+  for (QCheckBox* box : {lessThan_, exactly_, moreThan_}) box->setEnabled(classes);
+  find_->setEnabled(Choice() != TLawChoice::Binomial);
+  target_->setEnabled(Choice() != TLawChoice::Binomial);
+}
+
+void TLawsPage::SolveClick() {
+  platform::IDialogs& dialogs = services_.Dialogs;
+  const engine::TConditionSet c = Conditions();
+  switch (Choice()) {
+    case TLawChoice::Waiting:
+      Present(
+          engine::laws::SolveWaiting(
+              {FromQt(waitR_->text()), FromQt(waitP_->text()), FromQt(waitM_->text())}, c, dialogs),
+          waitM_->text().toLongLong());
+      break;
+    case TLawChoice::Poisson:
+      Present(engine::laws::SolvePoissonCount({FromQt(rate_->text()), FromQt(count_->text())}, c,
+                                              dialogs),
+              count_->text().toLongLong());
+      break;
+    case TLawChoice::Binomial:
+      Present(engine::laws::SolveBinomialApproximation(
+                  {FromQt(trialsN_->text()), FromQt(trialsP_->text()), FromQt(trialsK_->text())}, c,
+                  correction_->isChecked(), curve_->isChecked(), dialogs),
+              trialsK_->text().toLongLong());
+      break;
+    case TLawChoice::AtLeastOne:
+      Present(engine::laws::SolveAtLeastOne(FromQt(oneP_->text()), FromQt(oneN_->text()), dialogs),
+              0);
+      break;
+  }
+}
+
+void TLawsPage::FindClick() {
+  platform::IDialogs& dialogs = services_.Dialogs;
+  const std::string t = FromQt(target_->text());
+  switch (Choice()) {
+    case TLawChoice::Waiting:
+      Present(engine::laws::FindWaiting({FromQt(waitR_->text()), FromQt(waitP_->text()), ""}, t,
+                                        dialogs),
+              0);
+      break;
+    case TLawChoice::Poisson:
+      Present(engine::laws::FindPoissonCount({FromQt(rate_->text()), ""}, t, dialogs), 0);
+      break;
+    case TLawChoice::Binomial:
+      break;
+    case TLawChoice::AtLeastOne:
+      Present(engine::laws::FindAtLeastOne(FromQt(oneP_->text()), t, dialogs), 0);
+      break;
+  }
+}
+
+void TLawsPage::Present(const std::optional<engine::laws::TPageAnswer>& answer, std::int64_t k) {
+  shown_ = answer;
+  table_->setRowCount(0);
+  if (!answer) {
+    answer_->setText(kNoAnswer);
+    detail_->clear();
+    lines_->clear();
+    chart_->Clear();
+    return;
+  }
+  answer_->setText(ToQt(answer->Answer));
+  detail_->setText(ToQt(answer->Detail));
+  QString lines;
+  for (const std::string& line : answer->Lines) lines += ToQt(line) + "\n";
+  lines_->setPlainText(lines);
+  if (answer->Law.Rows.empty()) {
+    chart_->Clear();
+  } else {
+    chart_->Show(*answer, k, Conditions());
+    const QString x = Choice() == TLawChoice::Waiting ? "T" : "X";
+    QStringList header{"i", "P(" + x + " = i)", "P(" + x + " <= i)", "P(" + x + " >= i)"};
+    if (answer->Law.Stride > 1) {
+      header[0] = "i (every " +
+                  ToQt(engine::GroupThousands(static_cast<std::uint64_t>(answer->Law.Stride))) +
+                  ")";
+    }
+    table_->setHorizontalHeaderLabels(header);
+    table_->setRowCount(static_cast<int>(answer->Law.Rows.size()));
+    int r = 0;
+    for (const auto& row : answer->Law.Rows) {
+      const QString cells[4] = {ToQt(engine::GroupThousands(static_cast<std::uint64_t>(row.I))),
+                                ToQt(engine::FormatSignificant(row.Term, 10)),
+                                ToQt(engine::FormatSignificant(row.AtMost, 10)),
+                                ToQt(engine::FormatSignificant(row.AtLeast, 10))};
+      for (int col = 0; col < 4; ++col) table_->setItem(r, col, new QTableWidgetItem(cells[col]));
+      ++r;
+    }
+  }
+  services_.Remember(answer->Question, answer->Answer, answer->Detail);
+}
+
+void TLawsPage::CopyAnswer() const {
+  if (!shown_) return;
+  std::string text = shown_->Question + ": " + shown_->Answer + " (" + shown_->Detail + ")";
+  for (const std::string& line : shown_->Lines) text += "\n" + line;
+  QApplication::clipboard()->setText(ToQt(text));
+}
+
+QWidget* MakeLawsPage(TPageServices& services) {
+  return new TLawsPage(services);
+}
+
+}  // namespace ui
