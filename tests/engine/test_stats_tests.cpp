@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/stats/BinomialTail.h"
 #include "engine/stats/BinomialTest.h"
 #include "engine/stats/FisherTest.h"
 #include "engine/stats/RejectionRegion.h"
@@ -147,6 +148,38 @@ TEST_F(StatsTestBase, TheTwoRulesDifferWhereTheClassroomSaysTheyDo) {
   const mpq_class exact = ExactBinomial(215, Rational("3/20")).MinLike(39);
   EXPECT_EQ(engine::stats::DecisionText(minlike, 0.05L),
             "do not reject H0 at 5%: p-value " + ExpectedText(exact) + " > 0.05");
+}
+
+// The nested-product tail on either side of the mode, at the support's
+// ends and outside it, where the normal guess of its far end holds and
+// where it does not (p near 0 or 1).
+TEST_F(StatsTestBase, BinomialTailsMatchTheExactSums) {
+  struct Row {
+    const char* Name;
+    std::int32_t n;
+    const char* P;
+    std::int32_t x;
+  };
+  const Row rows[] = {{"FarLeft", 3000, "1/2", 1400},
+                      {"FarRight", 3000, "1/2", 1600},
+                      {"AtTheMode", 3000, "3/10", 900},
+                      {"RareSkewed", 3000, "1/1000", 9},
+                      {"NearlyCertain", 2000, "999/1000", 1990},
+                      {"Zero", 500, "1/3", 0},
+                      {"AllOfThem", 500, "1/3", 500},
+                      {"OneTrial", 1, "1/2", 1},
+                      {"Outside", 40, "1/4", 41}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Name);
+    const mpq_class p = Rational(row.P);
+    const TExactLaw exact = ExactBinomial(row.n, p);
+    const engine::TLargeLaw law = engine::TLargeLaw::Binomial(row.n, ToExtended(p));
+    const double tolerance = p > mpq_class(99, 100) ? kNearOneError : kSumError;
+    ExpectExact(engine::stats::BinomialTail(law, row.n, ToExtended(p), row.x, true),
+                exact.Sum(row.x, row.n), "upper", tolerance);
+    ExpectExact(engine::stats::BinomialTail(law, row.n, ToExtended(p), row.x, false),
+                exact.Sum(0, row.x), "lower", tolerance);
+  }
 }
 
 // A million trials: no table of every term fits, so the lower tail

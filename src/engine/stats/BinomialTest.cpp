@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/laws/LargeDistribution.h"
+#include "engine/stats/BinomialTail.h"
 #include "engine/stats/TailMath.h"
 
 namespace engine::stats {
@@ -17,10 +18,10 @@ TBinomialTest BinomialTest(std::int32_t n, std::int32_t x, Extended p0, TAlterna
   // is at least 1/4 (so the subtraction loses at most two bits), and is
   // summed on its own otherwise.
   const bool lessIsFar = x <= law.Mode();
-  const TLogValue far = lessIsFar ? law.Sum(0, x) : law.Sum(x, n);
+  const TLogValue far = BinomialTail(law, n, p0, x, !lessIsFar);
   const Extended near = 1 + law.Term(x) - far.Value();
   const TLogValue other =
-      near >= 0.25L ? TLogValue{near, 0} : (lessIsFar ? law.Sum(x, n) : law.Sum(0, x));
+      near >= 0.25L ? TLogValue{near, 0} : BinomialTail(law, n, p0, x, lessIsFar);
   t.Less = lessIsFar ? far : other;
   t.Greater = lessIsFar ? other : far;
   switch (alternative) {
@@ -32,7 +33,10 @@ TBinomialTest BinomialTest(std::int32_t n, std::int32_t x, Extended p0, TAlterna
       break;
     case TAlternative::TwoSided:
       if (rule == TTwoSidedRule::MinLike) {
-        t.PValue = MinLikeSum(law, x);
+        const TMinLikeRun run = MinLikeRun(law, x);
+        t.PValue = run.All ? TLogValue{1, 0}
+                           : CutAtOne(AddLogValues(BinomialTail(law, n, p0, run.LeftEnd, false),
+                                                   BinomialTail(law, n, p0, run.RightStart, true)));
       } else {
         const TLogValue smaller = LnOf(t.Less) <= LnOf(t.Greater) ? t.Less : t.Greater;
         t.PValue = CutAtOne({2 * smaller.Scaled, smaller.Ln});

@@ -4,15 +4,17 @@
 //   greater  P(X >= x)
 //   two-sided, minlike (the rule statistics packages use): the sum of
 //            P(X = i) over all i with P(X = i) <= P(X = x) (1 + 10^-7), at
-//            most 1 (MinLikeSum, TailMath.h);
+//            most 1 (the run it leaves out: MinLikeRun, TailMath.h);
 //   two-sided, doubled: min(1, 2 min(less, greater)).
-// The tail on the far side of the mode is a sum of binomial terms from the
-// engine's second path (TLargeLaw::Sum: relative error near 1e-15 for n up
-// to 10^6, kept as a logarithm far below the Extended range), so a tiny
+// The tail on the far side of the mode is a sum of binomial terms
+// (BinomialTail: the terms' ratios as a nested product, the observed term
+// from the engine's second path; relative error near 1e-15 for n up to
+// 10^6, kept as a logarithm far below the Extended range), so a tiny
 // p-value keeps all its digits; the other tail is 1 + P(X = x) minus it
 // where that is at least 1/4 (no cancellation), else a sum of its own. The
-// cost is that of one to three sums, in the order of the standard
-// deviation, not of n.
+// two-sided minlike rule finds the run it leaves out (MinLikeRun) and sums
+// the two tails beyond it. The cost is that of one to three sums, in the
+// order of the standard deviation, not of n.
 #pragma once
 
 #include <cstdint>

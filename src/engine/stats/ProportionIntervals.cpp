@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/laws/LargeDistribution.h"
+#include "engine/stats/BinomialTail.h"
 #include "engine/stats/TailMath.h"
 
 namespace engine::stats {
@@ -81,7 +82,7 @@ Extended SolveTail(std::int32_t n, std::int32_t x, Extended target, bool rising,
   for (int iteration = 0; iteration < 200; ++iteration) {
     const Extended p = std::exp(u);
     const TLargeLaw law = TLargeLaw::Binomial(n, p);
-    const TLogValue tail = rising ? law.Sum(x, n) : law.Sum(0, x);
+    const TLogValue tail = BinomialTail(law, n, p, x, rising);
     const Extended lnTail = LnOf(tail);
     Extended g = lnTail - lnTarget;
     if (!rising) g = -g;

@@ -4,7 +4,7 @@
 //
 // Clopper-Pearson (exact): the lower bound solves P(X >= x | p) = alpha/2
 //   (0 at x = 0), the upper bound P(X <= x | p) = alpha/2 (1 at x = n). The
-//   tails are TLargeLaw sums (relative error near 1e-15). Shape: each tail is
+//   tails are BinomialTail sums (relative error near 1e-15). Shape: each tail is
 //   monotone in p, so the root is bracketed and unique; it is found by
 //   Newton's method in u = ln p, whose derivative is one binomial term
 //   (d/dp P(X >= x) = (x / p) P(X = x)), safeguarded by bisection of the

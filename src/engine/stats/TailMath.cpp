@@ -20,13 +20,16 @@ TLogValue CutAtOne(const TLogValue& v) {
   return v;
 }
 
-TLogValue MinLikeSum(const TLargeLaw& law, std::int32_t x) {
+TMinLikeRun MinLikeRun(const TLargeLaw& law, std::int32_t x) {
   const std::int32_t low = law.Low();
   const std::int32_t high = law.High();
-  if (x < low || x > high) return {};
   const std::int32_t mode = law.Mode();
   const Extended threshold = law.LnTerm(x) + std::log1p(kMinLikeTolerance);
-  if (law.LnTerm(mode) <= threshold) return {1, 0};
+  TMinLikeRun run;
+  if (law.LnTerm(mode) <= threshold) {
+    run.All = true;
+    return run;
+  }
   // Left of the mode: the last i whose term is at most the threshold
   // (low - 1 when none); the terms do not fall from low to the mode.
   std::int32_t in = low - 1;
@@ -39,7 +42,7 @@ TLogValue MinLikeSum(const TLargeLaw& law, std::int32_t x) {
       out = mid;
     }
   }
-  const std::int32_t leftEnd = in;
+  run.LeftEnd = in;
   // Right of the mode: the first such i (high + 1 when none).
   in = high + 1;
   out = mode;
@@ -51,8 +54,16 @@ TLogValue MinLikeSum(const TLargeLaw& law, std::int32_t x) {
       out = mid;
     }
   }
-  const std::int32_t rightStart = in;
-  return CutAtOne(AddLogValues(law.Sum(low, leftEnd), law.Sum(rightStart, high)));
+  run.RightStart = in;
+  return run;
+}
+
+TLogValue MinLikeSum(const TLargeLaw& law, std::int32_t x) {
+  if (x < law.Low() || x > law.High()) return {};
+  const TMinLikeRun run = MinLikeRun(law, x);
+  if (run.All) return {1, 0};
+  return CutAtOne(
+      AddLogValues(law.Sum(law.Low(), run.LeftEnd), law.Sum(run.RightStart, law.High())));
 }
 
 }  // namespace engine::stats

@@ -45,4 +45,13 @@ constexpr Extended kMinLikeTolerance = 1e-7L;
 // ratio to P(x) lies within 1e-15 of 1 + 10^-7 could go either way.
 TLogValue MinLikeSum(const TLargeLaw& law, std::int32_t x);
 
+// The values the minlike sum leaves out: none counted when All; otherwise
+// the sum runs over Low()..LeftEnd and RightStart..High() (either may be
+// empty). x inside the support.
+struct TMinLikeRun {
+  bool All = false;
+  std::int32_t LeftEnd = 0, RightStart = 0;
+};
+TMinLikeRun MinLikeRun(const TLargeLaw& law, std::int32_t x);
+
 }  // namespace engine::stats
