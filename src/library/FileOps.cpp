@@ -16,6 +16,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace library {
 
@@ -68,15 +69,22 @@ std::string ResolveTarget(const std::string& path) {
     const ssize_t n = ::readlink(target.c_str(), link, sizeof link - 1);
     if (n <= 0) return target;
     const std::string to(link, static_cast<std::size_t>(n));
-    target = to.front() == '/' ? to : FolderOf(target) + "/" + to;
+    if (to.front() == '/') {
+      target = to;
+    } else {
+      std::string relative = FolderOf(target);
+      relative += '/';
+      relative += to;
+      target = std::move(relative);
+    }
   }
   return target;
 }
 
-// Why an operation on `what` ("file", "folder") failed with `error`: a
-// permission refused is told apart by whose file it is.
+// Why an operation on `what` ("file", "folder") failed with `error`, in the
+// system's words; a refused permission also says what was read-only.
 std::string Cause(int error, const char* what) {
-  const std::string system = std::strerror(error);
+  std::string system = std::strerror(error);
   if (error != EACCES && error != EPERM) return system;
   return std::string("the ") + what + " is read-only (" + system + ")";
 }

@@ -354,11 +354,6 @@ void TIniFile::DiscardChanges() {
   if (lock_) lock_->Release();
 }
 
-TEncoding TIniFile::Encoding() {
-  Refresh();
-  return encoding_;
-}
-
 bool TIniFile::CanEncode(const std::vector<std::string>& texts) {
   Refresh();
   std::string out;

@@ -139,8 +139,6 @@ class TIniFile {
   // Ends a group without writing: its writes are dropped, the lock goes.
   void DiscardChanges();
 
-  // The encoding the file is read and written in.
-  TEncoding Encoding();
   // Whether the file's encoding can hold every one of `texts`.
   bool CanEncode(const std::vector<std::string>& texts);
   // Turns the file into UTF-8, as a write of the current group: every line

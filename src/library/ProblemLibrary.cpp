@@ -286,14 +286,25 @@ void TProblemLibrary::PopupSaveClick() {
   SortProblemList();
   // The group begun under the lock goes on: the copy is written onto the
   // file in which its name was found free.
-  try {
-    Save();
-  } catch (const EIniFileError&) {
+  const auto undo = [&] {
     // The file has no copy, so neither has the list; the editors' edits
     // are still those of the problem copied.
     RemoveEntry(copy, name);
     CurrentProblemName = name;
+  };
+  bool saved = false;
+  try {
+    saved = Save();
+  } catch (const EIniFileError&) {
+    undo();
     throw;
+  }
+  if (!saved) {
+    // Not reached while the texts were found writable above; should it be,
+    // the group begun for the copy must still end.
+    File().DiscardChanges();
+    undo();
+    return;
   }
   page_.SetGroupBox1Caption(copy);
 }
@@ -352,15 +363,25 @@ void TProblemLibrary::PopupInsertClick() {
   page_.SetDescEdtText(kNewDescription);
   page_.SetExpressionEdtText("Enter expression here");
   page_.RationaleMemoClear();
-  try {
-    Save();
-  } catch (const EIniFileError&) {
+  const auto undo = [&] {
     // The file has no new problem, so neither has the list; the editors
     // show again the problem shown before, as the file holds it.
     RemoveEntry(name, shown);
     ProblemModified = false;
     ProblemlistClick();
+  };
+  bool saved = false;
+  try {
+    saved = Save();
+  } catch (const EIniFileError&) {
+    undo();
     throw;
+  }
+  if (!saved) {
+    // As for a copy: the group begun for the new name ends unwritten.
+    File().DiscardChanges();
+    undo();
+    return;
   }
   SortProblemList();
   page_.SetGroupBox1Caption(name);

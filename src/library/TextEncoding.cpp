@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace library {
 
@@ -71,7 +72,15 @@ bool IsValidUtf8(std::string_view text) {
   std::size_t pos = 0;
   char32_t code = 0;
   while (pos < text.size()) {
-    // Runs of ASCII, the bulk of any problem file, without decoding.
+    // Runs of ASCII, the bulk of any problem file, eight bytes at a time.
+    std::uint64_t word = 0;
+    if (pos + sizeof word <= text.size()) {
+      std::memcpy(&word, text.data() + pos, sizeof word);
+      if ((word & 0x8080808080808080ULL) == 0) {
+        pos += sizeof word;
+        continue;
+      }
+    }
     if (static_cast<unsigned char>(text[pos]) < 0x80) {
       ++pos;
       continue;

@@ -11,6 +11,7 @@
 #include "TempFolder.h"
 #include "library/FileOps.h"
 #include "library/IniFile.h"
+#include "library/TextEncoding.h"
 
 namespace {
 
@@ -348,6 +349,42 @@ TEST(CutValue, KeepsWholeCharactersUpTo2047) {
   for (const auto& c : cases) {
     EXPECT_EQ(library::CutValue(c.value), c.expected) << c.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextEncoding, Utf8Validity) {
+  const struct {
+    const char* name;
+    std::string text;
+    bool valid;
+  } cases[] = {
+      {"Ascii", "plain text, long enough for whole words", true},
+      {"TwoThreeFourBytes", "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\xB2", true},
+      {"HighByteAfterAsciiRun", "thirteen byte\xE9 then more ascii", false},
+      {"HighByteAtTheEnd", std::string(40, 'a') + "\xE9", false},
+      {"StrayContinuation", "a\x80", false},
+      {"OverlongTwoBytes", "\xC0\x80", false},
+      {"OverlongThreeBytes", "\xE0\x80\x80", false},
+      {"Surrogate", "\xED\xA0\x80", false},
+      {"AboveTheLastCodePoint", "\xF4\x90\x80\x80", false},
+      {"CutShort", "\xE2\x82", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(library::IsValidUtf8(c.text), c.valid) << c.name;
+}
+
+TEST(TextEncoding, EveryWindows1252ByteRoundTrips) {
+  std::string all;
+  for (int byte = 1; byte < 256; ++byte) all += static_cast<char>(byte);
+  const std::string utf8 = library::Windows1252ToUtf8(all);
+  EXPECT_TRUE(library::IsValidUtf8(utf8));
+  std::string back;
+  ASSERT_TRUE(library::Utf8ToWindows1252(utf8, back));
+  EXPECT_TRUE(back == all);
+  EXPECT_EQ(library::Windows1252ToUtf8("\x80\x9F\xE9"), "\xE2\x82\xAC\xC5\xB8\xC3\xA9");
+  EXPECT_FALSE(library::Utf8ToWindows1252("pi \xCF\x80", back));
 }
 
 }  // namespace
