@@ -94,11 +94,33 @@ TLogValue Sum(const ILaw& law, std::int64_t a, std::int64_t b) {
   return {sum.Value(), law.LnTerm(j)};
 }
 
+// The class that holds the mode is the costly one to walk (its terms are
+// the large ones, some ten standard deviations of them); where the other
+// two add up to at most 1/2 it is 1 minus them, which loses nothing beyond
+// the rounding of 1 - x for x <= 1/2 (the class is then at least 1/2).
 TClassLogs ClassLogs(const ILaw& law, std::int64_t k) {
   TClassLogs c;
-  if (k > law.Low()) c.LessThan = Sum(law, law.Low(), k - 1);
-  if (k >= law.Low() && k <= law.High()) c.Exactly = {1, law.LnTerm(k)};
-  if (k < law.High()) c.MoreThan = Sum(law, k + 1, law.High());
+  const std::int64_t low = law.Low();
+  const std::int64_t high = law.High();
+  if (k >= low && k <= high) c.Exactly = {1, law.LnTerm(k)};
+  const std::int64_t mode = law.Mode();
+  const auto rest = [](const TLogValue& a, const TLogValue& b) {
+    return AddLogValues(a, b).Value();
+  };
+  if (k > low && mode < k) {
+    if (k < high) c.MoreThan = Sum(law, k + 1, high);
+    const Extended others = rest(c.Exactly, c.MoreThan);
+    c.LessThan = others <= 0.5L ? TLogValue{1 - others, 0} : Sum(law, low, k - 1);
+    return c;
+  }
+  if (k < high && mode > k) {
+    if (k > low) c.LessThan = Sum(law, low, k - 1);
+    const Extended others = rest(c.Exactly, c.LessThan);
+    c.MoreThan = others <= 0.5L ? TLogValue{1 - others, 0} : Sum(law, k + 1, high);
+    return c;
+  }
+  if (k > low) c.LessThan = Sum(law, low, k - 1);
+  if (k < high) c.MoreThan = Sum(law, k + 1, high);
   return c;
 }
 
