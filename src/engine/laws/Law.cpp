@@ -40,16 +40,6 @@ TLogValue AddLogValues(const TLogValue& a, const TLogValue& b) {
   return {a.Scaled * std::exp(a.Ln - ln) + b.Scaled * std::exp(b.Ln - ln), ln};
 }
 
-void TCompensatedSum::Add(Extended x) {
-  const Extended t = sum_ + x;
-  if (std::fabs(sum_) >= std::fabs(x)) {
-    error_ += (sum_ - t) + x;
-  } else {
-    error_ += (x - t) + sum_;
-  }
-  sum_ = t;
-}
-
 namespace laws {
 
 Extended ILaw::Term(std::int64_t i) const {
@@ -175,16 +165,13 @@ TCumulativeSums::TCumulativeSums(const ILaw& law) {
   for (std::size_t r = 0; r < b.atLeast.size(); ++r) b.terms[below + 1 + r] = b.atLeast[r];
   b.atMost.resize(count);
   b.atLeast.resize(count);
-  TCompensatedSum up;
-  for (std::size_t r = 0; r < count; ++r) {
-    up.Add(b.terms[r]);
-    b.atMost[r] = up.Value();
-  }
-  TCompensatedSum down;
-  for (std::size_t r = count; r-- > 0;) {
-    down.Add(b.terms[r]);
-    b.atLeast[r] = down.Value();
-  }
+  // Plain sums: some 21 standard deviations of terms, so at most 10^5
+  // roundings below n = 10^9, each of at most 2^-64 of the sum so far,
+  // which keeps every sum within 1e-14 of itself, the tolerance of a target.
+  Extended up = 0;
+  for (std::size_t r = 0; r < count; ++r) b.atMost[r] = up += b.terms[r];
+  Extended down = 0;
+  for (std::size_t r = count; r-- > 0;) b.atLeast[r] = down += b.terms[r];
 }
 
 Extended TCumulativeSums::AtMost(std::int64_t i) const {

@@ -31,7 +31,12 @@ TLogValue AddLogValues(const TLogValue& a, const TLogValue& b);
 class TCompensatedSum {
  public:
   explicit TCompensatedSum(Extended start = 0) : sum_(start) {}
-  void Add(Extended x);
+  // Inline: the walks add one term per value.
+  void Add(Extended x) {
+    const Extended t = sum_ + x;
+    error_ += (sum_ < 0 ? -sum_ : sum_) >= (x < 0 ? -x : x) ? (sum_ - t) + x : (x - t) + sum_;
+    sum_ = t;
+  }
   Extended Value() const { return sum_ + error_; }
 
  private:
