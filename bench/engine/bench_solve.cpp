@@ -152,8 +152,7 @@ struct FindCase {
 
 // 0: a die, at least one six, 95%; 1: a coin, more than 499,000 heads of a
 // million, 50%; 2: the lottery, a jackpot at 50%, up to a billion.
-const FindCase kFinds[] = {
-    {1.0L / 6, 0, 0.95L}, {0.5L, 499000, 0.5L}, {1.0L / 13983816, 0, 0.5L}};
+const FindCase kFinds[] = {{1.0L / 6, 0, 0.95L}, {0.5L, 499000, 0.5L}, {1.0L / 13983816, 0, 0.5L}};
 
 void BM_FindN(benchmark::State& state) {
   const FindCase& c = kFinds[state.range(0)];
