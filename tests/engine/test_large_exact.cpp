@@ -16,8 +16,11 @@
 #include <utility>
 #include <vector>
 
+#include "QuestionsExact.h"
 #include "engine/exact/Probability.h"
+#include "engine/laws/Binomial.h"
 #include "engine/laws/LargeDistribution.h"
+#include "engine/laws/Law.h"
 #include "engine/solve/Distribution.h"
 #include "engine/text/DistributionText.h"
 #include "platform/Format.h"
@@ -581,6 +584,43 @@ TEST(LargeFractionEdge, LargestInputsCarryNoFraction) {
           .value();
   EXPECT_FALSE(urn.ExactAnswer.has_value());
   EXPECT_TRUE(recorder.All().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A million fair flips against the exact sum: P(X < 499000), two standard
+// deviations below the mean, as the second path's classes give it, within
+// the bound the law files derive: the start term's (2 |i - n p| + D + 32)
+// 2^-64 and three roundings per ratio over the walk's m steps, which stops
+// once the terms left are below 1e-22 of the sum.
+TEST(LargeExactBound, MillionFlipsWithinTheDerivedBound) {
+  constexpr std::int64_t n = 1000000;
+  constexpr std::int64_t k = 499000;
+  const engine::laws::TBinomial law(n, 0.5L);
+  const engine::laws::TClassLogs classes = engine::laws::ClassLogs(law, k);
+  // The exact sum of C(n, i) for i < k, from i = k - 1 downwards until the
+  // terms are below 2^-100 of the sum (some 7,000 terms).
+  mpz_class term;
+  mpz_bin_uiui(term.get_mpz_t(), n, k - 1);
+  mpz_class sum = 0;
+  std::int64_t m = 0;
+  for (std::int64_t i = k - 1; i >= 0; --i, ++m) {
+    sum += term;
+    if ((term << 100) < sum) break;
+    term = term * i / (n - i + 1);
+  }
+  mpz_class power = 1;
+  power <<= n;
+  const mpq_class exact(sum, power);
+  const Extended got = classes.LessThan.Value();
+  const Extended ulp = 0x1p-64L;
+  const Extended d = law.LnTerm(law.Mode()) - law.LnTerm(k - 1);
+  const Extended bound = (2 * std::fabs(static_cast<Extended>(k - 1) - law.Mean()) + d + 32) * ulp +
+                         3 * static_cast<Extended>(m) * ulp;
+  mpf_class error(mpq_class(abs(questiontest::ExactValue(got) - exact) / exact), 128);
+  EXPECT_LE(error.get_d(), static_cast<double>(bound)) << "bound " << static_cast<double>(bound);
 }
 
 }  // namespace

@@ -20,13 +20,14 @@ constexpr Extended kLn2 = 0.693147180559945309417232121458176568L;
 constexpr Extended kLnSmallestNormal = -16382 * kLn2;
 
 // The walk that finds the shown range goes on until the terms left out are
-// below this part of the largest term, so that the mass beside the shown
-// range (about kShownTail) is itself exact to far beyond 1e-13.
-constexpr Extended kRangeCut = 1e-40L;
+// below this part of the largest term: the mass beside the shown range
+// (about kShownTail, at least 1e-11 of the mode's term) then leaves out
+// less than 1e-16 of itself.
+constexpr Extended kRangeCut = 1e-27L;
 // A class is summed from the walk's terms when its term nearest the mode is
 // at least this part of the mode's: what the walk left out beyond it is
-// then below kRangeCut / kFromWalk = 1e-25 of the class.
-constexpr Extended kFromWalk = 1e-15L;
+// then below kRangeCut / kFromWalk = 1e-20 of the class.
+constexpr Extended kFromWalk = 1e-7L;
 
 }  // namespace
 
@@ -70,38 +71,41 @@ TClassValues LargeClasses(const TLargeLaw& law, std::int32_t k) {
 namespace {
 
 // The terms from the mode outwards, relative to the mode's term, as far as
-// they can matter (all of them for a short table). The buffers are kept
-// between Solves, so that a Solve neither allocates nor zero-fills them.
+// they can matter (all of them for a short table), laid out from the lowest
+// value walked upwards. The buffers are kept between Solves, so that a
+// Solve neither allocates nor zero-fills them.
 class TModeWalk {
  public:
   TModeWalk(const laws::ILaw& law, bool whole) : law_(law), mode_(law.Mode()) {
     thread_local std::vector<Extended> belowBuffer;
-    thread_local std::vector<Extended> aboveBuffer;
-    below_ = &belowBuffer;
-    above_ = &aboveBuffer;
-    below_->clear();
-    above_->clear();
+    thread_local std::vector<Extended> termsBuffer;
+    std::vector<Extended>& below = belowBuffer;
+    terms_ = &termsBuffer;
+    below.clear();
+    terms_->clear();
     lnTop_ = law.LnTerm(mode_);
     Extended t = 1;
     for (std::int64_t i = mode_; i > law.Low(); --i) {
       const Extended r = law.DownRatio(i);
       t *= r;
-      below_->push_back(t);
+      below.push_back(t);
       rough_ += t;
       // Log-concave: the ratios further out are smaller still, so what is
       // left is below the geometric series t r / (1 - r).
       if (!whole && (t == 0 || (r < 1 && t * r < kRangeCut * (1 - r)))) break;
     }
+    terms_->assign(below.rbegin(), below.rend());
+    terms_->push_back(1);
     t = 1;
     for (std::int64_t i = mode_; i < law.High(); ++i) {
       const Extended r = law.UpRatio(i);
       t *= r;
-      above_->push_back(t);
+      terms_->push_back(t);
       rough_ += t;
       if (!whole && (t == 0 || (r < 1 && t * r < kRangeCut * (1 - r)))) break;
     }
-    first_ = mode_ - static_cast<std::int64_t>(below_->size());
-    last_ = mode_ + static_cast<std::int64_t>(above_->size());
+    first_ = mode_ - static_cast<std::int64_t>(below.size());
+    last_ = first_ + static_cast<std::int64_t>(terms_->size()) - 1;
   }
 
   std::int64_t Mode() const { return mode_; }
@@ -110,13 +114,14 @@ class TModeWalk {
   Extended LnTop() const { return lnTop_; }
   Extended Rough() const { return rough_; }  // the walked terms' plain sum
 
-  // P(i) / P(mode); 0 beyond the walk.
-  Extended Scaled(std::int64_t i) const {
-    if (i < first_ || i > last_) return 0;
-    if (i < mode_) return (*below_)[static_cast<std::size_t>(mode_ - i - 1)];
-    if (i > mode_) return (*above_)[static_cast<std::size_t>(i - mode_ - 1)];
-    return 1;
+  // P(i) / P(mode) for First() <= i <= Last().
+  Extended Scaled(std::int64_t i) const { return (*terms_)[static_cast<std::size_t>(i - first_)]; }
+  // The walked terms from value i on, First() <= i <= Last().
+  const Extended* From(std::int64_t i) const {
+    return terms_->data() + static_cast<std::size_t>(i - first_);
   }
+  // P(i) / P(mode); 0 beyond the walk.
+  Extended ScaledOrZero(std::int64_t i) const { return i < first_ || i > last_ ? 0 : Scaled(i); }
 
   // The sum of P(i) for a <= i <= b, from the walked terms where they hold
   // the class (from its far ends inwards, compensated), else by laws::Sum.
@@ -125,7 +130,7 @@ class TModeWalk {
     b = std::min(b, law_.High());
     if (a > b) return {};
     const std::int64_t j = std::clamp(mode_, a, b);
-    if (Scaled(j) < kFromWalk) return laws::Sum(law_, a, b);
+    if (ScaledOrZero(j) < kFromWalk) return laws::Sum(law_, a, b);
     TCompensatedSum sum;
     for (std::int64_t i = std::max(a, first_); i < j; ++i) sum.Add(Scaled(i));
     for (std::int64_t i = std::min(b, last_); i > j; --i) sum.Add(Scaled(i));
@@ -139,8 +144,7 @@ class TModeWalk {
   std::int64_t first_ = 0, last_ = 0;
   Extended lnTop_ = 0;
   Extended rough_ = 1;
-  std::vector<Extended>* below_ = nullptr;  // mode - 1, mode - 2, ...
-  std::vector<Extended>* above_ = nullptr;  // mode + 1, mode + 2, ...
+  std::vector<Extended>* terms_ = nullptr;
 };
 
 }  // namespace
@@ -195,22 +199,29 @@ TDistribution LargeDistribution(const laws::ILaw& law, std::int32_t n, std::int3
   d.BelowShown = belowShown.Value() * top;
   d.AboveShown = aboveShown.Value() * top;
 
-  d.Rows.resize(static_cast<std::size_t>(last - first) + 1);
-  TCompensatedSum atMost = belowShown;
-  for (std::int64_t i = first; i <= last; ++i) {
-    TDistributionRow& row = d.Rows[static_cast<std::size_t>(i - first)];
-    row.I = static_cast<std::int32_t>(i);
-    const Extended scaled = walk.Scaled(i);
+  // Plain sums across the rows, from the compensated mass beside them: a
+  // few tens of standard deviations of terms, at most 2^-64 of the sum so
+  // far each, some 1e-14 at n = 10^9 and 4e-16 at n = 10^6.
+  const auto count = static_cast<std::size_t>(last - first) + 1;
+  d.Rows.resize(count);
+  TDistributionRow* rows = d.Rows.data();
+  const Extended* terms = whole ? nullptr : walk.From(first);
+  Extended atMost = belowShown.Value();
+  for (std::size_t r = 0; r < count; ++r) {
+    const auto i = static_cast<std::int32_t>(first + static_cast<std::int64_t>(r));
+    const Extended scaled = terms ? terms[r] : walk.ScaledOrZero(i);
+    TDistributionRow& row = rows[r];
+    row.I = i;
     row.Probability = scaled * top;
-    row.Class = ClassOf(row.I, k);
+    row.Class = ClassOf(i, k);
     row.Checked = IsChecked(row.Class, conditions);
-    atMost.Add(scaled);
-    row.AtMost = atMost.Value() * top;
+    atMost += scaled;
+    row.AtMost = atMost * top;
   }
-  TCompensatedSum atLeast = aboveShown;
-  for (std::int64_t i = last; i >= first; --i) {
-    atLeast.Add(walk.Scaled(i));
-    d.Rows[static_cast<std::size_t>(i - first)].AtLeast = atLeast.Value() * top;
+  Extended atLeast = aboveShown.Value();
+  for (std::size_t r = count; r-- > 0;) {
+    atLeast += terms ? terms[r] : walk.ScaledOrZero(rows[r].I);
+    rows[r].AtLeast = atLeast * top;
   }
   return d;
 }

@@ -40,16 +40,6 @@ TLogValue AddLogValues(const TLogValue& a, const TLogValue& b) {
   return {a.Scaled * std::exp(a.Ln - ln) + b.Scaled * std::exp(b.Ln - ln), ln};
 }
 
-void TCompensatedSum::Add(Extended x) {
-  const Extended t = sum_ + x;
-  if (std::fabs(sum_) >= std::fabs(x)) {
-    error_ += (sum_ - t) + x;
-  } else {
-    error_ += (x - t) + sum_;
-  }
-  sum_ = t;
-}
-
 namespace laws {
 
 Extended ILaw::Term(std::int64_t i) const {
@@ -94,11 +84,33 @@ TLogValue Sum(const ILaw& law, std::int64_t a, std::int64_t b) {
   return {sum.Value(), law.LnTerm(j)};
 }
 
+// The class that holds the mode is the costly one to walk (its terms are
+// the large ones, some ten standard deviations of them); where the other
+// two add up to at most 1/2 it is 1 minus them, which loses nothing beyond
+// the rounding of 1 - x for x <= 1/2 (the class is then at least 1/2).
 TClassLogs ClassLogs(const ILaw& law, std::int64_t k) {
   TClassLogs c;
-  if (k > law.Low()) c.LessThan = Sum(law, law.Low(), k - 1);
-  if (k >= law.Low() && k <= law.High()) c.Exactly = {1, law.LnTerm(k)};
-  if (k < law.High()) c.MoreThan = Sum(law, k + 1, law.High());
+  const std::int64_t low = law.Low();
+  const std::int64_t high = law.High();
+  if (k >= low && k <= high) c.Exactly = {1, law.LnTerm(k)};
+  const std::int64_t mode = law.Mode();
+  const auto rest = [](const TLogValue& a, const TLogValue& b) {
+    return AddLogValues(a, b).Value();
+  };
+  if (k > low && mode < k) {
+    if (k < high) c.MoreThan = Sum(law, k + 1, high);
+    const Extended others = rest(c.Exactly, c.MoreThan);
+    c.LessThan = others <= 0.5L ? TLogValue{1 - others, 0} : Sum(law, low, k - 1);
+    return c;
+  }
+  if (k < high && mode > k) {
+    if (k > low) c.LessThan = Sum(law, low, k - 1);
+    const Extended others = rest(c.Exactly, c.LessThan);
+    c.MoreThan = others <= 0.5L ? TLogValue{1 - others, 0} : Sum(law, k + 1, high);
+    return c;
+  }
+  if (k > low) c.LessThan = Sum(law, low, k - 1);
+  if (k < high) c.MoreThan = Sum(law, k + 1, high);
   return c;
 }
 
@@ -153,16 +165,13 @@ TCumulativeSums::TCumulativeSums(const ILaw& law) {
   for (std::size_t r = 0; r < b.atLeast.size(); ++r) b.terms[below + 1 + r] = b.atLeast[r];
   b.atMost.resize(count);
   b.atLeast.resize(count);
-  TCompensatedSum up;
-  for (std::size_t r = 0; r < count; ++r) {
-    up.Add(b.terms[r]);
-    b.atMost[r] = up.Value();
-  }
-  TCompensatedSum down;
-  for (std::size_t r = count; r-- > 0;) {
-    down.Add(b.terms[r]);
-    b.atLeast[r] = down.Value();
-  }
+  // Plain sums: some 21 standard deviations of terms, so at most 10^5
+  // roundings below n = 10^9, each of at most 2^-64 of the sum so far,
+  // which keeps every sum within 1e-14 of itself, the tolerance of a target.
+  Extended up = 0;
+  for (std::size_t r = 0; r < count; ++r) b.atMost[r] = up += b.terms[r];
+  Extended down = 0;
+  for (std::size_t r = count; r-- > 0;) b.atLeast[r] = down += b.terms[r];
 }
 
 Extended TCumulativeSums::AtMost(std::int64_t i) const {

@@ -31,7 +31,12 @@ TLogValue AddLogValues(const TLogValue& a, const TLogValue& b);
 class TCompensatedSum {
  public:
   explicit TCompensatedSum(Extended start = 0) : sum_(start) {}
-  void Add(Extended x);
+  // Inline: the walks add one term per value.
+  void Add(Extended x) {
+    const Extended t = sum_ + x;
+    error_ += (sum_ < 0 ? -sum_ : sum_) >= (x < 0 ? -x : x) ? (sum_ - t) + x : (x - t) + sum_;
+    sum_ = t;
+  }
   Extended Value() const { return sum_ + error_; }
 
  private:
@@ -76,8 +81,10 @@ class ILaw {
 // law being log-concave) is below 1e-22 of the sum.
 TLogValue Sum(const ILaw& law, std::int64_t a, std::int64_t b);
 
-// The classes of k asked: P(X < k), P(X = k) and P(X > k), each summed on
-// its own by Sum (the term directly), kept as logarithms.
+// The classes of k asked: P(X < k), P(X = k) and P(X > k), kept as
+// logarithms: the term directly, the classes beside the mode each summed on
+// its own by Sum, and the class that holds the mode as 1 minus the other two
+// where they add up to at most 1/2 (else summed as well).
 struct TClassLogs {
   TLogValue LessThan, Exactly, MoreThan;
 };

@@ -24,6 +24,10 @@ namespace {
 
 // Relative distance within which an answer counts as equal to the target.
 constexpr Extended kTargetTolerance = 1e-14L;
+// Within this relative distance of the target the law's answer and the one
+// Solve shows (the first path's urn carries 10-digit quotients) could reach
+// it differently.
+constexpr Extended kNearTarget = 1e-8L;
 
 TFindNResult FoundAt(TFindNResult r, std::int32_t n, Extended answer, Extended previous) {
   r.Found = true;
@@ -355,12 +359,29 @@ TAnswerAt UrnAnswerAt(std::int32_t N, std::int32_t K, const TConditionSet& condi
 TFindNResult FindTrials(const TQuestion& q, Extended target, TDirection direction,
                         std::int32_t limit, platform::IDialogs& dialogs) {
   const TShape shape = AnswerShape(q.Conditions, q.Asked);
-  if (q.Page == TQuestionPage::Urn) {
-    return FindN(UrnAnswerAt(q.Items, q.Successes, q.Conditions, q.Asked, dialogs), shape, target,
-                 direction, std::min(limit, q.Items), UrnTurn(q.Items, q.Successes, q.Asked));
+  const bool urn = q.Page == TQuestionPage::Urn;
+  if (urn) limit = std::min(limit, q.Items);
+  const TTurn turn = urn ? UrnTurn(q.Items, q.Successes, q.Asked) : BinomialTurn(q.P, q.Asked);
+  // The search asks the law at every n: its answers are good to some 1e-15
+  // at every n, where the first path's terms cost a hundred times more. Only
+  // where the answer found (or the one before it) lies so close to the
+  // target that the two paths could decide differently, the search runs
+  // again over the answers Solve itself gives.
+  const bool lawDefined =
+      urn ? !UrnRefusal(q.Items, q.Successes, 0) && q.Successes >= 0 : q.P >= 0 && q.P <= 1;
+  if (lawDefined) {
+    const TAnswerAt law = [&q](std::int32_t n) {
+      TQuestion at = q;
+      at.Trials = n;
+      return Answer(LawClasses(at), q.Conditions);
+    };
+    const TFindNResult r = FindN(law, shape, target, direction, limit, turn);
+    const auto near = [&](Extended v) { return std::fabs(v - target) <= kNearTarget * target; };
+    if (!r.Found || (!near(r.Answer) && !near(r.Previous))) return r;
   }
-  return FindN(BernoulliAnswerAt(q.P, q.Conditions, q.Asked, dialogs), shape, target, direction,
-               limit, BinomialTurn(q.P, q.Asked));
+  const TAnswerAt solved = urn ? UrnAnswerAt(q.Items, q.Successes, q.Conditions, q.Asked, dialogs)
+                               : BernoulliAnswerAt(q.P, q.Conditions, q.Asked, dialogs);
+  return FindN(solved, shape, target, direction, limit, turn);
 }
 
 namespace {

@@ -228,6 +228,16 @@ TClassValues SolveClasses(const TQuestion& q, platform::IDialogs& dialogs) {
   return ExactAtTheEdges(LargeClasses(law, k), law.Low(), law.High(), k);
 }
 
+TClassValues LawClasses(const TQuestion& q) {
+  const std::int32_t k = q.Asked;
+  if (!IsUrn(q)) {
+    const laws::TBinomial law(q.Trials, q.P);
+    return ExactAtTheEdges(LargeClasses(law, k), law.Low(), law.High(), k);
+  }
+  const laws::THypergeometric law(q.Items, q.Successes, q.Trials);
+  return ExactAtTheEdges(LargeClasses(law, k), law.Low(), law.High(), k);
+}
+
 // ---- the entry points of one distribution, over Solve -------------------------
 
 TDistribution RepeatedTrialDistribution(std::int32_t n, std::int32_t k, Extended p,

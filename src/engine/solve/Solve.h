@@ -57,4 +57,8 @@ TSolution Solve(const TQuestion& question, const TSolveWhat& what, platform::IDi
 // A refused urn gives all three 0.
 TClassValues SolveClasses(const TQuestion& question, platform::IDialogs& dialogs);
 
+// The classes from the second path's law at any n, with the same exact
+// classes at the edges; silent. p in [0, 1] and an urn that exists.
+TClassValues LawClasses(const TQuestion& question);
+
 }  // namespace engine
