@@ -14,6 +14,8 @@ namespace valuetext {
 
 namespace {
 
+using detail::TValueTextParts;
+
 enum class TSection { Whole, Decimals, Numerator, Denominator };
 
 // Digits beyond this many after the decimal separator are skipped: 10^17
@@ -31,6 +33,57 @@ bool TakeDigit(std::int64_t& accumulator, int digit) {
   }
   accumulator = accumulator * 10 + digit;
   return true;
+}
+
+// A decimal separator, a blank or a '/' moves the scan to its section;
+// returns the message of the fault when the character is out of place there
+// (nullptr otherwise). `decimal` says that c is the decimal separator, which
+// is looked at first.
+const char* TakeSeparator(TValueTextParts& parts, TSection& section, bool decimal, char c) {
+  if (decimal) {
+    if (section != TSection::Whole) return "misplaced '.'";
+    section = TSection::Decimals;
+    return nullptr;
+  }
+  if (c == ' ') {
+    if (section != TSection::Whole && section != TSection::Decimals) return "Misplaced space ";
+    section = TSection::Numerator;
+    return nullptr;
+  }
+  // A plain fraction: the digits read as a whole part were its numerator.
+  if (section == TSection::Whole) {
+    parts.Numerator = parts.Whole;
+    parts.Whole = 0;
+    section = TSection::Numerator;
+  }
+  if (section != TSection::Numerator) return "Misplaced '/'";
+  section = TSection::Denominator;
+  return nullptr;
+}
+
+// One digit into the number of the section the scan is in. Decimal digits
+// after the 17th are not taken; a nonzero one is remembered as dropped.
+void TakeSectionDigit(TValueTextParts& parts, TSection section, int digit) {
+  std::int64_t* accumulator = &parts.Whole;
+  switch (section) {
+    case TSection::Whole:
+      break;
+    case TSection::Decimals:
+      if (parts.DecimalCount >= kMaxDecimalDigits) {
+        if (digit != 0) parts.DecimalsDropped = true;
+        return;
+      }
+      ++parts.DecimalCount;
+      accumulator = &parts.Decimals;
+      break;
+    case TSection::Numerator:
+      accumulator = &parts.Numerator;
+      break;
+    case TSection::Denominator:
+      accumulator = &parts.Denominator;
+      break;
+  }
+  if (!TakeDigit(*accumulator, digit)) parts.Saturated = true;
 }
 
 std::string CleanText(const std::string& text, char thousands) {
@@ -74,9 +127,6 @@ TValueTextParts ScanValueText(const std::string& text, const TFaultReporter& rep
     report(message, position);
     error = true;
   };
-  const auto take = [&parts](std::int64_t& accumulator, int digit) {
-    if (!TakeDigit(accumulator, digit)) parts.Saturated = true;
-  };
   TSection section = TSection::Whole;
 
   bool hasDecimal = false;
@@ -92,51 +142,12 @@ TValueTextParts ScanValueText(const std::string& text, const TFaultReporter& rep
   std::int64_t position = 0;
   for (const char c : s) {
     if ((static_cast<unsigned char>(c) & 0xC0u) != 0x80u) ++position;
-    if (isDecimal(c)) {
-      if (section == TSection::Whole) {
-        section = TSection::Decimals;
-      } else {
-        fault("misplaced '.'", position);
-      }
-    } else if (c == ' ') {
-      if (section == TSection::Whole || section == TSection::Decimals) {
-        section = TSection::Numerator;
-      } else {
-        fault("Misplaced space ", position);
-      }
-    } else if (c == '/') {
-      // A plain fraction: the digits read as a whole part were its numerator.
-      if (section == TSection::Whole) {
-        parts.Numerator = parts.Whole;
-        parts.Whole = 0;
-        section = TSection::Numerator;
-      }
-      if (section == TSection::Numerator) {
-        section = TSection::Denominator;
-      } else {
-        fault("Misplaced '/'", position);
+    if (isDecimal(c) || c == ' ' || c == '/') {
+      if (const char* message = TakeSeparator(parts, section, isDecimal(c), c)) {
+        fault(message, position);
       }
     } else if (c >= '0' && c <= '9') {
-      const int digit = c - '0';
-      switch (section) {
-        case TSection::Whole:
-          take(parts.Whole, digit);
-          break;
-        case TSection::Decimals:
-          if (parts.DecimalCount < kMaxDecimalDigits) {
-            take(parts.Decimals, digit);
-            ++parts.DecimalCount;
-          } else if (digit != 0) {
-            parts.DecimalsDropped = true;
-          }
-          break;
-        case TSection::Numerator:
-          take(parts.Numerator, digit);
-          break;
-        case TSection::Denominator:
-          take(parts.Denominator, digit);
-          break;
-      }
+      TakeSectionDigit(parts, section, c - '0');
     }
     if (error) break;
   }

@@ -143,54 +143,63 @@ class GeneratedTexts : public testing::Test {
     value = mpz_class(digits, 10);
     return value <= mpz_class(kMax, 10);
   }
+  // One text of a random form with what it holds: its value, whether every
+  // digit run fits and no digit is dropped, and whether the parser rejects it.
+  struct Generated {
+    std::string text;
+    mpq_class expected = 0;
+    bool exact = true;
+    bool rejected = false;
+  };
+  Generated Generate() {
+    Generated g;
+    mpz_class whole = 0, numerator = 0, denominator = 0;
+    const std::int64_t form = Pick(0, 2);
+    if (form != 1) {  // a decimal (or the whole part of a mixed number)
+      const std::string w = Digits(20);
+      g.exact = Fits(w, whole);
+      g.text = w;
+      if (form == 0 && Pick(0, 1)) {
+        const std::string d = Digits(20);
+        g.text += "." + d;
+        const std::string kept = d.substr(0, 17);
+        g.exact = g.exact && d.find_first_not_of('0', 17) == std::string::npos;
+        mpz_class scale;
+        mpz_ui_pow_ui(scale.get_mpz_t(), 10, kept.size());
+        g.expected += mpq_class(mpz_class(kept, 10), scale);
+      }
+      g.expected += whole;
+    }
+    if (form != 0) {  // a fraction, alone or after the whole part
+      const std::string a = Pick(0, 9) == 0 ? "0" : Digits(20);
+      const std::string b = Pick(0, 9) == 0 ? "0" : Digits(20);
+      g.exact = Fits(a, numerator) && g.exact;
+      g.exact = Fits(b, denominator) && g.exact;
+      g.text += (g.text.empty() ? "" : " ") + a + "/" + b;
+      g.rejected = (numerator == 0) != (denominator == 0);
+      if (numerator != 0 && denominator != 0) g.expected += mpq_class(numerator, denominator);
+    }
+    g.expected.canonicalize();
+    if (Pick(0, 3) == 0) g.text = "  " + g.text + " ";
+    return g;
+  }
   std::mt19937_64 rng_{5150};
 };
 
 TEST_F(GeneratedTexts, ExactValueMatchesTheDigitsWritten) {
   int exactCount = 0;
   for (int i = 0; i < 4000; ++i) {
-    std::string text;
-    bool exact = true;
-    bool rejected = false;
-    mpq_class expected = 0;
-    mpz_class whole = 0, numerator = 0, denominator = 0;
-    const std::int64_t form = Pick(0, 2);
-    if (form != 1) {  // a decimal (or the whole part of a mixed number)
-      const std::string w = Digits(20);
-      exact = Fits(w, whole) && exact;
-      text = w;
-      if (form == 0 && Pick(0, 1)) {
-        const std::string d = Digits(20);
-        text += "." + d;
-        const std::string kept = d.substr(0, 17);
-        exact = exact && d.find_first_not_of('0', 17) == std::string::npos;
-        mpz_class scale;
-        mpz_ui_pow_ui(scale.get_mpz_t(), 10, kept.size());
-        expected += mpq_class(mpz_class(kept, 10), scale);
-      }
-      expected += whole;
-    }
-    if (form != 0) {  // a fraction, alone or after the whole part
-      const std::string a = Pick(0, 9) == 0 ? "0" : Digits(20);
-      const std::string b = Pick(0, 9) == 0 ? "0" : Digits(20);
-      exact = Fits(a, numerator) && exact;
-      exact = Fits(b, denominator) && exact;
-      text += (text.empty() ? "" : " ") + a + "/" + b;
-      rejected = (numerator == 0) != (denominator == 0);
-      if (numerator != 0 && denominator != 0) expected += mpq_class(numerator, denominator);
-    }
-    expected.canonicalize();
-    if (Pick(0, 3) == 0) text = "  " + text + " ";
-    const std::optional<std::string> got = Exact(text);
-    if (rejected || !exact) {
-      ASSERT_EQ(got, std::nullopt) << text;
+    const Generated g = Generate();
+    const std::optional<std::string> got = Exact(g.text);
+    if (g.rejected || !g.exact) {
+      ASSERT_EQ(got, std::nullopt) << g.text;
       continue;
     }
     ++exactCount;
-    ASSERT_EQ(got, std::optional<std::string>(expected.get_num().get_str() + "/" +
-                                              expected.get_den().get_str()))
-        << text;
-    ExpectAgrees(text, expected);
+    ASSERT_EQ(got, std::optional<std::string>(g.expected.get_num().get_str() + "/" +
+                                              g.expected.get_den().get_str()))
+        << g.text;
+    ExpectAgrees(g.text, g.expected);
   }
   EXPECT_GT(exactCount, 1000) << "too few exact texts to mean anything";
 }
