@@ -4,6 +4,7 @@
 #include <fpu_control.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cfenv>
 #include <cmath>
@@ -100,20 +101,22 @@ struct ScientificDigits {
 // conversion: m × 5^1017 fits in 40 words.
 constexpr int kDirectMaxScale = 1017;
 constexpr int kWords = 40;
-constexpr uint64_t kFivePower27 = 7450580596923828125u;  // the largest power of 5 below 2^63
 
 using TScaledWords = TFixedNatural<kWords>;
 
-// m × 5^s, the powers of five gathered into 63-bit multipliers.
+// 5^0 to 5^27, the largest power of 5 below 2^63.
+constexpr int kLargestFivePower = 27;
+constexpr auto kFivePowers = [] {
+  std::array<uint64_t, kLargestFivePower + 1> powers{};
+  powers[0] = 1;
+  for (int k = 1; k <= kLargestFivePower; ++k) powers[k] = powers[k - 1] * 5;
+  return powers;
+}();
+
+// n × 5^s, in multipliers of at most 5^27.
 void ScaleByPowerOfFive(TScaledWords& n, int s) {
-  uint64_t f = 1;
-  for (int k = 0; k < s; ++k) {
-    f *= 5;
-    if (f > kFivePower27 / 5 || k + 1 == s) {
-      n.Multiply(f);
-      f = 1;
-    }
-  }
+  for (; s > kLargestFivePower; s -= kLargestFivePower) n.Multiply(kFivePowers[kLargestFivePower]);
+  if (s > 0) n.Multiply(kFivePowers[static_cast<std::size_t>(s)]);
 }
 
 // False when x is left to the text conversion: infinities, NaNs and the

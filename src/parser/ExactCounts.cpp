@@ -78,15 +78,17 @@ Extended RoundedCombination(std::int64_t n, std::int64_t k) {
     throw platform::EOverflow();
   }
   // From here k < 16400, since C(n, k) >= 2^k. In 64 bits first.
-  const TBinomialRow64 row =
-      BinomialRow64(static_cast<std::uint64_t>(n), static_cast<std::uint64_t>(k));
-  if (row.size > k) return static_cast<Extended>(row.count[static_cast<std::size_t>(k)]);  // exact
-  std::int64_t i = row.size;  // C(n, i) is the first beyond 64 bits
+  std::uint64_t small = 1;
+  std::int64_t i = 1;  // C(n, i - 1) is small
+  while (i <= k &&
+         NextBinomial64(static_cast<std::uint64_t>(n), static_cast<std::uint64_t>(i), small))
+    ++i;
+  if (i > k) return static_cast<Extended>(small);  // exact
   // Then in the buffer, several factors and divisors at a time: the number
   // times the numerators is divisible by the divisors, since the quotient
   // is C(n, j) again. C(n, j) grows with j up to k, so a product that
   // outgrows the buffer tells an overflow.
-  TExactCount count(row.count[static_cast<std::size_t>(row.size) - 1]);
+  TExactCount count(small);
   while (i <= k) {
     std::uint64_t numerator = static_cast<std::uint64_t>(n - i + 1);
     std::uint64_t divisor = static_cast<std::uint64_t>(i);
