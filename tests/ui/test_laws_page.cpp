@@ -47,7 +47,7 @@ class LawsPageTest : public WindowTest {
     QTabBar* bar = form->PageControl1->tabBar();
     int index = -1;
     for (int i = 0; i < bar->count(); ++i) {
-      if (bar->tabText(i) == "More Laws") index = i;
+      if (bar->tabText(i) == "Laws") index = i;
     }
     ASSERT_GE(index, 0);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());

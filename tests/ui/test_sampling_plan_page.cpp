@@ -35,7 +35,7 @@ class SamplingPlanPageTest : public WindowTest {
     WindowTest::SetUp();
     QTabBar* bar = form->PageControl1->tabBar();
     for (int tab = 0; tab < bar->count(); ++tab) {
-      if (bar->tabText(tab) == "Sampling Plans") {
+      if (bar->tabText(tab) == "Sampling") {
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
       }
     }
@@ -138,7 +138,7 @@ TEST_F(SamplingPlanPageTest, SolveShowsTheRisksTheCurveAndTheTableAndRemembersIt
     const engine::THistoryEntry& line = form->History.At(form->History.Size() - 1);
     EXPECT_EQ(line.Question, expected.Question);
     EXPECT_EQ(line.Answer, expected.Answer);
-    EXPECT_EQ(line.Inputs.ProblemName, "Sampling Plans");
+    EXPECT_EQ(line.Inputs.ProblemName, "Sampling");
   }
 }
 

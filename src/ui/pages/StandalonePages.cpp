@@ -10,8 +10,8 @@ namespace ui {
 std::vector<TStandalonePage> StandalonePages() {
   std::vector<TStandalonePage> pages;
   pages.push_back({"Statistics", MakeStatsPage});
-  pages.push_back({"More Laws", MakeLawsPage});
-  pages.push_back({"Sampling Plans", MakeSamplingPlanPage});
+  pages.push_back({"Laws", MakeLawsPage});
+  pages.push_back({"Sampling", MakeSamplingPlanPage});
   return pages;
 }
 

@@ -18,7 +18,7 @@ TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
   // Flat buttons: no tab shape, the page on show looks pressed in.
   tabBar()->setStyleSheet(
       "QTabBar::tab { background: palette(button); border: 1px solid palette(mid);"
-      " border-radius: 3px; padding: 3px 14px; margin: 4px 4px 4px 0px; }"
+      " border-radius: 3px; padding: 3px 7px; margin: 4px 2px 4px 0px; }"
       "QTabBar::tab:hover { background: palette(light); }"
       "QTabBar::tab:selected { background: palette(midlight); border: 1px solid palette(dark);"
       " border-bottom-color: palette(light); border-right-color: palette(light); }");
