@@ -136,6 +136,21 @@ TEST_F(WindowTest, ControlsCarryTheirNamesRangesAndTexts) {
   EXPECT_TRUE(form->StaticText1->font().underline());
 }
 
+// At the design size every page's tab stands whole in the tab bar: none is
+// cut or hidden behind the scroll arrows that more pages would bring.
+TEST_F(WindowTest, EveryTabFitsTheDesignWidth) {
+  ASSERT_EQ(form->size(), QSize(975, 719));
+  QTabBar* tabs = form->PageControl1->tabBar();
+  const QRect bar = tabs->rect();
+  for (int i = 0; i < tabs->count(); ++i) {
+    const QRect tab = tabs->tabRect(i);
+    EXPECT_TRUE(bar.contains(tab)) << tabs->tabText(i).toStdString() << " at " << tab.x() << ".."
+                                   << tab.right() << " in a bar " << bar.width() << " wide";
+    EXPECT_GE(tab.width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)))
+        << tabs->tabText(i).toStdString();
+  }
+}
+
 TEST_F(WindowTest, PanelShowsOnTheWorkingPagesOnly) {
   ClickTab(TPage::Bernoulli);
   EXPECT_EQ(form->ActivePage(), TPage::Bernoulli);
