@@ -180,11 +180,12 @@ std::int64_t Halve(const TTailedLaw& law, std::int64_t lo, std::int64_t hi, Exte
   return hi;
 }
 
-// From P(X <= k) and P(X > k) at one k, the neighbours by adding and
-// taking away single terms: the search near the normal law's estimate
-// costs two sums and a few terms. Gives nullopt when the answer is more
-// than kNearSteps away, or the steps would lose the digits the decision
-// needs (a term as large as the tail it is taken from).
+// From the tail the decision reads (P(X <= k) up to t = 1/2, P(X > k)
+// above) at one k, the neighbours by adding and taking away single terms:
+// the search near the normal law's estimate costs one sum and a few terms.
+// Gives nullopt when the answer is more than kNearSteps away, or a step
+// would lose the digits the decision needs (a term taken away that is more
+// than half the tail it is taken from).
 constexpr std::int64_t kNearSteps = 64;
 
 std::optional<std::int64_t> NearSearch(const TTailedLaw& tailed, std::int64_t k0, Extended t) {
