@@ -28,8 +28,9 @@ constexpr std::int64_t kAnchorEvery = 1000;
 // its rows' tails summed one by one.
 constexpr std::int64_t kWalkedRange = 4000000;
 // The walk stops once what it leaves out is below this part of the mass:
-// far below the 2^-64 an Extended resolves.
-constexpr Extended kSumCut = 1e-22L;
+// far below the 2^-64 an Extended resolves even of the smallest cumulative
+// sum a shown row holds (kShownTail).
+constexpr Extended kSumCut = 1e-22L * kShownTail;
 // A class of at least this much mass is read off the walk: what the walk
 // leaves out is then below 1e-15 of it.
 constexpr Extended kWalkedClass = 1e-7L;
@@ -348,7 +349,7 @@ TLawAnswer SolveLaw(const TTailedLaw& tailed, std::int64_t k, const TConditionSe
   atMost.resize(count);
   atLeast.resize(count);
   // P(X <= i) added from the left end, P(X >= i) from the right one; what
-  // lies beyond the walk is below kSumCut of the whole. Compensated as
+  // lies beyond the walk is below 1e-22 of the smallest of them shown. Compensated as
   // TCompensatedSum does, written out so that the loops keep it in
   // registers.
   Extended sum = 0;
