@@ -344,25 +344,43 @@ TLawAnswer SolveLaw(const TTailedLaw& tailed, std::int64_t k, const TConditionSe
     if (j < below) return left[below - 1 - j];
     return j == below ? Extended{1} : right[j - below - 1];
   };
-  thread_local std::vector<Extended> atMost;
-  thread_local std::vector<Extended> atLeast;
-  atMost.resize(count);
-  atLeast.resize(count);
-  // P(X <= i) added from the left end, P(X >= i) from the right one; what
-  // lies beyond the walk is below 1e-22 of the smallest of them shown. Compensated as
-  // TCompensatedSum does, written out so that the loops keep it in
-  // registers.
+  // One sum per value, each from its own end: P(X <= i) added from the
+  // left end up to the value where it passes half the mass, P(X >= i) from
+  // the right end down to the one after it. The other tail of a value is
+  // the whole less its neighbour's, which is below half the whole there and
+  // so keeps its digits. What lies beyond the walk is below 1e-22 of the
+  // smallest sum shown. Compensated as TCompensatedSum does, written out
+  // so that the loops keep it in registers.
+  thread_local std::vector<Extended> tails;
+  tails.resize(count);
   Extended sum = 0;
   Extended error = 0;
   const auto add = [&](Extended x) {
     const Extended next = sum + x;
     error += sum >= x ? (sum - next) + x : (x - next) + sum;  // both >= 0
     sum = next;
-    return (sum + error) * scale;
+    return sum + error;
   };
-  for (std::size_t j = 0; j < count; ++j) atMost[j] = add(relative(j));
+  std::size_t split = count - 1;
+  for (std::size_t j = 0; j < count; ++j) {
+    const Extended s = add(relative(j));
+    tails[j] = s * scale;
+    if (2 * s >= rough) {
+      split = j;
+      break;
+    }
+  }
   sum = error = 0;
-  for (std::size_t j = count; j-- > 0;) atLeast[j] = add(relative(j));
+  for (std::size_t j = count; j-- > split + 1;) tails[j] = add(relative(j)) * scale;
+  const Extended whole = tails[split] + (split + 1 < count ? tails[split + 1] : 0);
+  const auto atMost = [&](std::size_t j) {
+    if (j <= split) return tails[j];
+    return j + 1 < count ? whole - tails[j + 1] : whole;
+  };
+  const auto atLeast = [&](std::size_t j) {
+    if (j > split) return tails[j];
+    return j > 0 ? whole - tails[j - 1] : whole;
+  };
   const auto index = [&](std::int64_t i) { return static_cast<std::size_t>(i - wFirst); };
 
   // The classes: from the walk where they hold at least kWalkedClass of the
@@ -374,8 +392,8 @@ TLawAnswer SolveLaw(const TTailedLaw& tailed, std::int64_t k, const TConditionSe
     a.LessThan = own.LessThan;
     a.MoreThan = own.MoreThan;
   } else {
-    const Extended less = k - 1 < wFirst ? 0 : atMost[index(std::min(k - 1, wLast))];
-    const Extended more = k + 1 > wLast ? 0 : atLeast[index(std::max(k + 1, wFirst))];
+    const Extended less = k - 1 < wFirst ? 0 : atMost(index(std::min(k - 1, wLast)));
+    const Extended more = k + 1 > wLast ? 0 : atLeast(index(std::max(k + 1, wFirst)));
     a.LessThan = less >= kWalkedClass ? TLogValue{less, 0}
                  : k <= law.Low()     ? TLogValue{}
                                       : tailed.AtMost(k - 1);
@@ -385,14 +403,14 @@ TLawAnswer SolveLaw(const TTailedLaw& tailed, std::int64_t k, const TConditionSe
 
   // The shown range: all but kShownTail of the mass on either side.
   std::size_t first = 0;
-  while (first + 1 < count && atMost[first] < kShownTail) ++first;
+  while (first + 1 < count && atMost(first) < kShownTail) ++first;
   std::size_t last = count - 1;
-  while (last > first && atLeast[last] < kShownTail) --last;
+  while (last > first && atLeast(last) < kShownTail) --last;
   const auto shown = static_cast<std::int64_t>(last - first + 1);
   a.Stride = (shown + kMaxShownRows - 1) / kMaxShownRows;
   for (std::size_t j = first; j <= last; j += static_cast<std::size_t>(a.Stride)) {
     a.Rows.push_back(
-        {wFirst + static_cast<std::int64_t>(j), relative(j) * scale, atMost[j], atLeast[j]});
+        {wFirst + static_cast<std::int64_t>(j), relative(j) * scale, atMost(j), atLeast(j)});
   }
   return a;
 }
