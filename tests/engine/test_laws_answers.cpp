@@ -213,7 +213,25 @@ TEST(LawPage, TheThirdSix) {
   for (const auto& row : a->Law.Rows) {
     if (row.I > 60) break;
     const mpq_class atMost = 1 - BinomialAtMost(row.I, mpq_class(1, 6), 2);
+    // P(T >= i) = P(T > i - 1): at most two sixes in i - 1 rolls.
+    const mpq_class atLeast = BinomialAtMost(row.I - 1, mpq_class(1, 6), 2);
     EXPECT_LE(laws_test::LogDistance({row.AtMost, 0}, TBig(atMost)), 1e-15L) << row.I;
+    EXPECT_LE(laws_test::LogDistance({row.AtLeast, 0}, TBig(atLeast)), 1e-15L) << row.I;
+    EXPECT_LE(laws_test::LogDistance({row.Term, 0}, TBig(mpq_class(atMost - (1 - atLeast)))),
+              1e-15L)
+        << row.I;
+  }
+  // The rows of a wide range: every so many values, each row's tails the
+  // exact ones, for the Poisson rate 10^4 against the 256-bit sums.
+  const auto wide = engine::laws::SolvePoissonCount({"10000", "10000"}, kMore, dialogs);
+  ASSERT_TRUE(wide.has_value());
+  ASSERT_GT(wide->Law.Stride, 1);
+  for (std::size_t j = 0; j < wide->Law.Rows.size(); j += 37) {
+    const auto& row = wide->Law.Rows[j];
+    const TBig atMost = laws_test::PoissonTail(10000, row.I, -1);
+    const TBig atLeast = laws_test::PoissonTail(10000, row.I, +1);
+    EXPECT_LE(laws_test::LogDistance({row.AtMost, 0}, atMost), 1e-15L) << row.I;
+    EXPECT_LE(laws_test::LogDistance({row.AtLeast, 0}, atLeast), 1e-15L) << row.I;
   }
   // Find: the smallest m with P(T <= m) >= 1/2, by the exact sums.
   long m = 3;

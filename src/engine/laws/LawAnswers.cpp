@@ -28,8 +28,9 @@ constexpr std::int64_t kAnchorEvery = 1000;
 // its rows' tails summed one by one.
 constexpr std::int64_t kWalkedRange = 4000000;
 // The walk stops once what it leaves out is below this part of the mass:
-// far below the 2^-64 an Extended resolves.
-constexpr Extended kSumCut = 1e-22L;
+// far below the 2^-64 an Extended resolves even of the smallest cumulative
+// sum a shown row holds (kShownTail).
+constexpr Extended kSumCut = 1e-22L * kShownTail;
 // A class of at least this much mass is read off the walk: what the walk
 // leaves out is then below 1e-15 of it.
 constexpr Extended kWalkedClass = 1e-7L;
@@ -180,11 +181,12 @@ std::int64_t Halve(const TTailedLaw& law, std::int64_t lo, std::int64_t hi, Exte
   return hi;
 }
 
-// From P(X <= k) and P(X > k) at one k, the neighbours by adding and
-// taking away single terms: the search near the normal law's estimate
-// costs two sums and a few terms. Gives nullopt when the answer is more
-// than kNearSteps away, or the steps would lose the digits the decision
-// needs (a term as large as the tail it is taken from).
+// From the tail the decision reads (P(X <= k) up to t = 1/2, P(X > k)
+// above) at one k, the neighbours by adding and taking away single terms:
+// the search near the normal law's estimate costs one sum and a few terms.
+// Gives nullopt when the answer is more than kNearSteps away, or a step
+// would lose the digits the decision needs (a term taken away that is more
+// than half the tail it is taken from).
 constexpr std::int64_t kNearSteps = 64;
 
 std::optional<std::int64_t> NearSearch(const TTailedLaw& tailed, std::int64_t k0, Extended t) {
@@ -342,25 +344,43 @@ TLawAnswer SolveLaw(const TTailedLaw& tailed, std::int64_t k, const TConditionSe
     if (j < below) return left[below - 1 - j];
     return j == below ? Extended{1} : right[j - below - 1];
   };
-  thread_local std::vector<Extended> atMost;
-  thread_local std::vector<Extended> atLeast;
-  atMost.resize(count);
-  atLeast.resize(count);
-  // P(X <= i) added from the left end, P(X >= i) from the right one; what
-  // lies beyond the walk is below kSumCut of the whole. Compensated as
-  // TCompensatedSum does, written out so that the loops keep it in
-  // registers.
+  // One sum per value, each from its own end: P(X <= i) added from the
+  // left end up to the value where it passes half the mass, P(X >= i) from
+  // the right end down to the one after it. The other tail of a value is
+  // the whole less its neighbour's, which is below half the whole there and
+  // so keeps its digits. What lies beyond the walk is below 1e-22 of the
+  // smallest sum shown. Compensated as TCompensatedSum does, written out
+  // so that the loops keep it in registers.
+  thread_local std::vector<Extended> tails;
+  tails.resize(count);
   Extended sum = 0;
   Extended error = 0;
   const auto add = [&](Extended x) {
     const Extended next = sum + x;
     error += sum >= x ? (sum - next) + x : (x - next) + sum;  // both >= 0
     sum = next;
-    return (sum + error) * scale;
+    return sum + error;
   };
-  for (std::size_t j = 0; j < count; ++j) atMost[j] = add(relative(j));
+  std::size_t split = count - 1;
+  for (std::size_t j = 0; j < count; ++j) {
+    const Extended s = add(relative(j));
+    tails[j] = s * scale;
+    if (2 * s >= rough) {
+      split = j;
+      break;
+    }
+  }
   sum = error = 0;
-  for (std::size_t j = count; j-- > 0;) atLeast[j] = add(relative(j));
+  for (std::size_t j = count; j-- > split + 1;) tails[j] = add(relative(j)) * scale;
+  const Extended whole = tails[split] + (split + 1 < count ? tails[split + 1] : 0);
+  const auto atMost = [&](std::size_t j) {
+    if (j <= split) return tails[j];
+    return j + 1 < count ? whole - tails[j + 1] : whole;
+  };
+  const auto atLeast = [&](std::size_t j) {
+    if (j > split) return tails[j];
+    return j > 0 ? whole - tails[j - 1] : whole;
+  };
   const auto index = [&](std::int64_t i) { return static_cast<std::size_t>(i - wFirst); };
 
   // The classes: from the walk where they hold at least kWalkedClass of the
@@ -372,8 +392,8 @@ TLawAnswer SolveLaw(const TTailedLaw& tailed, std::int64_t k, const TConditionSe
     a.LessThan = own.LessThan;
     a.MoreThan = own.MoreThan;
   } else {
-    const Extended less = k - 1 < wFirst ? 0 : atMost[index(std::min(k - 1, wLast))];
-    const Extended more = k + 1 > wLast ? 0 : atLeast[index(std::max(k + 1, wFirst))];
+    const Extended less = k - 1 < wFirst ? 0 : atMost(index(std::min(k - 1, wLast)));
+    const Extended more = k + 1 > wLast ? 0 : atLeast(index(std::max(k + 1, wFirst)));
     a.LessThan = less >= kWalkedClass ? TLogValue{less, 0}
                  : k <= law.Low()     ? TLogValue{}
                                       : tailed.AtMost(k - 1);
@@ -383,14 +403,14 @@ TLawAnswer SolveLaw(const TTailedLaw& tailed, std::int64_t k, const TConditionSe
 
   // The shown range: all but kShownTail of the mass on either side.
   std::size_t first = 0;
-  while (first + 1 < count && atMost[first] < kShownTail) ++first;
+  while (first + 1 < count && atMost(first) < kShownTail) ++first;
   std::size_t last = count - 1;
-  while (last > first && atLeast[last] < kShownTail) --last;
+  while (last > first && atLeast(last) < kShownTail) --last;
   const auto shown = static_cast<std::int64_t>(last - first + 1);
   a.Stride = (shown + kMaxShownRows - 1) / kMaxShownRows;
   for (std::size_t j = first; j <= last; j += static_cast<std::size_t>(a.Stride)) {
     a.Rows.push_back(
-        {wFirst + static_cast<std::int64_t>(j), relative(j) * scale, atMost[j], atLeast[j]});
+        {wFirst + static_cast<std::int64_t>(j), relative(j) * scale, atMost(j), atLeast(j)});
   }
   return a;
 }

@@ -92,10 +92,10 @@ TClassLogs Classes(const TTailedLaw& law, std::int64_t k);
 // The classes of value k, their checked sum, the moments and the rows of
 // the shown range. k from Low() - 1 on. One walk from the mode (terms by the
 // ratios, a direct term every 1,000 values, stopped once what it leaves out
-// is below 1e-22 of the mass) gives the rows and both cumulative sums; a
-// class holding at least 1e-7 of the mass is read off it, a smaller one is
+// is below 1e-22 of the smallest cumulative sum shown, 5e-32 of the mass) gives the rows and both
+// cumulative sums; a class holding at least 1e-7 of the mass is read off it, a smaller one is
 // summed from k outwards (the waiting time's classes always come from its
-// own tails). The walk costs in the order of the law's sd: some 6.8e5 terms
+// own tails). The walk costs in the order of the law's sd: some 7.7e5 terms
 // at lambda = 1e9. A law too wide to walk in 4e6 terms has its rows' tails
 // summed one by one.
 TLawAnswer SolveLaw(const TTailedLaw& law, std::int64_t k, const TConditionSet& conditions);

@@ -196,15 +196,47 @@ std::array<TSigmaRule, 6> SigmaRules(std::int32_t n, std::int64_t pNum, std::int
     at(i) = (i - j) % kAnchorEvery == 0 ? std::exp(law.LnTerm(static_cast<std::int32_t>(i)) - lnJ)
                                         : at(i - 1) * law.UpRatio(static_cast<std::int32_t>(i - 1));
   }
-  for (TSigmaRule& rule : rules) {
+  // The intervals are nested about j: each side is added once, from j
+  // outwards (compensated, the terms falling), and each rule takes the sums
+  // at its bounds.
+  std::array<Extended, 6> below{};
+  std::array<Extended, 6> above{};
+  Extended sum = 0;
+  Extended error = 0;
+  const auto add = [&](Extended x) {
+    const Extended next = sum + x;
+    error += sum >= x ? (sum - next) + x : (x - next) + sum;
+    sum = next;
+    return sum + error;
+  };
+  for (std::int64_t i = j - 1; i >= first; --i) {
+    const Extended s = add(at(i));
+    for (std::size_t r = 0; r < rules.size(); ++r) {
+      if (rules[r].Low == i) below[r] = s;
+    }
+  }
+  sum = error = 0;
+  for (std::int64_t i = j + 1; i <= last; ++i) {
+    const Extended s = add(at(i));
+    for (std::size_t r = 0; r < rules.size(); ++r) {
+      if (rules[r].High == i) above[r] = s;
+    }
+  }
+  for (std::size_t r = 0; r < rules.size(); ++r) {
+    TSigmaRule& rule = rules[r];
     if (rule.Low > rule.High) continue;  // an empty interval: probability 0
-    // From both ends inwards to the largest term.
-    const std::int64_t top = std::clamp(j, rule.Low, rule.High);
-    TCompensatedSum sum;
-    for (std::int64_t i = rule.Low; i < top; ++i) sum.Add(at(i));
-    for (std::int64_t i = rule.High; i > top; --i) sum.Add(at(i));
-    sum.Add(at(top));
-    rule.Exact = {sum.Value(), lnJ};
+    // Every interval holds j, the mode cut to the widest one, unless it
+    // lies wholly on one side of it (a tiny sigma): then it is added alone.
+    if (rule.Low <= j && j <= rule.High) {
+      TCompensatedSum total(1);
+      total.Add(below[r]);
+      total.Add(above[r]);
+      rule.Exact = {total.Value(), lnJ};
+    } else {
+      TCompensatedSum alone;
+      for (std::int64_t i = rule.Low; i <= rule.High; ++i) alone.Add(at(i));
+      rule.Exact = {alone.Value(), lnJ};
+    }
   }
   return rules;
 }
