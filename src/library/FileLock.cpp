@@ -173,6 +173,7 @@ TFileLock::~TFileLock() {
 bool TFileLock::Acquire() {
   if (Held()) return true;
   failure_ = TLockFailure();
+  made_.reset();
   const long long deadline = NowMs() + waitMs_;
   int pauseMs = 1;
   // A stale lock removed or replaced under our hands: look again at once,
@@ -202,7 +203,13 @@ TFileLock::TTry TFileLock::TryOnce() {
   // A lock file made here is this lock's as soon as it has the flock; one
   // that stands there already is judged below.
   int fd = ::open(lockName_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  const bool created = fd >= 0;
+  bool created = fd >= 0;
+  if (created) {
+    struct stat made;
+    // Remembered: another window that looks at the new, still empty file
+    // holds its flock for a moment, and the next look must know it as ours.
+    if (::fstat(fd, &made) == 0) made_ = {made.st_dev, made.st_ino};
+  }
   if (fd < 0 && errno == EEXIST) {
     fd = ::open(lockName_.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     // Let go between the two opens.
@@ -258,6 +265,7 @@ TFileLock::TTry TFileLock::TryOnce() {
     ::close(fd);
     return TTry::Again;
   }
+  created = created || (made_ && made_->first == mine.st_dev && made_->second == mine.st_ino);
   pid_t holder = 0;
   const std::string content = ReadSmall(fd);
   const bool ours = [&content] {
@@ -276,6 +284,7 @@ TFileLock::TTry TFileLock::TryOnce() {
     [[maybe_unused]] const ssize_t n = ::pwrite(fd, identity.data(), identity.size(), 0);
   }
   fd_ = fd;
+  made_.reset();
   return TTry::Taken;
 }
 

@@ -18,7 +18,9 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace library {
 
@@ -62,6 +64,9 @@ class TFileLock {
   int waitMs_;
   int fd_ = -1;
   TLockFailure failure_;
+  // The lock file this Acquire made (device, inode), while it has not had
+  // its flock yet.
+  std::optional<std::pair<dev_t, ino_t>> made_;
 };
 
 // The lock file's content for the calling process.
