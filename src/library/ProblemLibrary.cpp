@@ -125,6 +125,25 @@ void TProblemLibrary::ShowNoProblem() {
   page_.ProblemlistRepaint();
 }
 
+std::vector<TProblemLibrary::TStoredProblem> TProblemLibrary::StoredProblems() {
+  TIniFile& file = File();
+  std::vector<std::string> names;
+  file.ReadSections(names);
+  std::vector<TStoredProblem> problems;
+  problems.reserve(names.size());
+  for (const std::string& name : names) {
+    TStoredProblem problem;
+    problem.Name = name;
+    problem.Description = file.ReadString(name, kDescriptionKey, "");
+    problem.Expression = file.ReadString(name, kExpressionKey, "");
+    for (int n = 1; n <= kExplanationLines; ++n) {
+      problem.Explanation[n - 1] = file.ReadString(name, ExplanationKey(n), "");
+    }
+    problems.push_back(std::move(problem));
+  }
+  return problems;
+}
+
 void TProblemLibrary::SaveBtnClick() {
   Save();
 }

@@ -52,6 +52,14 @@ class TProblemLibrary {
   // The advanced page's entry action: LoadProblemList, select the first
   // entry, ProblemlistClick.
   void PageEntryAction();
+  // A problem as the file holds it.
+  struct TStoredProblem {
+    std::string Name, Description, Expression;
+    std::string Explanation[4];
+  };
+  // Every problem of the file, in file order, as read now: for pages that
+  // list the problems of a kind of their own (a saved sampling plan).
+  std::vector<TStoredProblem> StoredProblems();
   // The window's close question: QuerySaveProblem.
   bool CloseQuestion() { return QuerySaveProblem(); }
   // The window's close action: releases the problem file object, bringing any

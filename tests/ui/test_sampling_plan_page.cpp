@@ -1,13 +1,15 @@
 // The sampling-plan page in the window, driven by real clicks and keys: its
 // tab hides the panel, Solve and Find plan write the engine's answer, chart
 // and table and a history line each, bad input shows its message and no
-// answer, Ctrl+C copies the question with the answer, and a plan copied as a
-// problem loads back into the page.
+// answer, Ctrl+C copies the question with the answer, and a plan saved as a
+// problem of the library (or a problem's text on the clipboard) loads back.
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -20,6 +22,7 @@
 #include "WindowTesting.h"
 #include "engine/plans/PlanReport.h"
 #include "engine/plans/PlanText.h"
+#include "ui/pages/AdvancedPage.h"
 #include "ui/pages/SamplingPlanPage.h"
 #include "ui/qt/QtPlatform.h"
 #include "ui/window/WindowGeometry.h"
@@ -74,6 +77,20 @@ class SamplingPlanPageTest : public WindowTest {
       text += "\n";
     }
     return text;
+  }
+
+  // "Load plan..." pops up its menu of saved plans with "From the
+  // clipboard" last: the action named `text` of it, the menu closed again.
+  QAction* PlansMenuAction(const QString& text) {
+    QTest::mouseClick(page->PastePlanBtn, Qt::LeftButton);
+    QAction* found = nullptr;
+    for (QAction* action : page->PlansMenu->actions()) {
+      if (action->text() == text) found = action;
+    }
+    page->PlansMenu->hide();
+    form->activateWindow();
+    QApplication::processEvents();
+    return found;
   }
 
   ui::TSamplingPlanPage* page = nullptr;
@@ -246,32 +263,72 @@ TEST_F(SamplingPlanPageTest, CtrlCCopiesTheQuestionWithTheAnswer) {
             expected.Question + "\n" + expected.Text);
 }
 
-TEST_F(SamplingPlanPageTest, APlanCopiedAsAProblemPastesBack) {
+TEST_F(SamplingPlanPageTest, APlanSavedAsAProblemLoadsBackFromTheLibrary) {
   Enter({"60", "1", "200", "1/80", "0.075", "1%", "20%"});
   Click(page->SolveBtn);
   const std::string answer = Answer();
+  dialogs.AnswerInput(std::string("Incoming lot plan"));
   Click(page->SavePlanBtn);
-  const std::string problem = ui::FromQt(QApplication::clipboard()->text());
-  EXPECT_NE(problem.find("Description=Sampling plan n=60, c=1, lot of 200\n"), std::string::npos);
-  const std::size_t at = problem.find("Explanation1=");
-  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+  EXPECT_TRUE(dialogs.ScriptUsedUp());
+  // The Advanced page shows the new problem, saved with the plan's texts.
+  ASSERT_EQ(form->ActivePage(), ui::TPage::Advanced);
+  ui::TAdvancedPage* library = ui::AdvancedPageOf(*form);
+  ASSERT_NE(library, nullptr);
+  EXPECT_EQ(library->DescEdt->text(), "Sampling plan n=60, c=1, lot of 200");
+  bool listed = false;
+  for (const auto& stored : library->Problems->StoredProblems()) {
+    if (stored.Name != "Incoming lot plan") continue;
+    listed = true;
+    EXPECT_EQ(stored.Description, "Sampling plan n=60, c=1, lot of 200");
+    EXPECT_TRUE(engine::plans::ReadPlanProblem(stored.Explanation[0]).has_value())
+        << stored.Explanation[0];
+  }
+  EXPECT_TRUE(listed);
+
+  QTabBar* bar = form->PageControl1->tabBar();
+  for (int tab = 0; tab < bar->count(); ++tab) {
+    if (bar->tabText(tab) == "Sampling")
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+  }
+  Enter({"5", "0", "", "2%", "30%", "10%", "5%"});
+  QAction* saved = PlansMenuAction("Incoming lot plan");
+  ASSERT_NE(saved, nullptr);
+  saved->trigger();
+  EXPECT_EQ(page->NEdt->text(), "60");
+  EXPECT_EQ(page->CEdt->text(), "1");
+  EXPECT_EQ(page->LotEdt->text(), "200");
+  Click(page->SolveBtn);
+  EXPECT_EQ(Answer(), answer);
+  // Cancelling the name adds nothing.
+  const std::size_t before = library->Problems->StoredProblems().size();
+  dialogs.AnswerInput(std::nullopt);
+  Click(page->SavePlanBtn);
+  EXPECT_EQ(library->Problems->StoredProblems().size(), before);
+}
+
+TEST_F(SamplingPlanPageTest, AProblemsTextOnTheClipboardLoadsThePlan) {
+  Enter({"60", "1", "200", "1/80", "0.075", "1%", "20%"});
+  Click(page->SolveBtn);
+  const std::string answer = Answer();
+  const auto problem = page->PlanAsProblem();
+  ASSERT_TRUE(problem.has_value());
+  const std::string section = engine::plans::PlanProblemText(*problem);
+  EXPECT_NE(section.find("Description=Sampling plan n=60, c=1, lot of 200\n"), std::string::npos);
   // The explanation as the Advanced page's memo holds it, one line a paragraph.
   std::string memo;
-  for (std::size_t line = at; line < problem.size();) {
-    const std::size_t end = problem.find('\n', line);
-    const std::size_t eq = problem.find('=', line);
-    memo += problem.substr(eq + 1, end - eq - 1) + "\n";
-    line = end + 1;
-  }
+  for (const std::string& line : problem->Explanation) memo += line + "\n";
   struct Row {
     const char* name;
     std::string text;
-  } const rows[] = {{"TheWholeSection", problem}, {"TheExplanationOnly", memo}};
+  } const rows[] = {{"TheWholeSection", section}, {"TheExplanationOnly", memo}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Enter({"5", "0", "", "2%", "30%", "10%", "5%"});
     QApplication::clipboard()->setText(ui::ToQt(row.text));
-    Click(page->PastePlanBtn);
+    QAction* paste = PlansMenuAction("From the clipboard");
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
     EXPECT_EQ(Messages(), std::vector<std::string>{});
     EXPECT_EQ(page->NEdt->text(), "60");
     EXPECT_EQ(page->CEdt->text(), "1");
@@ -281,7 +338,7 @@ TEST_F(SamplingPlanPageTest, APlanCopiedAsAProblemPastesBack) {
   }
   // A clipboard that holds no plan says so and leaves the inputs.
   QApplication::clipboard()->setText("Two dice both show six");
-  Click(page->PastePlanBtn);
+  PlansMenuAction("From the clipboard")->trigger();
   EXPECT_EQ(Messages(), std::vector<std::string>{
                             "The clipboard holds no sampling plan: copy a plan's problem, or the "
                             "explanation of a problem saved from a plan"});

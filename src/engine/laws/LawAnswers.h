@@ -13,8 +13,8 @@
 
 #include "engine/exact/Probability.h"
 #include "engine/laws/AtLeastOne.h"
-#include "engine/laws/LargeDistribution.h"
 #include "engine/laws/Binomial.h"
+#include "engine/laws/LargeDistribution.h"
 #include "engine/laws/Law.h"
 #include "platform/Dialogs.h"
 #include "platform/Extended.h"

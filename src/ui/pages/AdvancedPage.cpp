@@ -411,6 +411,20 @@ void TAdvancedPage::SolveAction() {
   panel_.SolveForProbability(AdvancedTrialProb);
 }
 
+bool TAdvancedPage::InsertProblem(const std::string& description, const std::string& expression,
+                                  const std::string (&explanation)[4]) {
+  if (!Problems) return false;
+  const std::size_t before = Problems->ProblemNames.size();
+  Problems->PopupInsertClick();
+  if (Problems->ProblemNames.size() == before) return false;
+  view_->SetDescEdtText(description);
+  view_->SetExpressionEdtText(expression);
+  view_->RationaleMemoClear();
+  for (const std::string& line : explanation) view_->RationaleMemoAddLine(line);
+  Problems->SaveBtnClick();
+  return true;
+}
+
 bool TAdvancedPage::CloseQuestion() {
   return Problems ? Problems->CloseQuestion() : true;
 }

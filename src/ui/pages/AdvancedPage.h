@@ -146,6 +146,13 @@ class TAdvancedPage : public QObject {
   bool CloseQuestion();
   void CloseAction();
 
+  // "Insert new" with the given texts in place of the new problem's
+  // defaults: asks for the name as Insert does, then fills the editors and
+  // saves. False when no problem was added (cancelled, or the name taken).
+  // The page must be on show, its list loaded.
+  bool InsertProblem(const std::string& description, const std::string& expression,
+                     const std::string (&explanation)[4]);
+
   // The page's own share of the change rule for ExpressionEdt.
   void ExpressionChanged();
 

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
@@ -182,14 +183,16 @@ TSamplingPlanPage::TSamplingPlanPage(TPageServices& services, QWidget* parent)
   SearchBtn->setToolTip("The smallest n, with the smallest c for it, that keeps both risks");
   CopyTableBtn = Named(new QPushButton("Copy &table", this), "CopyTableBtn");
   ExportBtn = Named(new QPushButton("&Export CSV...", this), "ExportBtn");
-  SavePlanBtn = Named(new QPushButton("Copy as &problem", this), "SavePlanBtn");
+  SavePlanBtn = Named(new QPushButton("Save as &problem...", this), "SavePlanBtn");
   SavePlanBtn->setToolTip(
-      "The plan as a problem of the problem library (description, "
-      "expression and explanation lines) to the clipboard");
-  PastePlanBtn = Named(new QPushButton("P&aste plan", this), "PastePlanBtn");
+      "Saves the plan as a problem of the problem library (description, "
+      "expression and explanation lines), under a name you give; the Advanced "
+      "page shows it");
+  PastePlanBtn = Named(new QPushButton("Lo&ad plan...", this), "PastePlanBtn");
   PastePlanBtn->setToolTip(
-      "Loads the plan of a problem copied from the problem library (its "
-      "explanation, whose first line holds the plan)");
+      "Loads the plan of a problem of the problem library (its first explanation "
+      "line holds the plan), or of a problem's text on the clipboard");
+  PlansMenu = Named(new QMenu(this), "PlansMenu");
   CurveBox = Named(new QComboBox(this), "CurveBox");
   CurveBox->addItems({"P(accept)", "AOQ (with a lot)", "ATI (with a lot)"});
   CurveBox->setToolTip("The curve the chart draws");
@@ -228,12 +231,8 @@ TSamplingPlanPage::TSamplingPlanPage(TPageServices& services, QWidget* parent)
   connect(SearchBtn, &QPushButton::clicked, this, [this] { SearchBtnClick(); });
   connect(CopyTableBtn, &QPushButton::clicked, this, [this] { CopyTableBtnClick(); });
   connect(ExportBtn, &QPushButton::clicked, this, [this] { ExportBtnClick(); });
-  connect(SavePlanBtn, &QPushButton::clicked, this, [this] {
-    if (const auto problem = PlanAsProblem()) {
-      QApplication::clipboard()->setText(ToQt(engine::plans::PlanProblemText(*problem)));
-    }
-  });
-  connect(PastePlanBtn, &QPushButton::clicked, this, [this] { PastePlanBtnClick(); });
+  connect(SavePlanBtn, &QPushButton::clicked, this, [this] { SavePlanBtnClick(); });
+  connect(PastePlanBtn, &QPushButton::clicked, this, [this] { LoadPlanBtnClick(); });
   connect(CurveBox, &QComboBox::currentIndexChanged, this,
           [this](int index) { Chart->SetKind(static_cast<TOcCurveKind>(index)); });
   auto* copy = new QShortcut(QKeySequence::Copy, this);
@@ -348,6 +347,30 @@ std::optional<engine::plans::TPlanProblem> TSamplingPlanPage::PlanAsProblem() {
                                             plan->Lot, dialogs);
   if (!goal) return std::nullopt;
   return engine::plans::PlanProblem(*plan, *goal);
+}
+
+void TSamplingPlanPage::SavePlanBtnClick() {
+  const auto problem = PlanAsProblem();
+  if (!problem || !services_.SaveProblem) return;
+  services_.SaveProblem(problem->Description, problem->Expression, problem->Explanation);
+}
+
+void TSamplingPlanPage::LoadPlanBtnClick() {
+  PlansMenu->clear();
+  if (services_.StoredProblems) {
+    for (const auto& stored : services_.StoredProblems()) {
+      std::string explanation;
+      for (const std::string& line : stored.Explanation) explanation += line + "\n";
+      if (!engine::plans::FindPlanProblem(explanation)) continue;
+      QAction* action = PlansMenu->addAction(ToQt(stored.Name));
+      connect(action, &QAction::triggered, this,
+              [this, explanation] { LoadPlanText(explanation); });
+    }
+  }
+  if (!PlansMenu->isEmpty()) PlansMenu->addSeparator();
+  connect(PlansMenu->addAction("From the clipboard"), &QAction::triggered, this,
+          [this] { PastePlanBtnClick(); });
+  PlansMenu->popup(PastePlanBtn->mapToGlobal(QPoint(0, PastePlanBtn->height())));
 }
 
 void TSamplingPlanPage::PastePlanBtnClick() {

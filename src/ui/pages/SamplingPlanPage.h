@@ -14,6 +14,7 @@
 #include "engine/plans/PlanText.h"
 
 class QComboBox;
+class QMenu;
 class QLabel;
 class QPlainTextEdit;
 class QLineEdit;
@@ -67,10 +68,17 @@ class TSamplingPlanPage : public QWidget {
   // engine::plans::PlanProblem writes, found in `text`) back into the inputs;
   // false, after saying why, when the text holds no such line.
   bool LoadPlanText(const std::string& text);
-  // "Paste plan": LoadPlanText on the clipboard's text.
+  // LoadPlanText on the clipboard's text.
   void PastePlanBtnClick();
-  // The plan on show as a problem of the library (what "Save plan" copies).
+  // The plan on show as a problem of the library.
   std::optional<engine::plans::TPlanProblem> PlanAsProblem();
+  // "Save as problem...": the plan into the problem library, under a name
+  // the user gives, shown then on the Advanced page.
+  void SavePlanBtnClick();
+  // "Load plan...": PlansMenu, refilled with the library's problems that
+  // hold a plan (each loads it) and "From the clipboard", pops up under
+  // the button.
+  void LoadPlanBtnClick();
 
   QLineEdit* NEdt;
   QLineEdit* CEdt;
@@ -85,6 +93,7 @@ class TSamplingPlanPage : public QWidget {
   QPushButton* ExportBtn;
   QPushButton* SavePlanBtn;
   QPushButton* PastePlanBtn;
+  QMenu* PlansMenu;
   QComboBox* CurveBox;
   // The answer, one line a fact; it scrolls where the lines outgrow it.
   QPlainTextEdit* AnswerMemo;

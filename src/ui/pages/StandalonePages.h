@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "library/ProblemLibrary.h"
+
 class QWidget;
 
 namespace platform {
@@ -25,6 +27,14 @@ struct TPageServices {
   std::function<void(const std::string& question, const std::string& answer,
                      const std::string& detail)>
       Remember;
+  // Saves a problem into the problem library as "Insert new" on the
+  // Advanced page would (asking for its name), and shows it there; false
+  // when nothing was added.
+  std::function<bool(const std::string& description, const std::string& expression,
+                     const std::string (&explanation)[4])>
+      SaveProblem;
+  // The problems of the library as its file holds them, in file order.
+  std::function<std::vector<library::TProblemLibrary::TStoredProblem>()> StoredProblems;
 };
 
 struct TStandalonePage {

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "engine/solve/ProblemLimits.h"
+#include "ui/pages/AdvancedPage.h"
 #include "ui/pages/PageTexts.h"
 #include "ui/pages/Samples.h"
 #include "ui/pages/StandalonePages.h"
@@ -114,6 +115,21 @@ void TForm1::BuildWindow() {
       [this](const std::string& question, const std::string& answer, const std::string& detail) {
         RememberStandalone(PageControl1->tabText(PageControl1->currentIndex()).toStdString(),
                            question, answer, detail);
+      },
+      [this](const std::string& description, const std::string& expression,
+             const std::string(&explanation)[4]) {
+        ui::TAdvancedPage* page = ui::AdvancedPageOf(*this);
+        if (!page) return false;
+        // On the Advanced page, whose entry action loads the list, the new
+        // problem is seen as it is saved.
+        PageControl1->SelectPage(static_cast<int>(ui::TPage::Advanced));
+        PageControl1Change();
+        return page->InsertProblem(description, expression, explanation);
+      },
+      [this] {
+        ui::TAdvancedPage* page = ui::AdvancedPageOf(*this);
+        return page && page->Problems ? page->Problems->StoredProblems()
+                                      : std::vector<library::TProblemLibrary::TStoredProblem>{};
       }});
   for (const ui::TStandalonePage& page : ui::StandalonePages()) {
     QWidget* sheet = page.Make(*pageServices_);
