@@ -25,6 +25,9 @@
 
 namespace {
 
+// The Bernoulli page's sample "Throw a 6 sided die.  Success=6".
+constexpr int kDieSample = 4;
+
 constexpr engine::TConditionSet kMore{false, false, true};
 
 class LawsPageTest : public WindowTest {
@@ -196,6 +199,42 @@ TEST_F(LawsPageTest, NormalCurveOnRequestWithTheErrorFigures) {
   for (const std::string& line : expected->Lines) lines += ui::ToQt(line) + "\n";
   EXPECT_EQ(Child<QPlainTextEdit>("LawLines")->toPlainText(), lines);
   EXPECT_EQ(Answer(), expected->Answer);
+}
+
+// "From the Bernoulli page" takes over the outcome table's p (exactly, as a
+// fraction) and the panel's n into the boxes of the law on show: lambda =
+// n * p for Poisson.
+TEST_F(LawsPageTest, TakesPAndNFromTheBernoulliPage) {
+  ClickTab(ui::TPage::Bernoulli);
+  ClickSample(form->Samplegrp, kDieSample);
+  SetPanel(2, 60);
+  ShowPage();
+  struct Row {
+    const char* name;
+    ui::TLawChoice law;
+    const char* button;
+    std::vector<std::pair<const char*, QString>> filled;
+  } const rows[] = {
+      {"Waiting", ui::TLawChoice::Waiting, "LawFromBernoulli", {{"WaitP", "1/6"}}},
+      {"Poisson", ui::TLawChoice::Poisson, "LawFromBernoulli", {{"PoissonRate", "60 * 1/6"}}},
+      {"Binomial",
+       ui::TLawChoice::Binomial,
+       "LawFromBernoulli",
+       {{"BinomialN", "60"}, {"BinomialP", "1/6"}}},
+      {"AtLeastOne", ui::TLawChoice::AtLeastOne, "LawFromBernoulli", {{"OneP", "1/6"}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Choose(row.law);
+    Click(row.button);
+    for (const auto& [edit, text] : row.filled) EXPECT_EQ(Child<QLineEdit>(edit)->text(), text);
+  }
+  EXPECT_TRUE(Messages().empty());
+  // lambda = 60 * 1/6 = 10, with the page's own k = 6: 1 - P(X <= 6).
+  Choose(ui::TLawChoice::Poisson);
+  Click("LawSolve");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Answer(), "P(X > 6) = 0.8698585791");
 }
 
 TEST_F(LawsPageTest, AtTheDesignSizeThePageFitsAndNoTextIsCut) {

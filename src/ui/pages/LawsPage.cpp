@@ -133,6 +133,29 @@ QLineEdit* TLawsPage::Edit(const char* name, const QString& text, const QString&
   return edit;
 }
 
+void TLawsPage::FromBernoulliClick() {
+  if (!services_.BernoulliTrial) return;
+  const std::optional<TBernoulliTrial> trial = services_.BernoulliTrial();
+  if (!trial) return;
+  const QString p = ToQt(trial->P);
+  switch (Choice()) {
+    case TLawChoice::Waiting:
+      waitP_->setText(p);
+      break;
+    case TLawChoice::Poisson:
+      // The Poisson law that the binomial of n trials comes near.
+      rate_->setText(QString::number(trial->Trials) + " * " + p);
+      break;
+    case TLawChoice::Binomial:
+      trialsN_->setText(QString::number(trial->Trials));
+      trialsP_->setText(p);
+      break;
+    case TLawChoice::AtLeastOne:
+      oneP_->setText(p);
+      break;
+  }
+}
+
 QWidget* TLawsPage::WaitingInputs() {
   auto* box = new QWidget;
   auto* form = new QFormLayout(box);
@@ -246,6 +269,13 @@ TLawsPage::TLawsPage(TPageServices& services, QWidget* parent)
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table_->setFont(DesignFont(TDesignFamily::Arial, 13));
 
+  fromBernoulli_ = new QPushButton("From the Bernoulli page");
+  fromBernoulli_->setObjectName("LawFromBernoulli");
+  fromBernoulli_->setToolTip(
+      "Takes p from the Bernoulli page's outcome table and n from the panel (for Poisson, "
+      "lambda = n * p)");
+  connect(fromBernoulli_, &QPushButton::clicked, this, [this] { FromBernoulliClick(); });
+
   auto* classes = new QHBoxLayout;
   classes->addWidget(new QLabel("Probability of"));
   classes->addWidget(lessThan_);
@@ -258,6 +288,8 @@ TLawsPage::TLawsPage(TPageServices& services, QWidget* parent)
   actions->addWidget(Caption("Find with t =", target_));
   actions->addWidget(target_);
   actions->addWidget(find_);
+  actions->addSpacing(20);
+  actions->addWidget(fromBernoulli_);
   actions->addStretch(1);
 
   auto* left = new QVBoxLayout;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,7 @@ class QTableWidget;
 namespace ui {
 
 struct TPageServices;
+struct TBernoulliTrial;
 
 // The bars of P(X = i) over the shown rows, coloured by class against the
 // value asked (strong where the class is checked), and the normal curve
@@ -63,6 +65,10 @@ class TLawsPage : public QWidget {
   QWidget* BinomialInputs();
   QWidget* AtLeastOneInputs();
   QLineEdit* Edit(const char* name, const QString& text, const QString& tip);
+  // "From the Bernoulli page": the Bernoulli page's p (and the panel's n)
+  // into the boxes of the law on show; nothing when the table gives no p
+  // (its messages say why).
+  void FromBernoulliClick();
   TLawChoice Choice() const;
   engine::TConditionSet Conditions() const;
   void ChoiceChanged();
@@ -80,6 +86,7 @@ class TLawsPage : public QWidget {
   QCheckBox *correction_, *curve_;
   QLineEdit *oneP_, *oneN_;
   QLineEdit* target_;
+  QPushButton* fromBernoulli_;
   QCheckBox *lessThan_, *exactly_, *moreThan_;
   QPushButton *solve_, *find_;
   QLabel* answer_;

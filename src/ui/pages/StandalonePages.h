@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,14 @@ class IDialogs;
 }
 
 namespace ui {
+
+// The Bernoulli page's single trial and the panel's n, as a page after the
+// Advanced page may take them over: p exactly as a fraction where the table
+// gives one, else to 19 significant digits.
+struct TBernoulliTrial {
+  std::string P;
+  std::int32_t Trials = 0;
+};
 
 // What the window lends such a page.
 struct TPageServices {
@@ -35,6 +45,9 @@ struct TPageServices {
       SaveProblem;
   // The problems of the library as its file holds them, in file order.
   std::function<std::vector<library::TProblemLibrary::TStoredProblem>()> StoredProblems;
+  // The Bernoulli page's p and the panel's n; nothing, after the table's own
+  // messages, when the table gives no p.
+  std::function<std::optional<TBernoulliTrial>()> BernoulliTrial;
 };
 
 struct TStandalonePage {

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "engine/solve/ProblemLimits.h"
+#include "engine/text/DistributionText.h"
 #include "ui/pages/AdvancedPage.h"
 #include "ui/pages/PageTexts.h"
 #include "ui/pages/Samples.h"
@@ -130,6 +131,16 @@ void TForm1::BuildWindow() {
         ui::TAdvancedPage* page = ui::AdvancedPageOf(*this);
         return page && page->Problems ? page->Problems->StoredProblems()
                                       : std::vector<library::TProblemLibrary::TStoredProblem>{};
+      },
+      [this]() -> std::optional<ui::TBernoulliTrial> {
+        const engine::TOutcomeTable table = ReadOutcomeTable();
+        const engine::TOutcomeResult result =
+            engine::EvaluateOutcomeTable(table, OutcomeState, dialogs_);
+        if (!result.Valid) return std::nullopt;
+        const std::optional<engine::TFraction> exact = engine::ExactSuccessProbability(table);
+        return ui::TBernoulliTrial{exact ? exact->Numerator + "/" + exact->Denominator
+                                         : engine::FormatSignificant(result.SuccessProb, 19),
+                                   TottrialsUD->value()};
       }});
   for (const ui::TStandalonePage& page : ui::StandalonePages()) {
     QWidget* sheet = page.Make(*pageServices_);
