@@ -432,6 +432,103 @@ std::optional<TFindKResult> FindKInTheBulk(const laws::ILaw& law, Extended targe
   return r;
 }
 
+// The normal quantile of t in (0, 1), by bisection of 1/2 erfc(-z / sqrt 2)
+// to a thousandth: a starting guess only.
+Extended NormalQuantile(Extended t) {
+  Extended lo = -40;
+  Extended hi = 40;
+  for (int i = 0; i < 17; ++i) {
+    const Extended mid = (lo + hi) / 2;
+    if (0.5L * std::erfc(-mid / std::sqrt(2.0L)) < t) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+  return (lo + hi) / 2;
+}
+
+// Both quantiles by a guess from the normal law and a few steps of one term
+// each from it: P(X <= k) at the guess as the class sum from the tail side
+// (1 minus the tail beyond k where k lies above the mode), then P(X <= k - 1)
+// = P(X <= k) - P(k) and the like, so that only the tails are walked, once.
+// nullopt where the guess is more than a few dozen values off (a law far
+// from normal), or the sums lie so near 0 that a step could cancel them.
+std::optional<TFindKResult> FindKFromAGuess(const laws::ILaw& law, Extended target) {
+  constexpr int kMostSteps = 48;
+  const auto reaches = [&](Extended v) { return Reaches(v, target, TDirection::AtLeast); };
+  const Extended z = NormalQuantile(target);
+  const auto guess = [&](Extended at) {
+    const Extended k = std::round(law.Mean() + at * law.Sd());
+    return static_cast<std::int64_t>(std::clamp<Extended>(k, static_cast<Extended>(law.Low()),
+                                                          static_cast<Extended>(law.High())));
+  };
+  // P(X <= k) and P(X >= k), each from the side away from the mode.
+  const auto atMost = [&](std::int64_t k) {
+    if (k >= law.High()) return Extended{1};
+    if (k >= law.Mode()) return 1 - laws::Sum(law, k + 1, law.High()).Value();
+    return laws::Sum(law, law.Low(), k).Value();
+  };
+  const auto atLeast = [&](std::int64_t k) {
+    if (k <= law.Low()) return Extended{1};
+    if (k <= law.Mode()) return 1 - laws::Sum(law, law.Low(), k - 1).Value();
+    return laws::Sum(law, k, law.High()).Value();
+  };
+  TFindKResult r;
+  // Smallest k with P(X <= k) >= t.
+  std::int64_t k = guess(z);
+  Extended v = atMost(k);
+  int steps = 0;
+  if (reaches(v)) {
+    while (k > law.Low() && steps++ < kMostSteps) {
+      const Extended below = v - law.Term(k);
+      if (!reaches(below)) break;
+      v = below;
+      --k;
+    }
+  } else {
+    while (k < law.High() && steps++ < kMostSteps && !reaches(v)) {
+      ++k;
+      v += law.Term(k);
+    }
+    if (!reaches(v)) return std::nullopt;
+  }
+  if (steps > kMostSteps || v < 1e-6L) return std::nullopt;
+  r.AtMostK = static_cast<std::int32_t>(k);
+  r.AtMostP = v;
+  // Largest k with P(X >= k) >= t.
+  k = guess(-z);
+  v = atLeast(k);
+  steps = 0;
+  if (reaches(v)) {
+    while (k < law.High() && steps++ < kMostSteps) {
+      const Extended above = v - law.Term(k);
+      if (!reaches(above)) break;
+      v = above;
+      ++k;
+    }
+  } else {
+    while (k > law.Low() && steps++ < kMostSteps && !reaches(v)) {
+      --k;
+      v += law.Term(k);
+    }
+    if (!reaches(v)) return std::nullopt;
+  }
+  if (steps > kMostSteps || v < 1e-6L) return std::nullopt;
+  r.AtLeastK = static_cast<std::int32_t>(k);
+  r.AtLeastP = v;
+  return r;
+}
+
+// The quantiles of the law: from a guess where the share is not tiny, else
+// from the bulk's cumulative sums.
+std::optional<TFindKResult> LawQuantiles(const laws::ILaw& law, Extended target) {
+  if (target > 1e-6L && target < 1 - 1e-6L) {
+    if (std::optional<TFindKResult> r = FindKFromAGuess(law, target)) return r;
+  }
+  return FindKInTheBulk(law, target);
+}
+
 }  // namespace
 
 TFindKResult FindSuccesses(const TQuestion& q, Extended target, platform::IDialogs& dialogs) {
@@ -440,9 +537,9 @@ TFindKResult FindSuccesses(const TQuestion& q, Extended target, platform::IDialo
   if (PathOf(at) == TSolvePath::Second) {
     std::optional<TFindKResult> r;
     if (q.Page != TQuestionPage::Urn && q.P >= 0 && q.P <= 1 && q.Trials >= 0) {
-      r = FindKInTheBulk(laws::TBinomial(q.Trials, q.P), target);
+      r = LawQuantiles(laws::TBinomial(q.Trials, q.P), target);
     } else if (q.Page == TQuestionPage::Urn && !UrnRefusal(q.Items, q.Successes, q.Trials)) {
-      r = FindKInTheBulk(laws::THypergeometric(q.Items, q.Successes, q.Trials), target);
+      r = LawQuantiles(laws::THypergeometric(q.Items, q.Successes, q.Trials), target);
     }
     if (r) return *r;
   }
