@@ -5,6 +5,7 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -130,6 +131,38 @@ TEST(SolveRefusal, ImpossibleUrnIsRefusedOnce) {
       EXPECT_EQ(dialogs.All().size(), 1U) << "N " << N;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The question's Find n up to a billion trials. The lottery's answer is
+// the smallest n with 1 - (1 - p)^n >= 1/2, from the closed form; a coin's
+// "more than 499,000 heads" is exactly 1/2 at n = 998,001 by the symmetry of
+// a fair coin (X and n - X share a law, and 499,000 + 499,001 = n) and
+// below it at 998,000.
+TEST(FindTrialsToABillion, LotteryAndCoin) {
+  platform::RecordingDialogs dialogs;
+  engine::TQuestion lottery;
+  lottery.Conditions = {false, false, true};
+  lottery.P = 1.0L / 13983816;
+  const engine::TFindNResult tickets = engine::FindTrials(
+      lottery, 0.5L, engine::TDirection::AtLeast, engine::kFindTrialLimit, dialogs);
+  std::int32_t closedForm = 1;
+  while (-std::expm1(closedForm * std::log1p(-lottery.P)) < 0.5L) ++closedForm;
+  ASSERT_TRUE(tickets.Found);
+  EXPECT_EQ(tickets.N, closedForm);
+
+  engine::TQuestion coin = lottery;
+  coin.P = 0.5L;
+  coin.Asked = 499000;
+  const engine::TFindNResult flips =
+      engine::FindTrials(coin, 0.5L, engine::TDirection::AtLeast, engine::kFindTrialLimit, dialogs);
+  ASSERT_TRUE(flips.Found);
+  EXPECT_EQ(flips.N, 998001);
+  EXPECT_LT(flips.Previous, 0.5L);
+  EXPECT_TRUE(dialogs.All().empty());
 }
 
 }  // namespace

@@ -80,32 +80,40 @@ class TModeWalk {
     thread_local std::vector<Extended> belowBuffer;
     thread_local std::vector<Extended> termsBuffer;
     std::vector<Extended>& below = belowBuffer;
-    terms_ = &termsBuffer;
-    below.clear();
-    terms_->clear();
+    std::vector<Extended>& terms = termsBuffer;
+    terms_ = &terms;
     lnTop_ = law.LnTerm(mode_);
+    // Locals in the loops, so that the sums stay in registers.
+    Extended rough = 1;
+    std::size_t count = 0;
     Extended t = 1;
     for (std::int64_t i = mode_; i > law.Low(); --i) {
       const Extended r = law.DownRatio(i);
       t *= r;
-      below.push_back(t);
-      rough_ += t;
+      if (count == below.size()) below.resize(2 * count + 64);
+      below[count++] = t;
+      rough += t;
       // Log-concave: the ratios further out are smaller still, so what is
       // left is below the geometric series t r / (1 - r).
       if (!whole && (t == 0 || (r < 1 && t * r < kRangeCut * (1 - r)))) break;
     }
-    terms_->assign(below.rbegin(), below.rend());
-    terms_->push_back(1);
+    const std::size_t belowCount = count;
+    if (terms.size() < belowCount + 1) terms.resize(2 * belowCount + 64);
+    for (std::size_t r = 0; r < belowCount; ++r) terms[belowCount - 1 - r] = below[r];
+    terms[belowCount] = 1;
+    count = belowCount + 1;
     t = 1;
     for (std::int64_t i = mode_; i < law.High(); ++i) {
       const Extended r = law.UpRatio(i);
       t *= r;
-      terms_->push_back(t);
-      rough_ += t;
+      if (count == terms.size()) terms.resize(2 * count + 64);
+      terms[count++] = t;
+      rough += t;
       if (!whole && (t == 0 || (r < 1 && t * r < kRangeCut * (1 - r)))) break;
     }
-    first_ = mode_ - static_cast<std::int64_t>(below.size());
-    last_ = first_ + static_cast<std::int64_t>(terms_->size()) - 1;
+    rough_ = rough;
+    first_ = mode_ - static_cast<std::int64_t>(belowCount);
+    last_ = first_ + static_cast<std::int64_t>(count) - 1;
   }
 
   std::int64_t Mode() const { return mode_; }
@@ -159,10 +167,22 @@ TDistribution LargeDistribution(const laws::ILaw& law, std::int32_t n, std::int3
   const bool whole = n <= kWholeRangeUpTo;
   const TModeWalk walk(law, whole);
 
+  // As laws::ClassLogs: the class that holds the mode as 1 minus the other
+  // two where they add up to at most 1/2.
   laws::TClassLogs c;
-  if (k > law.Low()) c.LessThan = walk.Sum(law.Low(), k - 1);
   if (k >= law.Low() && k <= law.High()) c.Exactly = {1, law.LnTerm(k)};
-  if (k < law.High()) c.MoreThan = walk.Sum(k + 1, law.High());
+  const bool lowerHoldsMode = k > law.Low() && walk.Mode() < k;
+  const bool upperHoldsMode = k < law.High() && walk.Mode() > k;
+  if (k > law.Low() && !lowerHoldsMode) c.LessThan = walk.Sum(law.Low(), k - 1);
+  if (k < law.High() && !upperHoldsMode) c.MoreThan = walk.Sum(k + 1, law.High());
+  if (lowerHoldsMode) {
+    const Extended others = AddLogValues(c.Exactly, c.MoreThan).Value();
+    c.LessThan = others <= 0.5L ? TLogValue{1 - others, 0} : walk.Sum(law.Low(), k - 1);
+  }
+  if (upperHoldsMode) {
+    const Extended others = AddLogValues(c.Exactly, c.LessThan).Value();
+    c.MoreThan = others <= 0.5L ? TLogValue{1 - others, 0} : walk.Sum(k + 1, law.High());
+  }
   d.Classes = {c.LessThan.Value(), c.Exactly.Value(), c.MoreThan.Value()};
   d.Answer = Answer(d.Classes, conditions);
   TLogValue answer;
@@ -203,21 +223,25 @@ TDistribution LargeDistribution(const laws::ILaw& law, std::int32_t n, std::int3
   // few tens of standard deviations of terms, at most 2^-64 of the sum so
   // far each, some 1e-14 at n = 10^9 and 4e-16 at n = 10^6.
   const auto count = static_cast<std::size_t>(last - first) + 1;
-  d.Rows.resize(count);
-  TDistributionRow* rows = d.Rows.data();
+  d.Rows.reserve(count);
   const Extended* terms = whole ? nullptr : walk.From(first);
+  const bool checked[3] = {conditions.LessThan, conditions.Exactly, conditions.MoreThan};
   Extended atMost = belowShown.Value();
   for (std::size_t r = 0; r < count; ++r) {
     const auto i = static_cast<std::int32_t>(first + static_cast<std::int64_t>(r));
     const Extended scaled = terms ? terms[r] : walk.ScaledOrZero(i);
-    TDistributionRow& row = rows[r];
+    atMost += scaled;
+    TDistributionRow& row = d.Rows.emplace_back();
     row.I = i;
     row.Probability = scaled * top;
-    row.Class = ClassOf(i, k);
-    row.Checked = IsChecked(row.Class, conditions);
-    atMost += scaled;
+    const int cls = i < k ? 0 : i == k ? 1 : 2;
+    row.Class = cls == 0   ? TTermClass::LessThan
+                : cls == 1 ? TTermClass::Exactly
+                           : TTermClass::MoreThan;
+    row.Checked = checked[cls];
     row.AtMost = atMost * top;
   }
+  TDistributionRow* rows = d.Rows.data();
   Extended atLeast = aboveShown.Value();
   for (std::size_t r = count; r-- > 0;) {
     atLeast += terms ? terms[r] : walk.ScaledOrZero(rows[r].I);

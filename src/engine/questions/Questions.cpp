@@ -29,6 +29,22 @@ constexpr Extended kTargetTolerance = 1e-14L;
 // it differently.
 constexpr Extended kNearTarget = 1e-8L;
 
+// The normal quantile of t in (0, 1), by bisection of 1/2 erfc(-z / sqrt 2)
+// to a thousandth: a starting guess only.
+Extended NormalQuantile(Extended t) {
+  Extended lo = -40;
+  Extended hi = 40;
+  for (int i = 0; i < 17; ++i) {
+    const Extended mid = (lo + hi) / 2;
+    if (0.5L * std::erfc(-mid / std::sqrt(2.0L)) < t) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+  return (lo + hi) / 2;
+}
+
 TFindNResult FoundAt(TFindNResult r, std::int32_t n, Extended answer, Extended previous) {
   r.Found = true;
   r.N = n;
@@ -356,6 +372,73 @@ TAnswerAt UrnAnswerAt(std::int32_t N, std::int32_t K, const TConditionSet& condi
   return TermAnswer(std::move(general), -1, std::move(walk), *complement);
 }
 
+namespace {
+
+// Find n for a monotone answer on the Bernoulli page from the normal law's
+// guess: the answer at the guess by the law's classes, then one trial at a
+// time by the exact step of each class,
+//   P_(n+1)(X < k) = P_n(X < k) - p P_n(X = k - 1),
+//   P_(n+1)(X = k) = P_n(X = k) + p (P_n(X = k - 1) - P_n(X = k)),
+//   P_(n+1)(X > k) = P_n(X > k) + p P_n(X = k),
+// two direct terms a step, so that the tails are walked once. nullopt where
+// the guess is more than 24 trials off (a law far from normal, such as a
+// handful of successes in many trials), which the bisection then answers.
+std::optional<TFindNResult> FindTrialsByStepping(const TQuestion& q, const TAnswerAt& law,
+                                                 Extended target, TDirection direction,
+                                                 std::int32_t limit) {
+  constexpr int kMostSteps = 24;
+  const Extended p = q.P;
+  if (!(p > 0 && p < 1) || limit < 2) return std::nullopt;
+  const Extended k = q.Asked;
+  // n p - (k + 1/2) = z sqrt(n p q) with z the normal quantile of the answer
+  // at the crossing, as a quadratic in sqrt(n); the sign of z follows from
+  // whether the answer rises or falls.
+  const bool rising = AnswerShape(q.Conditions, q.Asked) == TShape::Rising;
+  const Extended share = rising == (direction == TDirection::AtLeast) ? target : 1 - target;
+  const Extended z = (rising ? 1 : -1) * NormalQuantile(share);
+  const Extended spread = z * std::sqrt(p * (1 - p));
+  const Extended root = (spread + std::sqrt(spread * spread + 4 * p * (k + 0.5L))) / (2 * p);
+  const Extended guess = std::clamp<Extended>(std::round(root * root), 1, limit);
+  auto n = static_cast<std::int32_t>(guess);
+  const auto reaches = [&](Extended v) { return Reaches(v, target, direction); };
+  const TConditionSet& c = q.Conditions;
+  // The answer at n + 1 from that at n.
+  const auto step = [&](std::int32_t at) {
+    const laws::TBinomial b(at, p);
+    const Extended below = q.Asked >= 1 ? b.Term(q.Asked - 1) : 0;
+    const Extended term = b.Term(q.Asked);
+    return p *
+           ((int{c.Exactly} - int{c.LessThan}) * below + (int{c.MoreThan} - int{c.Exactly}) * term);
+  };
+  TFindNResult r;
+  r.Shape = AnswerShape(c, q.Asked);
+  r.Limit = limit;
+  Extended v = law(n);
+  int steps = 0;
+  if (reaches(v)) {
+    // Down while the answer before still reaches.
+    while (n > 1 && steps++ < kMostSteps) {
+      const Extended before = v - step(n - 1);
+      if (!reaches(before)) {
+        return FoundAt(r, n, v, before);
+      }
+      v = before;
+      --n;
+    }
+    if (n == 1) return FoundAt(r, 1, v, law(0));
+    return std::nullopt;
+  }
+  while (n < limit && steps++ < kMostSteps) {
+    const Extended after = v + step(n);
+    if (reaches(after)) return FoundAt(r, n + 1, after, v);
+    v = after;
+    ++n;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 TFindNResult FindTrials(const TQuestion& q, Extended target, TDirection direction,
                         std::int32_t limit, platform::IDialogs& dialogs) {
   const TShape shape = AnswerShape(q.Conditions, q.Asked);
@@ -375,9 +458,15 @@ TFindNResult FindTrials(const TQuestion& q, Extended target, TDirection directio
       at.Trials = n;
       return Answer(LawClasses(at), q.Conditions);
     };
-    const TFindNResult r = FindN(law, shape, target, direction, limit, turn);
+    std::optional<TFindNResult> stepped;
+    if (!urn && IsMonotone(shape)) stepped = FindTrialsByStepping(q, law, target, direction, limit);
+    const TFindNResult r = stepped ? *stepped : FindN(law, shape, target, direction, limit, turn);
     const auto near = [&](Extended v) { return std::fabs(v - target) <= kNearTarget * target; };
     if (!r.Found || (!near(r.Answer) && !near(r.Previous))) return r;
+    // Beyond the first path's limits Solve's answers are the law's own.
+    TQuestion before = q;
+    before.Trials = r.N - 1;
+    if (PathOf(before) == TSolvePath::Second) return r;
   }
   const TAnswerAt solved = urn ? UrnAnswerAt(q.Items, q.Successes, q.Conditions, q.Asked, dialogs)
                                : BernoulliAnswerAt(q.P, q.Conditions, q.Asked, dialogs);
@@ -432,6 +521,87 @@ std::optional<TFindKResult> FindKInTheBulk(const laws::ILaw& law, Extended targe
   return r;
 }
 
+// Both quantiles by a guess from the normal law and a few steps of one term
+// each from it: P(X <= k) at the guess as the class sum from the tail side
+// (1 minus the tail beyond k where k lies above the mode), then P(X <= k - 1)
+// = P(X <= k) - P(k) and the like, so that only the tails are walked, once.
+// nullopt where the guess is more than a few dozen values off (a law far
+// from normal), or the sums lie so near 0 that a step could cancel them.
+std::optional<TFindKResult> FindKFromAGuess(const laws::ILaw& law, Extended target) {
+  constexpr int kMostSteps = 48;
+  const auto reaches = [&](Extended v) { return Reaches(v, target, TDirection::AtLeast); };
+  const Extended z = NormalQuantile(target);
+  const auto guess = [&](Extended at) {
+    const Extended k = std::round(law.Mean() + at * law.Sd());
+    return static_cast<std::int64_t>(std::clamp<Extended>(k, static_cast<Extended>(law.Low()),
+                                                          static_cast<Extended>(law.High())));
+  };
+  // P(X <= k) and P(X >= k), each from the side away from the mode.
+  const auto atMost = [&](std::int64_t k) {
+    if (k >= law.High()) return Extended{1};
+    if (k >= law.Mode()) return 1 - laws::Sum(law, k + 1, law.High()).Value();
+    return laws::Sum(law, law.Low(), k).Value();
+  };
+  const auto atLeast = [&](std::int64_t k) {
+    if (k <= law.Low()) return Extended{1};
+    if (k <= law.Mode()) return 1 - laws::Sum(law, law.Low(), k - 1).Value();
+    return laws::Sum(law, k, law.High()).Value();
+  };
+  TFindKResult r;
+  // Smallest k with P(X <= k) >= t.
+  std::int64_t k = guess(z);
+  Extended v = atMost(k);
+  int steps = 0;
+  if (reaches(v)) {
+    while (k > law.Low() && steps++ < kMostSteps) {
+      const Extended below = v - law.Term(k);
+      if (!reaches(below)) break;
+      v = below;
+      --k;
+    }
+  } else {
+    while (k < law.High() && steps++ < kMostSteps && !reaches(v)) {
+      ++k;
+      v += law.Term(k);
+    }
+    if (!reaches(v)) return std::nullopt;
+  }
+  if (steps > kMostSteps || v < 1e-6L) return std::nullopt;
+  r.AtMostK = static_cast<std::int32_t>(k);
+  r.AtMostP = v;
+  // Largest k with P(X >= k) >= t.
+  k = guess(-z);
+  v = atLeast(k);
+  steps = 0;
+  if (reaches(v)) {
+    while (k < law.High() && steps++ < kMostSteps) {
+      const Extended above = v - law.Term(k);
+      if (!reaches(above)) break;
+      v = above;
+      ++k;
+    }
+  } else {
+    while (k > law.Low() && steps++ < kMostSteps && !reaches(v)) {
+      --k;
+      v += law.Term(k);
+    }
+    if (!reaches(v)) return std::nullopt;
+  }
+  if (steps > kMostSteps || v < 1e-6L) return std::nullopt;
+  r.AtLeastK = static_cast<std::int32_t>(k);
+  r.AtLeastP = v;
+  return r;
+}
+
+// The quantiles of the law: from a guess where the share is not tiny, else
+// from the bulk's cumulative sums.
+std::optional<TFindKResult> LawQuantiles(const laws::ILaw& law, Extended target) {
+  if (target > 1e-6L && target < 1 - 1e-6L) {
+    if (std::optional<TFindKResult> r = FindKFromAGuess(law, target)) return r;
+  }
+  return FindKInTheBulk(law, target);
+}
+
 }  // namespace
 
 TFindKResult FindSuccesses(const TQuestion& q, Extended target, platform::IDialogs& dialogs) {
@@ -440,9 +610,9 @@ TFindKResult FindSuccesses(const TQuestion& q, Extended target, platform::IDialo
   if (PathOf(at) == TSolvePath::Second) {
     std::optional<TFindKResult> r;
     if (q.Page != TQuestionPage::Urn && q.P >= 0 && q.P <= 1 && q.Trials >= 0) {
-      r = FindKInTheBulk(laws::TBinomial(q.Trials, q.P), target);
+      r = LawQuantiles(laws::TBinomial(q.Trials, q.P), target);
     } else if (q.Page == TQuestionPage::Urn && !UrnRefusal(q.Items, q.Successes, q.Trials)) {
-      r = FindKInTheBulk(laws::THypergeometric(q.Items, q.Successes, q.Trials), target);
+      r = LawQuantiles(laws::THypergeometric(q.Items, q.Successes, q.Trials), target);
     }
     if (r) return *r;
   }

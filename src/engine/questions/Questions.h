@@ -180,7 +180,8 @@ std::pair<std::int32_t, std::int32_t> IntervalLimits(const TDistribution& distri
 struct TIntervalProbability {
   Extended Value = 0;
   std::optional<Extended> Log10;
-  // NOLINTNEXTLINE(google-explicit-constructor): read as the plain value by design
+  // Implicit on purpose: callers that show or add the plain value read it
+  // as before.
   operator Extended() const { return Value; }
 };
 
