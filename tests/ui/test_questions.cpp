@@ -331,6 +331,30 @@ TEST_F(QuestionsTest, TableGivesTheRangeFromItsTermsAndHighlightsItsRows) {
   EXPECT_EQ(tint(10), ui::BarColour(engine::TTermClass::Exactly, false));
 }
 
+// A range whose probability lies below the Extended range is shown from its
+// logarithm, never as 0.
+TEST_F(QuestionsTest, ARangeBelowTheExtendedRangeShowsItsLogarithm) {
+  Ask(TPage::Bernoulli, DieSample, 16667, 100000, false, true, false);
+  ui::TDistributionTableDlg* table = Open(form->TableBtn, &TForm1::TableDlg);
+  ASSERT_NE(table, nullptr);
+  for (QSpinBox* box : {table->Interval->IntervalA, table->Interval->IntervalB}) {
+    QLineEdit* edit = box->findChild<QLineEdit*>();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, box == table->Interval->IntervalA ? "0" : "10");
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+  ASSERT_EQ(table->Interval->IntervalA->value(), 0);
+  ASSERT_EQ(table->Interval->IntervalB->value(), 10);
+  const std::string shown = ui::FromQt(table->Interval->IntervalLbl->text());
+  EXPECT_EQ(shown,
+            engine::IntervalText(0, 10, engine::IntervalProbability(*form->Distribution(), 0, 10)));
+  // P(X <= 10) for 100,000 throws of a die, near C(100000, 10) 5^99990 / 6^100000:
+  // about 10^-7882.
+  EXPECT_EQ(shown.rfind("P(0 <= X <= 10) = ", 0), 0u) << shown;
+  EXPECT_NE(shown.find("e-788"), std::string::npos) << shown;
+}
+
 // ---- p typed above the grid ---------------------------------------------------------
 
 struct TypedPCase {
