@@ -359,6 +359,9 @@ TEST_F(DistributionTest, TableShowsCopiesAndSavesTheWholeDistribution) {
   for (const engine::TDistributionRow& row : shown.Rows) {
     engine::TCsvRow plain;  // a small problem's values, none from a logarithm
     plain.Values = row;
+    // The cumulative sums that hold the whole mass are written as 1.
+    if (row.I == shown.Rows.back().I) plain.Values.AtMost = 1;
+    if (row.I == shown.Rows.front().I) plain.Values.AtLeast = 1;
     expected.push_back(plain);
   }
   EXPECT_EQ(*read, expected);
@@ -482,9 +485,9 @@ TEST_P(TabOrderTest, ReachesEveryControlOfThePageAndPanelInReadingOrder) {
             a.RationaleMemo, a.Solve1Btn,   a.SaveBBtn, a.OptionBtn};
   }
   const Widgets panel = {form->ConditionBox, form->SuccessCountUD, form->TottrialsUD,
-                         form->SolveBtn,     form->SolutionLbl,    form->DetailLbl,
-                         form->FindBtn,      form->HistoryBtn,     form->TableBtn,
-                         form->StaticText1};
+                         form->SolveBtn,     form->SolutionLbl,    form->AnswerLbl,
+                         form->DetailLbl,    form->TailsBtn,       form->FindBtn,
+                         form->HistoryBtn,   form->TableBtn,       form->StaticText1};
   expected.insert(expected.end(), page.begin(), page.end());
   expected.insert(expected.end(), panel.begin(), panel.end());
 

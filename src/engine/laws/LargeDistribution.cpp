@@ -160,6 +160,7 @@ TDistribution LargeDistribution(const laws::ILaw& law, std::int32_t n, std::int3
   if (k >= law.Low() && k <= law.High()) c.Exactly = {1, law.LnTerm(k)};
   if (k < law.High()) c.MoreThan = walk.Sum(k + 1, law.High());
   d.Classes = {c.LessThan.Value(), c.Exactly.Value(), c.MoreThan.Value()};
+  d.ClassLogs = c;
   d.Answer = Answer(d.Classes, conditions);
   TLogValue answer;
   if (conditions.LessThan) answer = AddLogValues(answer, c.LessThan);

@@ -184,7 +184,7 @@ void TDistributionTableDlg::SetDistribution(
 
 std::optional<std::string> TDistributionTableDlg::ListedText(
     const QString& what, const std::string& header,
-    std::string (*line)(const engine::TListedRow&)) {
+    const std::function<std::string(const engine::TListedRow&)>& line) {
   const engine::TDistributionRows* rows = DistributionModel->Rows();
   std::string text = header;
   if (!rows) return text;
@@ -216,8 +216,9 @@ void TDistributionTableDlg::SaveBtnClick() {
   const QString path =
       AskFileName(this, "Save the distribution as CSV", QDir(folder).filePath("distribution.csv"));
   if (path.isEmpty()) return;
-  const std::optional<std::string> text =
-      ListedText("Writing the table...", engine::CsvHeaderLine(), engine::CsvLine);
+  const std::optional<std::string> text = ListedText(
+      "Writing the table...", engine::CsvHeaderLine(),
+      [this](const engine::TListedRow& row) { return engine::CsvLine(*distribution_, row); });
   if (!text) return;
   // Written aside and moved into place: a failed save leaves an older file whole.
   QSaveFile file(path);

@@ -86,8 +86,9 @@ class TDistributionTableDlg : public QDialog {
  private:
   // The header and every listed row through `line`, with a progress dialog
   // once it takes longer than half a second; nullopt when cancelled.
-  std::optional<std::string> ListedText(const QString& what, const std::string& header,
-                                        std::string (*line)(const engine::TListedRow&));
+  std::optional<std::string> ListedText(
+      const QString& what, const std::string& header,
+      const std::function<std::string(const engine::TListedRow&)>& line);
 
   platform::IDialogs& dialogs_;
   std::optional<engine::TDistribution> distribution_;

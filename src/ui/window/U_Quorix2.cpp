@@ -4,6 +4,8 @@
 // page's answer on the panel in AnswerDisplay.cpp.
 #include "ui/window/U_Quorix2.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -82,6 +84,16 @@ TForm1::TForm1(platform::IDialogs& dialogs, QWidget* parent) : QWidget(parent), 
           [this] { Guarded([this] { HistoryBtnClick(); }); });
   connect(PEdit, &QLineEdit::editingFinished, this, [this] { Guarded([this] { PEditDone(); }); });
   DistributionChart->OnSaveChart = [this] { Guarded([this] { SaveChartAs(); }); };
+  connect(TailsBtn, &QPushButton::toggled, this, [this](bool shown) { SetTailsShown(shown); });
+  for (std::size_t t = 0; t < TailBtns.size(); ++t) {
+    QPushButton* tail = TailBtns[t];
+    connect(tail, &QPushButton::clicked, this, [this, t] { Guarded([this, t] { AskTail(t); }); });
+    auto* copy = new QAction("Copy", tail);
+    copy->setObjectName("CopyTailAction");
+    connect(copy, &QAction::triggered, this,
+            [tail] { QApplication::clipboard()->setText(tail->text()); });
+    tail->addAction(copy);
+  }
   StaticText1->OnClick = [this] { Guarded([this] { StaticText1Click(); }); };
   Samplegrp->OnClick = [this] { Guarded([this] { SamplegrpClick(); }); };
   RadioGroup1->OnClick = [this] { Guarded([this] { RadioGroup1Click(); }); };
@@ -259,7 +271,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                        DistributionChart);
     return true;
   }
-  const bool answer = watched == SolutionLbl || watched == DetailLbl;
+  const bool answer = watched == SolutionLbl || watched == DetailLbl || watched == AnswerLbl;
   const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
   if (answer && key && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
       !static_cast<QLabel*>(watched)->hasSelectedText()) {
@@ -269,7 +281,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
       QString text = DetailLbl->text().isEmpty() ? SolutionLbl->text() : DetailLbl->text();
       const TPageAnswer& shown = answers_[static_cast<std::size_t>(ActivePage())];
-      if (shown.Asked && shown.Distribution) {
+      if (watched == AnswerLbl) {
+        // The answer in symbols says itself.
+        text = AnswerLbl->text();
+      } else if (shown.Asked && shown.Distribution) {
         text = ui::ToQt(engine::CopyLine(*shown.Asked, *shown.Distribution));
       }
       QApplication::clipboard()->setText(text);
