@@ -8,8 +8,8 @@
 #include "engine/laws/LargeDistribution.h"
 #include "engine/text/AnswerText.h"
 #include "engine/text/DistributionText.h"
-#include "support/SeparatorCases.h"
 #include "platform/RecordingDialogs.h"
+#include "support/SeparatorCases.h"
 
 namespace {
 
@@ -22,16 +22,26 @@ std::string TenDigits(const mpq_class& q) {
   if (q == 1) return "1";
   int e = 0;  // 10^e <= q < 10^(e+1)
   mpq_class scaled = q;
-  while (scaled >= 1) { scaled /= 10; ++e; }
-  while (scaled < mpq_class(1, 10)) { scaled *= 10; --e; }
+  while (scaled >= 1) {
+    scaled /= 10;
+    ++e;
+  }
+  while (scaled < mpq_class(1, 10)) {
+    scaled *= 10;
+    --e;
+  }
   --e;
   scaled *= mpz_class("10000000000");  // now 10^9 <= scaled < 10^10
   mpz_class digits = (scaled.get_num() * 2 + scaled.get_den()) / (2 * scaled.get_den());
-  if (digits == mpz_class("10000000000")) { digits /= 10; ++e; }
+  if (digits == mpz_class("10000000000")) {
+    digits /= 10;
+    ++e;
+  }
   std::string d = digits.get_str();
   std::string text;
   if (e >= 0) {
-    text = d.substr(0, static_cast<std::size_t>(e) + 1) + "." + d.substr(static_cast<std::size_t>(e) + 1);
+    text = d.substr(0, static_cast<std::size_t>(e) + 1) + "." +
+           d.substr(static_cast<std::size_t>(e) + 1);
   } else if (e >= -3) {
     text = "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + d;
   } else {
@@ -110,14 +120,14 @@ TEST(AnswerText, TailsBelowTheRangeKeepTheirLogarithm) {
   testsupport::ScopedSeparators settings('.');
   platform::RecordingDialogs recorder;
   // 2^-1000000 = 5^1000000 / 10^1000000: its digits are those of 5^1000000.
-  const engine::TDistribution d = engine::RepeatedTrialDistribution(
-      1000000, 1000000, 0.5L, {.Exactly = true}, recorder);
+  const engine::TDistribution d =
+      engine::RepeatedTrialDistribution(1000000, 1000000, 0.5L, {.Exactly = true}, recorder);
   const std::string five = questiontest::Power(5, 1000000).get_str();
   mpz_class leading(five.substr(0, 11));
   leading = (leading + 5) / 10;
   const std::string d10 = leading.get_str();
-  const std::string expected = d10.substr(0, 1) + "." + d10.substr(1) + "e-" +
-                               std::to_string(1000000 - (five.size() - 1));
+  const std::string expected =
+      d10.substr(0, 1) + "." + d10.substr(1) + "e-" + std::to_string(1000000 - (five.size() - 1));
   EXPECT_EQ(expected, "1.010034059e-301030");  // the figure a user checks against
   EXPECT_EQ(engine::AnswerLine(d), "P(X = 1,000,000) = " + expected);
   const auto tails = engine::Tails(d);

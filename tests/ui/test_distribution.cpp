@@ -123,6 +123,8 @@ TEST_P(ChartTest, ShowsEveryTermByClassWithKMarked) {
   for (int i = 0; i <= c.n; ++i) {
     const QRect rect = widget.BarRect(i);
     if (rect.height() < 3) continue;
+    // A bar of k too narrow to have an inside beside its outline.
+    if (i == c.k && rect.width() < 5) continue;
     const ui::TChartBar& bar = chart.Bars[static_cast<std::size_t>(i)];
     EXPECT_EQ(picture.pixelColor(rect.center()), ui::BarColour(bar.Class, bar.Checked))
         << "bar " << i;
@@ -138,12 +140,18 @@ TEST_P(ChartTest, ShowsEveryTermByClassWithKMarked) {
               widget.palette().color(QPalette::WindowText));
   }
 
-  // The tip of the known bar names i and P(i).
+  // The tip of the known bar names i and P(i), then both cumulative values
+  // of its row.
   const QPoint point = widget.BarRect(c.bar).center();
   QHelpEvent hover(QEvent::ToolTip, point, widget.mapToGlobal(point));
   QApplication::sendEvent(&widget, &hover);
   ASSERT_TRUE(QToolTip::isVisible());
-  EXPECT_EQ(QToolTip::text().toStdString(), "P(X = " + std::to_string(c.bar) + ") = " + c.barTerm);
+  const engine::TDistributionRow& row = form->Distribution()->Rows[static_cast<std::size_t>(c.bar)];
+  const std::string i = std::to_string(c.bar);
+  EXPECT_EQ(QToolTip::text().toStdString(),
+            "P(X = " + i + ") = " + c.barTerm + "\nP(X \u2264 " + i +
+                ") = " + engine::FormatSignificant(row.AtMost, 10) + "\nP(X \u2265 " + i +
+                ") = " + engine::FormatSignificant(row.AtLeast, 10));
   QToolTip::hideText();
 }
 

@@ -53,7 +53,8 @@ std::string AnswerLine(const TDistribution& d) {
 
 std::string IntervalLine(std::int32_t a, std::int32_t b, Extended value,
                          const std::optional<Extended>& log10) {
-  return "P(" + CountText(a) + " \u2264 X \u2264 " + CountText(b) + ") = " + ValueText(value, log10);
+  return "P(" + CountText(a) + " \u2264 X \u2264 " + CountText(b) +
+         ") = " + ValueText(value, log10);
 }
 
 std::string SingleTrialLine(Extended p) {
@@ -67,9 +68,11 @@ std::int32_t TrialsOf(const TDistribution& d) {
 
 std::array<TTail, 5> Tails(const TDistribution& d) {
   const TClassValues& c = d.Classes;
-  const TConditionSet sets[5] = {
-      {.LessThan = true}, {.LessThan = true, .Exactly = true}, {.Exactly = true},
-      {.Exactly = true, .MoreThan = true}, {.MoreThan = true}};
+  const TConditionSet sets[5] = {{.LessThan = true},
+                                 {.LessThan = true, .Exactly = true},
+                                 {.Exactly = true},
+                                 {.Exactly = true, .MoreThan = true},
+                                 {.MoreThan = true}};
   const Extended smallestLog10 = std::log10(std::numeric_limits<Extended>::min());
   std::array<TTail, 5> tails;
   for (std::size_t t = 0; t < tails.size(); ++t) {

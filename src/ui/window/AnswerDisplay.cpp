@@ -14,6 +14,7 @@
 
 #include "engine/text/AnswerText.h"
 #include "engine/text/DistributionText.h"
+#include "engine/text/QuestionText.h"
 #include "ui/pages/Samples.h"
 #include "ui/qt/QtPlatform.h"
 #include "ui/widgets/DistributionChart.h"
@@ -94,6 +95,10 @@ void TForm1::GiveAnswer(TPageAnswer answer) {
 void TForm1::Answered(const engine::TQuestion& asked) {
   TPageAnswer& answer = answers_[static_cast<std::size_t>(AnsweringPage())];
   answer.Asked = asked;
+  // The chart's pictures carry the whole question as their title.
+  if (AnsweringPage() == ActivePage()) {
+    DistributionChart->SetTitle(ui::ToQt(engine::QuestionInWords(asked)));
+  }
   Remember(asked, ui::FromQt(answer.Report),
            answer.Distribution ? engine::DetailLine(*answer.Distribution) : std::string());
 }
@@ -115,6 +120,7 @@ void TForm1::ShowPageAnswer() {
   if (answer.Distribution) {
     DetailLbl->setText(ui::ToQt(engine::DetailLine(*answer.Distribution)));
     DistributionChart->SetModel(ui::ChartModelOf(*answer.Distribution));
+    if (answer.Asked) DistributionChart->SetTitle(ui::ToQt(engine::QuestionInWords(*answer.Asked)));
   } else {
     // Only where there is something to take away: a label's text and the
     // chart's model each ask for the panel to be laid out again.

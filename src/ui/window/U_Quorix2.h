@@ -22,6 +22,7 @@
 // up-down's range, takes the page's answer away.
 #pragma once
 
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -208,6 +209,9 @@ class TForm1 : public QWidget, public ui::IPanel {
   // Asks where to save the chart: parent, caption and proposed file name;
   // an empty answer cancels. Tests put their own in place of the file dialog.
   std::function<QString(QWidget*, const QString&, const QString&)> AskChartFileName;
+  // Asks for the picture's size in pixels, proposing one; nullopt cancels.
+  // A name ending in ".svg" is saved as SVG, any other as PNG.
+  std::function<std::optional<QSize>(QWidget*, QSize)> AskChartSize;
   // The dialogs, nullptr until first opened.
   ui::TFindDlg* FindDlg() const { return findDlg_; }
   ui::THistoryDlg* HistoryDlg() const { return historyDlg_; }
