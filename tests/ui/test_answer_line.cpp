@@ -203,8 +203,8 @@ TEST_F(AnswerLineTest, ChartTicksAreRoundAndApartAtEveryScale) {
       EXPECT_LE(y.front().Value, c.lowestTick);
     }
     for (std::size_t t = 1; t < x.size(); ++t) {
-      const int half = (metrics.horizontalAdvance(x[t].Label) +
-                        metrics.horizontalAdvance(x[t - 1].Label)) / 2;
+      const int half =
+          (metrics.horizontalAdvance(x[t].Label) + metrics.horizontalAdvance(x[t - 1].Label)) / 2;
       EXPECT_GT(x[t].At - x[t - 1].At, half) << ui::FromQt(x[t].Label);
       EXPECT_EQ(ui::RoundStep(x[t].Value - x[t - 1].Value), x[t].Value - x[t - 1].Value);
     }
