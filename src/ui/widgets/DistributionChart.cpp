@@ -385,8 +385,8 @@ QString TDistributionChart::BarToolTip(int index) const {
   if (index < 0 || index >= static_cast<int>(columns_.size())) return {};
   const TChartColumn& column = columns_[static_cast<std::size_t>(index)];
   const QString p = ToQt(engine::FormatSignificant(column.Probability, 10));
-  const std::size_t lastBar =
-      static_cast<std::size_t>(column.FirstBar + (column.Last - column.First));
+  const std::size_t lastBar = static_cast<std::size_t>(column.FirstBar) +
+                              static_cast<std::size_t>(column.Last - column.First);
   const TChartBar& first = model_.Bars[static_cast<std::size_t>(column.FirstBar)];
   const TChartBar& last = model_.Bars[lastBar];
   // The cumulative values beside it: all up to its last value, all from its first.
