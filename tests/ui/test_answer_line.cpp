@@ -224,6 +224,9 @@ TEST_F(AnswerLineTest, TheTableOpensAtTheRowOfKForAMillionTrials) {
   ui::TDistributionTableDlg* table = form->TableDlg();
   ASSERT_TRUE(table);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
+  // Counts from 10,000 on are grouped in the heading.
+  EXPECT_TRUE(table->QuestionLbl->text().startsWith("1,000,000 trials, p = 0.5, k = 500,123: "))
+      << table->QuestionLbl->text().toStdString();
   const QModelIndex current = table->DistributionGrid->currentIndex();
   ASSERT_TRUE(current.isValid());
   EXPECT_EQ(current.siblingAtColumn(0).data().toString(), "500123");

@@ -26,6 +26,7 @@
 #include <array>
 
 #include "engine/laws/LargeDistribution.h"
+#include "engine/text/AnswerText.h"
 #include "engine/text/DistributionText.h"
 #include "engine/text/QuestionText.h"
 #include "platform/System.h"
@@ -473,10 +474,11 @@ void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFracti
     Answered(asked);
     return;
   }
+  // Counts from 10,000 on with the thousands separator, as labels show them.
   const QString question = QString("%1 trials, p = %2, k = %3: %4")
-                               .arg(n)
+                               .arg(ui::ToQt(engine::CountText(n)))
                                .arg(ui::ToQt(engine::FormatSignificant(p, 10)))
-                               .arg(k)
+                               .arg(ui::ToQt(engine::CountText(k)))
                                .arg(ConditionsText(conditions));
   ShowDistribution(engine::RepeatedTrialDistribution(n, k, p, conditions, dialogs_, exactP),
                    question);
@@ -532,10 +534,10 @@ void TForm1::SolveHypergeometric(int N, int K) {
     return;
   }
   const QString question = QString("%1 items, %2 of them successes, %3 drawn, k = %4: %5")
-                               .arg(N)
-                               .arg(K)
-                               .arg(n)
-                               .arg(k)
+                               .arg(ui::ToQt(engine::CountText(N)))
+                               .arg(ui::ToQt(engine::CountText(K)))
+                               .arg(ui::ToQt(engine::CountText(n)))
+                               .arg(ui::ToQt(engine::CountText(k)))
                                .arg(ConditionsText(conditions));
   auto distribution = engine::HypergeometricDistribution(N, K, n, k, conditions, dialogs_);
   if (!distribution) return;
