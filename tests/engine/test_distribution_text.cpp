@@ -291,12 +291,16 @@ TEST(DistributionTableText, HeaderAndRowsWithTheRegionalSeparator) {
   }
 }
 
-// The rows of a small problem as the reader gives them back: plain values.
-std::vector<engine::TCsvRow> TableRows(const TDistribution& d) {
+// The rows of a small problem as the reader gives them back: plain values,
+// with P(X <= i) from the support's top `high` on and P(X >= i) up to its
+// bottom `low` exactly 1, as they are written.
+std::vector<engine::TCsvRow> TableRows(const TDistribution& d, int low, int high) {
   std::vector<engine::TCsvRow> rows;
   for (const engine::TDistributionRow& row : d.Rows) {
     engine::TCsvRow read;
     read.Values = row;
+    if (row.I >= high) read.Values.AtMost = 1;
+    if (row.I <= low) read.Values.AtLeast = 1;
     rows.push_back(read);
   }
   return rows;
@@ -304,14 +308,20 @@ std::vector<engine::TCsvRow> TableRows(const TDistribution& d) {
 
 TEST(DistributionCsv, RoundTripGivesTheSameNumbersUnderEitherSeparator) {
   platform::RecordingDialogs recorder;
-  const TDistribution solves[] = {
-      engine::RepeatedTrialDistribution(50, 25, 1.0L / 6, kAll, recorder),
-      engine::RepeatedTrialDistribution(50, 40, 0.01L, kMore, recorder),
-      engine::RepeatedTrialDistribution(0, 0, 0.3L, kExactly, recorder),
-      engine::HypergeometricDistribution(100, 50, 50, 25, kExactly, recorder).value(),
-      engine::HypergeometricDistribution(10, 10, 5, 5, kExactly, recorder).value(),
+  // Each with the support's bottom and top, where the cumulative sums hold
+  // the whole mass.
+  const struct {
+    TDistribution d;
+    int low, high;
+  } solves[] = {
+      {engine::RepeatedTrialDistribution(50, 25, 1.0L / 6, kAll, recorder), 0, 50},
+      {engine::RepeatedTrialDistribution(50, 40, 0.01L, kMore, recorder), 0, 50},
+      {engine::RepeatedTrialDistribution(0, 0, 0.3L, kExactly, recorder), 0, 0},
+      {engine::HypergeometricDistribution(100, 50, 50, 25, kExactly, recorder).value(), 0, 50},
+      {engine::HypergeometricDistribution(10, 10, 5, 5, kExactly, recorder).value(), 5, 5},
+      {engine::HypergeometricDistribution(20, 15, 10, 7, kExactly, recorder).value(), 5, 10},
   };
-  for (const TDistribution& d : solves) {
+  for (const auto& [d, low, high] : solves) {
     std::string written[2];
     for (const char decimal : {'.', ','}) {
       testsupport::ScopedSeparators settings(decimal);
@@ -319,7 +329,7 @@ TEST(DistributionCsv, RoundTripGivesTheSameNumbersUnderEitherSeparator) {
       const std::optional<std::vector<engine::TCsvRow>> back =
           engine::ReadDistributionCsv(written[decimal == ',']);
       ASSERT_TRUE(back.has_value()) << written[decimal == ','];
-      EXPECT_EQ(*back, TableRows(d)) << written[decimal == ','];
+      EXPECT_EQ(*back, TableRows(d, low, high)) << written[decimal == ','];
     }
     EXPECT_EQ(written[0], written[1]) << "the file must not depend on the regional settings";
   }
@@ -338,7 +348,7 @@ TEST(DistributionCsv, WrittenFormAndLineEndings) {
   unix.pop_back();  // no ending after the last line
   const std::optional<std::vector<engine::TCsvRow>> back = engine::ReadDistributionCsv(unix);
   ASSERT_TRUE(back.has_value());
-  EXPECT_EQ(*back, TableRows(d));
+  EXPECT_EQ(*back, TableRows(d, 0, 3));
 }
 
 TEST(DistributionCsv, ValuesBelowTheNormalRangeReadBack) {
@@ -355,7 +365,7 @@ TEST(DistributionCsv, ValuesBelowTheNormalRangeReadBack) {
       << csv.substr(csv.size() - 120);
   const std::optional<std::vector<engine::TCsvRow>> back = engine::ReadDistributionCsv(csv);
   ASSERT_TRUE(back.has_value()) << csv.substr(csv.size() - 120);
-  EXPECT_EQ(*back, TableRows(d));
+  EXPECT_EQ(*back, TableRows(d, 0, 50));
 
   // A number below the normal range is the exact subnormal value where it
   // is that value's shortest text (as the table's values are written), and

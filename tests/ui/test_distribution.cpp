@@ -123,6 +123,8 @@ TEST_P(ChartTest, ShowsEveryTermByClassWithKMarked) {
   for (int i = 0; i <= c.n; ++i) {
     const QRect rect = widget.BarRect(i);
     if (rect.height() < 3) continue;
+    // A bar of k too narrow to have an inside beside its outline.
+    if (i == c.k && rect.width() < 5) continue;
     const ui::TChartBar& bar = chart.Bars[static_cast<std::size_t>(i)];
     EXPECT_EQ(picture.pixelColor(rect.center()), ui::BarColour(bar.Class, bar.Checked))
         << "bar " << i;
@@ -138,12 +140,18 @@ TEST_P(ChartTest, ShowsEveryTermByClassWithKMarked) {
               widget.palette().color(QPalette::WindowText));
   }
 
-  // The tip of the known bar names i and P(i).
+  // The tip of the known bar names i and P(i), then both cumulative values
+  // of its row.
   const QPoint point = widget.BarRect(c.bar).center();
   QHelpEvent hover(QEvent::ToolTip, point, widget.mapToGlobal(point));
   QApplication::sendEvent(&widget, &hover);
   ASSERT_TRUE(QToolTip::isVisible());
-  EXPECT_EQ(QToolTip::text().toStdString(), "P(X = " + std::to_string(c.bar) + ") = " + c.barTerm);
+  const engine::TDistributionRow& row = form->Distribution()->Rows[static_cast<std::size_t>(c.bar)];
+  const std::string i = std::to_string(c.bar);
+  EXPECT_EQ(QToolTip::text().toStdString(),
+            "P(X = " + i + ") = " + c.barTerm + "\nP(X \u2264 " + i +
+                ") = " + engine::FormatSignificant(row.AtMost, 10) + "\nP(X \u2265 " + i +
+                ") = " + engine::FormatSignificant(row.AtLeast, 10));
   QToolTip::hideText();
 }
 
@@ -359,6 +367,9 @@ TEST_F(DistributionTest, TableShowsCopiesAndSavesTheWholeDistribution) {
   for (const engine::TDistributionRow& row : shown.Rows) {
     engine::TCsvRow plain;  // a small problem's values, none from a logarithm
     plain.Values = row;
+    // The cumulative sums that hold the whole mass are written as 1.
+    if (row.I == shown.Rows.back().I) plain.Values.AtMost = 1;
+    if (row.I == shown.Rows.front().I) plain.Values.AtLeast = 1;
     expected.push_back(plain);
   }
   EXPECT_EQ(*read, expected);
@@ -482,9 +493,9 @@ TEST_P(TabOrderTest, ReachesEveryControlOfThePageAndPanelInReadingOrder) {
             a.RationaleMemo, a.Solve1Btn,   a.SaveBBtn, a.OptionBtn};
   }
   const Widgets panel = {form->ConditionBox, form->SuccessCountUD, form->TottrialsUD,
-                         form->SolveBtn,     form->SolutionLbl,    form->DetailLbl,
-                         form->FindBtn,      form->HistoryBtn,     form->TableBtn,
-                         form->StaticText1};
+                         form->SolveBtn,     form->SolutionLbl,    form->AnswerLbl,
+                         form->DetailLbl,    form->TailsBtn,       form->FindBtn,
+                         form->HistoryBtn,   form->TableBtn,       form->StaticText1};
   expected.insert(expected.end(), page.begin(), page.end());
   expected.insert(expected.end(), panel.begin(), panel.end());
 

@@ -110,6 +110,25 @@ TEST_F(GuidePictures, TheDistributionTable) {
   Save(table->grab().toImage(), "table");
 }
 
+TEST_F(GuidePictures, TheChartAsSavedWithTheTailsOnThePanel) {
+  ClickTab(TPage::Bernoulli);
+  ClickSample(form->Samplegrp, 4);
+  SetPanel(10, 50);
+  SetConditions(false, true, true);
+  ClickSolve();
+  QTest::mouseClick(form->TailsBtn, Qt::LeftButton);
+  ASSERT_TRUE(form->TailsBox->isVisible());
+  QTest::mouseMove(form->StaticText1);
+  Save(form->Panel1->grab().toImage(), "panel");
+  QTest::mouseClick(form->TailsBtn, Qt::LeftButton);
+  form->DistributionChart->SetMomentsShown(true);
+  const QImage chart =
+      form->DistributionChart->Picture(form->DistributionChart->Title(), {800, 500});
+  form->DistributionChart->SetMomentsShown(false);
+  EXPECT_EQ(chart.size(), QSize(800, 500));
+  Save(chart, "chart");
+}
+
 TEST(UserGuide, DescribesEveryFunctionAndShowsOnlyPicturesThatExist) {
   QFile source(QUORIX_DOCS_DIR "/index.html");
   ASSERT_TRUE(source.open(QIODevice::ReadOnly));

@@ -117,11 +117,19 @@ TEST_F(LargeProblemTest, MillionFlipsGroupTheChartAndSummariseTheTable) {
   for (int i = group.First; i <= group.Last; ++i) {
     groupSum += shown.Rows[static_cast<std::size_t>(i - shown.First)].Probability;
   }
+  // The tips give the cumulative values at the column's ends too.
+  const auto rowOf = [&](int i) { return shown.Rows[static_cast<std::size_t>(i - shown.First)]; };
+  const std::string first = std::to_string(group.First);
+  const std::string last = std::to_string(group.Last);
   EXPECT_EQ(TipAt(chart.BarRect(kColumn - 3).center()),
-            "P(" + std::to_string(group.First) + " \u2264 X \u2264 " + std::to_string(group.Last) +
-                ") = " + engine::FormatSignificant(groupSum, 10));
+            "P(" + first + " \u2264 X \u2264 " + last +
+                ") = " + engine::FormatSignificant(groupSum, 10) + "\nP(X \u2264 " + last +
+                ") = " + engine::FormatSignificant(rowOf(group.Last).AtMost, 10) + "\nP(X \u2265 " +
+                first + ") = " + engine::FormatSignificant(rowOf(group.First).AtLeast, 10));
   EXPECT_EQ(TipAt(chart.BarRect(kColumn).center()),
-            "P(X = 500000) = " + engine::FormatSignificant(shown.Classes.Exactly, 10));
+            "P(X = 500000) = " + engine::FormatSignificant(shown.Classes.Exactly, 10) +
+                "\nP(X \u2264 500000) = " + engine::FormatSignificant(rowOf(500000).AtMost, 10) +
+                "\nP(X \u2265 500000) = " + engine::FormatSignificant(rowOf(500000).AtLeast, 10));
   // The bars are painted in their class colours, the more-than side pale.
   const QImage picture = chart.grab().toImage();
   const QRect more = chart.BarRect(kColumn + 3);

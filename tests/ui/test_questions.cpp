@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSvgRenderer>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -251,48 +252,81 @@ TEST_F(QuestionsTest, CtrlCCopiesTheQuestionAndTheDetailLineAsOneLine) {
 
 // ---- the chart as a picture ---------------------------------------------------------
 
-TEST_F(QuestionsTest, ChartSavesAsAPictureTwiceItsSizeWithTheQuestionAsTitle) {
+TEST_F(QuestionsTest, ChartSavesAsAPictureOfTheChosenSizeOrAsSvgWithTheQuestionAsTitle) {
   Ask(TPage::Bernoulli, DieSample, 2, 10, false, true, false);
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  const QString path = folder.filePath("chart.png");
-  int asked = 0;
-  form->AskChartFileName = [&](QWidget*, const QString&, const QString& proposed) {
-    ++asked;
-    EXPECT_TRUE(proposed.endsWith(".png"));
-    return path;
+  const QString title = ui::ToQt(engine::QuestionInWords(*form->LastQuestion()));
+  const struct {
+    const char* name;
+    const char* file;
+    std::optional<QSize> size;  // the answer to the size dialog
+  } cases[] = {
+      {"DefaultPng", "chart.png", ui::TDistributionChart::DefaultPictureSize},
+      {"SmallPng", "small.png", QSize(640, 400)},
+      {"Svg", "chart.svg", ui::TDistributionChart::DefaultPictureSize},
+      {"CancelledSize", "never.png", std::nullopt},
   };
-  ui::TDistributionChart* chart = form->DistributionChart;
-  const QPoint inside = chart->rect().center();
-  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, inside, chart->mapToGlobal(inside));
-  QApplication::sendEvent(chart, &menuEvent);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(chart->ContextMenu));
-  ASSERT_TRUE(chart->SaveChartAction->isEnabled());
-  QTest::mouseClick(chart->ContextMenu, Qt::LeftButton, {},
-                    chart->ContextMenu->actionGeometry(chart->SaveChartAction).center());
-  QCoreApplication::processEvents();
-  EXPECT_EQ(asked, 1);
-
-  QImage saved;
-  ASSERT_TRUE(saved.load(path, "PNG"));
-  EXPECT_EQ(saved.width(), 2 * chart->width());
-  EXPECT_GT(saved.height(), 2 * chart->height()) << "a title band above the bars";
-  EXPECT_LT(saved.height(), 2 * chart->height() + 100);
-  // Not blank: the bar of k in its strong colour, the pale bars beside it,
-  // and dark text in the title band.
-  std::set<QRgb> colours;
-  int darkInTitle = 0;
-  const int band = saved.height() - 2 * chart->height();
-  for (int y = 0; y < saved.height(); ++y) {
-    for (int x = 0; x < saved.width(); ++x) {
-      const QColor c = saved.pixelColor(x, y);
-      colours.insert(c.rgb());
-      if (y < band && c.lightness() < 100) ++darkInTitle;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = folder.filePath(c.file);
+    int asked = 0;
+    form->AskChartFileName = [&](QWidget*, const QString&, const QString& proposed) {
+      ++asked;
+      EXPECT_TRUE(proposed.endsWith(".png"));
+      return path;
+    };
+    form->AskChartSize = [&](QWidget*, QSize proposed) {
+      EXPECT_EQ(proposed, QSize(1600, 1000));
+      return c.size;
+    };
+    ui::TDistributionChart* chart = form->DistributionChart;
+    const QPoint inside = chart->rect().center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, inside, chart->mapToGlobal(inside));
+    QApplication::sendEvent(chart, &menuEvent);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(chart->ContextMenu));
+    ASSERT_TRUE(chart->SaveChartAction->isEnabled());
+    QTest::mouseClick(chart->ContextMenu, Qt::LeftButton, {},
+                      chart->ContextMenu->actionGeometry(chart->SaveChartAction).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, 1);
+    if (!c.size) {
+      EXPECT_FALSE(QFile::exists(path));
+      continue;
     }
+    if (path.endsWith(".svg")) {
+      // A drawing Qt SVG reads back, at the size asked, titled with the question.
+      QSvgRenderer drawing(path);
+      ASSERT_TRUE(drawing.isValid());
+      EXPECT_EQ(drawing.viewBox(), QRect(QPoint(0, 0), *c.size));
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(title.toHtmlEscaped()));
+      continue;
+    }
+    QImage saved;
+    ASSERT_TRUE(saved.load(path, "PNG"));
+    EXPECT_EQ(saved.size(), *c.size);
+    // Not blank: the bar of k in its strong colour, the pale bars beside it,
+    // and dark text in the title band at the top.
+    std::set<QRgb> colours;
+    int darkInTitle = 0;
+    for (int y = 0; y < saved.height(); ++y) {
+      for (int x = 0; x < saved.width(); ++x) {
+        const QColor colour = saved.pixelColor(x, y);
+        colours.insert(colour.rgb());
+        if (y < 40 && colour.lightness() < 100) ++darkInTitle;
+      }
+    }
+    EXPECT_TRUE(colours.count(ui::BarColour(engine::TTermClass::Exactly, true).rgb()));
+    EXPECT_TRUE(colours.count(ui::BarColour(engine::TTermClass::LessThan, false).rgb()));
+    EXPECT_GT(darkInTitle, 50);
   }
-  EXPECT_TRUE(colours.count(ui::BarColour(engine::TTermClass::Exactly, true).rgb()));
-  EXPECT_TRUE(colours.count(ui::BarColour(engine::TTermClass::LessThan, false).rgb()));
-  EXPECT_GT(darkInTitle, 50);
+  // Copy chart puts the same picture on the clipboard.
+  ui::TDistributionChart* chart = form->DistributionChart;
+  chart->CopyChartAction->trigger();
+  EXPECT_EQ(QApplication::clipboard()->image().size(), ui::TDistributionChart::DefaultPictureSize);
+  EXPECT_EQ(chart->Title(), title);
   EXPECT_TRUE(Messages().empty());
 }
 

@@ -184,6 +184,7 @@ TDistribution LargeDistribution(const laws::ILaw& law, std::int32_t n, std::int3
     c.MoreThan = others <= 0.5L ? TLogValue{1 - others, 0} : walk.Sum(k + 1, law.High());
   }
   d.Classes = {c.LessThan.Value(), c.Exactly.Value(), c.MoreThan.Value()};
+  d.ClassLogs = c;
   d.Answer = Answer(d.Classes, conditions);
   TLogValue answer;
   if (conditions.LessThan) answer = AddLogValues(answer, c.LessThan);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/exact/Probability.h"
+#include "engine/laws/Law.h"
 #include "platform/Dialogs.h"
 #include "platform/Extended.h"
 
@@ -97,6 +98,10 @@ struct TDistribution {
   // log10 of the answer where it lies below the Extended range (Answer is
   // then 0 or subnormal); none otherwise.
   std::optional<Extended> AnswerLog10;
+  // The second path's classes as logarithms, so that a tail below the
+  // Extended range keeps its value; none on the first path, whose classes
+  // lie within it.
+  std::optional<laws::TClassLogs> ClassLogs;
   // The second path's law and n, so that a table may list rows beyond the
   // shown range (engine/DistributionRows.h); none on the first path.
   std::shared_ptr<const laws::ILaw> Law;

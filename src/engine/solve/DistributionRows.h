@@ -61,5 +61,9 @@ std::string TableTextLine(const TListedRow& row);
 std::string CellText(const TListedRow& row, int column);
 std::string CsvHeaderLine();
 std::string CsvLine(const TListedRow& row);
+// The line of `row` of `distribution` as DistributionCsv writes it: the
+// cells that hold the whole mass (P(X <= i) from the law's highest value
+// on, P(X >= i) up to its lowest, and those of the summary rows) are 1.
+std::string CsvLine(const TDistribution& distribution, TListedRow row);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // distribution table as tab-separated text and as CSV, with its reader.
 #include "engine/text/DistributionText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <charconv>
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/laws/Law.h"
 #include "engine/solve/DistributionRows.h"
 #include "platform/Format.h"
 
@@ -368,10 +370,41 @@ std::string DistributionTableText(const TDistribution& d) {
   return text;
 }
 
+std::string CsvLine(const TDistribution& d, TListedRow row) {
+  // The values with a non-zero term: P(X <= i) from the highest on, and
+  // P(X >= i) up to the lowest, hold the whole mass and are 1 exactly,
+  // whatever the rounding of their running sums left.
+  std::int64_t low = 0;
+  std::int64_t high = 0;
+  if (d.Law) {
+    low = d.Law->Low();
+    high = d.Law->High();
+  } else {
+    const auto held = [](const TDistributionRow& r) { return r.Probability > 0; };
+    const auto first = std::find_if(d.Rows.begin(), d.Rows.end(), held);
+    const auto last = std::find_if(d.Rows.rbegin(), d.Rows.rend(), held);
+    if (first != d.Rows.end()) {
+      low = first->I;
+      high = last->I;
+    }
+  }
+  const bool above = row.Summary && row.Label.starts_with('>');
+  const bool below = row.Summary && row.Label.starts_with('<');
+  if (above || (!row.Summary && row.Values.I >= high)) {
+    row.Values.AtMost = 1;
+    row.Log10[1].reset();
+  }
+  if (below || (!row.Summary && row.Values.I <= low)) {
+    row.Values.AtLeast = 1;
+    row.Log10[2].reset();
+  }
+  return CsvLine(row);
+}
+
 std::string DistributionCsv(const TDistribution& d) {
   const TDistributionRows rows(d, false);
   std::string csv = CsvHeaderLine();
-  for (std::int32_t r = 0; r < rows.Count(); ++r) csv += CsvLine(rows.Row(r));
+  for (std::int32_t r = 0; r < rows.Count(); ++r) csv += CsvLine(d, rows.Row(r));
   return csv;
 }
 

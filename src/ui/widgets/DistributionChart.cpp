@@ -2,17 +2,21 @@
 // narrow bars, its geometry, its painting and its tool tips.
 #include "ui/widgets/DistributionChart.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
+#include "engine/text/AnswerText.h"
 #include "engine/text/DistributionText.h"
 #include "ui/qt/QtPlatform.h"
 
@@ -32,7 +36,57 @@ Extended MeanTerm(const TChartColumn& column) {
   return column.Probability / (column.Last - column.First + 1);
 }
 
+// Pictures are drawn at twice the pixel density.
+constexpr int PictureScale = 2;
+constexpr int TitlePixels = 13;
+
+QString TickLabel(Extended value) {
+  return ToQt(engine::FormatSignificant(value, 3));
+}
+
 }  // namespace
+
+double RoundStep(double raw) {
+  if (!(raw > 0) || !std::isfinite(raw)) return 1;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  for (const double m : {1.0, 2.0, 5.0, 10.0}) {
+    if (m * power >= raw * (1 - 1e-12)) return m * power;
+  }
+  return 10 * power;
+}
+
+std::vector<TAxisTick> LinearTicks(Extended top, int height, int spacing) {
+  std::vector<TAxisTick> ticks;
+  if (!(top > 0) || height <= 0) return ticks;
+  const int most = std::max(1, height / std::max(1, spacing));
+  const double step = RoundStep(static_cast<double>(top) / most);
+  for (int j = 0;; ++j) {
+    const Extended value = static_cast<Extended>(step) * j;
+    if (value > top * (1 + 1e-9L)) break;
+    const int at =
+        height - static_cast<int>(std::lround(static_cast<double>(value / top) * height));
+    ticks.push_back({static_cast<double>(value), TickLabel(value), at});
+  }
+  return ticks;
+}
+
+std::vector<TAxisTick> LogTicks(int log10Low, int log10High, int height, int spacing) {
+  std::vector<TAxisTick> ticks;
+  if (log10High <= log10Low || height <= 0) return ticks;
+  const int decades = log10High - log10Low;
+  const int most = std::max(1, height / std::max(1, spacing));
+  // Whole decades per step, themselves round (1, 2, 5, 10, 20, ...).
+  const int step =
+      std::max(1, static_cast<int>(std::lround(RoundStep(static_cast<double>(decades) / most))));
+  const int first = static_cast<int>(std::ceil(static_cast<double>(log10Low) / step)) * step;
+  for (int e = first; e <= log10High; e += step) {
+    const int at = height - static_cast<int>(
+                                std::lround(static_cast<double>(e - log10Low) / decades * height));
+    const QString label = e == 0 ? QString("1") : QString("1e%1").arg(e);
+    ticks.push_back({static_cast<double>(e), label, at});
+  }
+  return ticks;
+}
 
 std::vector<TChartColumn> GroupBars(const TChartModel& model, int width) {
   std::vector<TChartColumn> columns;
@@ -76,8 +130,11 @@ TChartModel ChartModelOf(const engine::TDistribution& distribution) {
   model.Marked = distribution.Asked;
   model.Bars.reserve(distribution.Rows.size());
   for (const engine::TDistributionRow& row : distribution.Rows) {
-    model.Bars.push_back({row.I, row.Probability, row.Class, row.Checked});
+    model.Bars.push_back({row.I, row.Probability, row.AtMost, row.AtLeast, row.Class, row.Checked});
   }
+  model.HasMoments = distribution.Moments.Defined;
+  model.Mean = static_cast<double>(distribution.Moments.Mean);
+  model.Sd = static_cast<double>(distribution.Moments.StandardDeviation);
   return model;
 }
 
@@ -114,36 +171,71 @@ TDistributionChart::TDistributionChart(QWidget* parent)
   connect(SaveChartAction, &QAction::triggered, this, [this] {
     if (OnSaveChart) OnSaveChart();
   });
+  CopyChartAction = ContextMenu->addAction("Copy chart");
+  CopyChartAction->setObjectName("CopyChartAction");
+  connect(CopyChartAction, &QAction::triggered, this,
+          [this] { QApplication::clipboard()->setImage(Picture(title_)); });
+  ContextMenu->addSeparator();
+  LogScaleAction = ContextMenu->addAction("Log scale");
+  LogScaleAction->setObjectName("LogScaleAction");
+  LogScaleAction->setCheckable(true);
+  connect(LogScaleAction, &QAction::toggled, this, [this](bool log) { SetLogScale(log); });
+  MomentsAction = ContextMenu->addAction("Mean and sd");
+  MomentsAction->setObjectName("MomentsAction");
+  MomentsAction->setCheckable(true);
+  connect(MomentsAction, &QAction::toggled, this, [this](bool shown) { SetMomentsShown(shown); });
   SetModel({});
 }
 
 void TDistributionChart::contextMenuEvent(QContextMenuEvent* event) {
   SaveChartAction->setEnabled(!model_.Empty() && OnSaveChart != nullptr);
+  CopyChartAction->setEnabled(!model_.Empty());
   ContextMenu->popup(event->globalPos());
   event->accept();
 }
 
-QImage TDistributionChart::Picture(const QString& title) {
-  constexpr int Scale = 2;
-  const QFont titleFont = DesignFont(TDesignFamily::Arial, 13);
-  const QFontMetrics metrics(titleFont);
-  const int band = metrics.height() + 2 * Margin;
-  QImage image(Scale * width(), Scale * (height() + band), QImage::Format_RGB32);
+void TDistributionChart::SetLogScale(bool log) {
+  if (log == logScale_) return;
+  logScale_ = log;
+  if (LogScaleAction->isChecked() != log) LogScaleAction->setChecked(log);
+  Regroup();
+  update();
+}
+
+void TDistributionChart::SetMomentsShown(bool shown) {
+  if (shown == momentsShown_) return;
+  momentsShown_ = shown;
+  if (MomentsAction->isChecked() != shown) MomentsAction->setChecked(shown);
+  update();
+}
+
+QImage TDistributionChart::Picture(const QString& title, QSize size) {
+  QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.scale(Scale, Scale);
-  painter.setFont(titleFont);
-  painter.setPen(Qt::black);
-  painter.drawText(QRect(Margin, 0, width() - 2 * Margin, band), Qt::AlignLeft | Qt::AlignVCenter,
-                   metrics.elidedText(title, Qt::ElideRight, width() - 2 * Margin));
+  painter.scale(PictureScale, PictureScale);
+  Draw(painter, QRect(QPoint(0, 0), size / PictureScale), title, true);
   painter.end();
-  // The widget paints itself at the doubled scale, below the title.
-  QPainter chart(&image);
-  chart.scale(Scale, Scale);
-  render(&chart, QPoint(0, band), QRegion(), QWidget::DrawChildren);
   return image;
+}
+
+bool TDistributionChart::SaveSvg(const QString& path, const QString& title, QSize size) {
+  QSvgGenerator svg;
+  svg.setFileName(path);
+  // At 90 dots per inch a reader takes the size back in pixels as written.
+  svg.setResolution(90);
+  svg.setSize(size);
+  svg.setViewBox(QRect(QPoint(0, 0), size));
+  svg.setTitle(title);
+  svg.setDescription("Distribution chart");
+  QPainter painter;
+  if (!painter.begin(&svg)) return false;
+  painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+  painter.scale(PictureScale, PictureScale);
+  Draw(painter, QRect(QPoint(0, 0), size / PictureScale), title, true);
+  return painter.end();
 }
 
 void TDistributionChart::SetModel(TChartModel model) {
@@ -161,10 +253,72 @@ void TDistributionChart::SetModel(TChartModel model) {
   update();
 }
 
+TDistributionChart::TScale TDistributionChart::ScaleOf(
+    const std::vector<TChartColumn>& columns) const {
+  TScale scale;
+  scale.Log = logScale_;
+  Extended lowest = 0;
+  for (const TChartColumn& column : columns) {
+    const Extended p = MeanTerm(column);
+    if (!std::isfinite(p) || !(p > 0)) continue;
+    scale.Top = std::max(scale.Top, p);
+    lowest = lowest > 0 ? std::min(lowest, p) : p;
+  }
+  if (scale.Top > 0) {
+    scale.Log10High = static_cast<int>(std::ceil(std::log10(scale.Top)));
+    scale.Log10Low = static_cast<int>(std::floor(std::log10(lowest)));
+    if (scale.Log10Low >= scale.Log10High) scale.Log10Low = scale.Log10High - 1;
+  }
+  return scale;
+}
+
+int TDistributionChart::BarHeight(const TScale& scale, Extended p, int height) {
+  if (!(scale.Top > 0) || !(p > 0) || !std::isfinite(p)) return 0;
+  double share = 0;
+  if (scale.Log) {
+    share =
+        static_cast<double>((std::log10(p) - scale.Log10Low) / (scale.Log10High - scale.Log10Low));
+  } else {
+    share = static_cast<double>(p / scale.Top);
+  }
+  // Every positive term shows at least one pixel on the log scale.
+  const int bar = static_cast<int>(std::lround(std::clamp(share, 0.0, 1.0) * height));
+  return scale.Log ? std::max(bar, 1) : bar;
+}
+
+std::vector<TAxisTick> TDistributionChart::TicksOf(const TScale& scale, int height, int spacing) {
+  return scale.Log ? LogTicks(scale.Log10Low, scale.Log10High, height, spacing)
+                   : LinearTicks(scale.Top, height, spacing);
+}
+
+QRect TDistributionChart::PlotIn(const QRect& area, const std::vector<TAxisTick>& yTicks,
+                                 const QFontMetrics& labels, int titleHeight,
+                                 bool forPicture) const {
+  int widest = 0;
+  for (const TAxisTick& tick : yTicks)
+    widest = std::max(widest, labels.horizontalAdvance(tick.Label));
+  const int axisName = forPicture ? labels.height() + Margin : 0;
+  const int left = Margin + axisName + widest + 4;
+  const int bottom = Margin + MarkerHeight + labels.height() + axisName;
+  // Half a label of room above the top tick.
+  return area.adjusted(left, Margin + titleHeight + labels.height() / 2, -Margin, -bottom);
+}
+
+QRect TDistributionChart::PlotRect() const {
+  const QFontMetrics metrics(labelFont_);
+  const QRect bare =
+      rect().adjusted(Margin, Margin, -Margin, -(Margin + MarkerHeight + labelHeight_));
+  const TScale scale = ScaleOf(columns_);
+  return PlotIn(rect(), TicksOf(scale, bare.height(), labelHeight_ + 2), metrics, 0, false);
+}
+
 void TDistributionChart::Regroup() {
+  // The plot's width depends on the labels of the probabilities, which
+  // depend on the columns: grouped once at the whole width, then again.
+  columns_ = GroupBars(model_, rect().width());
   columns_ = GroupBars(model_, PlotRect().width());
-  highest_ = 0;
-  for (const TChartColumn& column : columns_) highest_ = std::max(highest_, MeanTerm(column));
+  const TScale scale = ScaleOf(columns_);
+  highest_ = scale.Top;
 }
 
 void TDistributionChart::resizeEvent(QResizeEvent* event) {
@@ -189,29 +343,25 @@ QSize TDistributionChart::minimumSizeHint() const {
   return {100, 60};
 }
 
-QRect TDistributionChart::PlotRect() const {
-  return rect().adjusted(Margin, Margin, -Margin, -(Margin + MarkerHeight + labelHeight_));
-}
-
-QRect TDistributionChart::ColumnRect(int index) const {
-  const QRect plot = PlotRect();
-  const int count = static_cast<int>(columns_.size());
+QRect TDistributionChart::ColumnRectIn(const QRect& plot, int count, int index) {
   // Columns share the width out evenly; their edges fall on whole pixels.
   const int left = plot.left() + plot.width() * index / count;
   const int right = plot.left() + plot.width() * (index + 1) / count;
   return QRect(QPoint(left, plot.top()), QPoint(right - 1, plot.bottom()));
 }
 
+QRect TDistributionChart::ColumnRect(int index) const {
+  return ColumnRectIn(PlotRect(), static_cast<int>(columns_.size()), index);
+}
+
 QRect TDistributionChart::BarRect(int index) const {
   if (index < 0 || index >= static_cast<int>(columns_.size())) return {};
-  const Extended p = MeanTerm(columns_[static_cast<std::size_t>(index)]);
-  if (!(highest_ > 0) || !(p > 0) || !std::isfinite(p)) return {};
   QRect column = ColumnRect(index);
+  const int height = BarHeight(
+      ScaleOf(columns_), MeanTerm(columns_[static_cast<std::size_t>(index)]), column.height());
+  if (height <= 0) return {};
   // A gap of one pixel between bars once a column is wide enough to spare it.
   if (column.width() >= 3) column.setRight(column.right() - 1);
-  const int height = static_cast<int>(
-      std::lround(static_cast<double>(p / highest_) * static_cast<double>(column.height())));
-  if (height <= 0) return {};
   column.setTop(column.bottom() - height + 1);
   return column;
 }
@@ -235,11 +385,24 @@ QString TDistributionChart::BarToolTip(int index) const {
   if (index < 0 || index >= static_cast<int>(columns_.size())) return {};
   const TChartColumn& column = columns_[static_cast<std::size_t>(index)];
   const QString p = ToQt(engine::FormatSignificant(column.Probability, 10));
-  if (column.First == column.Last) return QString("P(X = %1) = %2").arg(column.First).arg(p);
+  const std::size_t lastBar = static_cast<std::size_t>(column.FirstBar) +
+                              static_cast<std::size_t>(column.Last - column.First);
+  const TChartBar& first = model_.Bars[static_cast<std::size_t>(column.FirstBar)];
+  const TChartBar& last = model_.Bars[lastBar];
+  // The cumulative values beside it: all up to its last value, all from its first.
+  const QString cumulative = QString::fromUtf8("\nP(X \u2264 %1) = %2\nP(X \u2265 %3) = %4")
+                                 .arg(column.Last)
+                                 .arg(ToQt(engine::FormatSignificant(last.AtMost, 10)))
+                                 .arg(column.First)
+                                 .arg(ToQt(engine::FormatSignificant(first.AtLeast, 10)));
+  if (column.First == column.Last) {
+    return QString("P(X = %1) = %2").arg(column.First).arg(p) + cumulative;
+  }
   return QString::fromUtf8("P(%1 \u2264 X \u2264 %2) = %3")
-      .arg(column.First)
-      .arg(column.Last)
-      .arg(p);
+             .arg(column.First)
+             .arg(column.Last)
+             .arg(p) +
+         cumulative;
 }
 
 bool TDistributionChart::event(QEvent* event) {
@@ -258,81 +421,219 @@ bool TDistributionChart::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+std::vector<TAxisTick> TDistributionChart::XTicks(const std::vector<TChartColumn>& columns,
+                                                  const QRect& plot,
+                                                  const QFontMetrics& metrics) const {
+  std::vector<TAxisTick> ticks;
+  if (columns.empty()) return ticks;
+  const int first = columns.front().First;
+  const int last = columns.back().Last;
+  const int count = static_cast<int>(columns.size());
+  const QString widest = ToQt(engine::CountText(last));
+  const int room = metrics.horizontalAdvance(widest) + 12;
+  const int most = std::max(1, plot.width() / room);
+  const int step = std::max(
+      1, static_cast<int>(std::lround(RoundStep(static_cast<double>(last - first + 1) / most))));
+  const auto columnOf = [&](int i) {
+    const auto after = std::upper_bound(columns.begin(), columns.end(), i,
+                                        [](int v, const TChartColumn& c) { return v < c.First; });
+    return static_cast<int>(after - columns.begin()) - 1;
+  };
+  for (int value = (first + step - 1) / step * step; value <= last; value += step) {
+    const int column = columnOf(value);
+    if (column < 0) continue;
+    ticks.push_back({static_cast<double>(value), ToQt(engine::CountText(value)),
+                     ColumnRectIn(plot, count, column).center().x()});
+  }
+  return ticks;
+}
+
+std::vector<TAxisTick> TDistributionChart::ProbabilityTicks() const {
+  std::vector<TAxisTick> ticks = TicksOf(ScaleOf(columns_), PlotRect().height(), labelHeight_ + 2);
+  for (TAxisTick& tick : ticks) tick.At += PlotRect().top();
+  return ticks;
+}
+
+std::vector<TAxisTick> TDistributionChart::ValueTicks() const {
+  return XTicks(columns_, PlotRect(), QFontMetrics(labelFont_));
+}
+
 void TDistributionChart::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  Draw(painter, rect(), {}, false);
+}
+
+void TDistributionChart::Draw(QPainter& painter, const QRect& area, const QString& title,
+                              bool forPicture) const {
   const QPalette& colours = palette();
-  painter.fillRect(rect(), colours.color(QPalette::Base));
-  painter.setPen(colours.color(QPalette::Mid));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  const QColor ink = forPicture ? QColor(Qt::black) : colours.color(QPalette::Text);
+  if (!forPicture) {
+    painter.fillRect(area, colours.color(QPalette::Base));
+    painter.setPen(colours.color(QPalette::Mid));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+  }
   painter.setFont(labelFont_);
-  const QRect plot = PlotRect();
   if (model_.Empty()) {
     painter.setPen(colours.color(QPalette::PlaceholderText));
-    painter.drawText(rect(), Qt::AlignCenter, "Chart of P(i) after Solve");
+    painter.drawText(area, Qt::AlignCenter, "Chart of P(i) after Solve");
     return;
   }
+  const QFontMetrics metrics(labelFont_);
 
-  const int count = static_cast<int>(columns_.size());
+  // The title: the whole question, on as many lines as it needs.
+  int titleHeight = 0;
+  const QFont titleFont = DesignFont(TDesignFamily::Arial, TitlePixels);
+  QRect titleRect;
+  if (forPicture) {
+    const QFontMetrics titleMetrics(titleFont);
+    titleRect = titleMetrics.boundingRect(area.adjusted(Margin, Margin, -Margin, 0),
+                                          Qt::AlignLeft | Qt::TextWordWrap, title);
+    titleHeight = titleRect.height() + Margin;
+  }
+
+  // Columns and scale for this plot's width; on screen the widget's own.
+  const QRect bare =
+      area.adjusted(Margin, Margin + titleHeight, -Margin, -(Margin + MarkerHeight + labelHeight_));
+  std::vector<TChartColumn> columns = forPicture ? GroupBars(model_, bare.width()) : columns_;
+  TScale scale = ScaleOf(columns);
+  std::vector<TAxisTick> yTicks = TicksOf(scale, bare.height(), labelHeight_ + 2);
+  QRect plot = PlotIn(area, yTicks, metrics, titleHeight, forPicture);
+  if (forPicture) {
+    columns = GroupBars(model_, plot.width());
+    scale = ScaleOf(columns);
+  }
+  yTicks = TicksOf(scale, plot.height(), labelHeight_ + 2);
+  const int count = static_cast<int>(columns.size());
+
+  if (forPicture) {
+    painter.setFont(titleFont);
+    painter.setPen(ink);
+    painter.drawText(titleRect, Qt::AlignLeft | Qt::TextWordWrap, title);
+    painter.setFont(labelFont_);
+  }
+
+  // Grid lines and labels of the probabilities.
+  QColor grid = ink;
+  grid.setAlpha(40);
+  for (const TAxisTick& tick : yTicks) {
+    const int y = plot.top() + tick.At;
+    // Faint grid lines across a picture; on screen, where the bars must
+    // stay in their plain colours, marks beside the axis.
+    if (forPicture) {
+      painter.setPen(grid);
+      painter.drawLine(plot.left(), y, plot.right(), y);
+    }
+    painter.setPen(ink);
+    painter.drawLine(plot.left() - 4, y, plot.left() - 2, y);
+    painter.drawText(
+        QRect(area.left(), y - labelHeight_ / 2, plot.left() - 3 - area.left(), labelHeight_),
+        Qt::AlignRight | Qt::AlignVCenter, tick.Label);
+  }
+
   for (int i = 0; i < count; ++i) {
-    const QRect bar = BarRect(i);
-    if (bar.isEmpty()) continue;
-    const TChartColumn& shown = columns_[static_cast<std::size_t>(i)];
+    const TChartColumn& shown = columns[static_cast<std::size_t>(i)];
+    const int height = BarHeight(scale, MeanTerm(shown), plot.height());
+    if (height <= 0) continue;
+    QRect bar = ColumnRectIn(plot, count, i);
+    if (bar.width() >= 3) bar.setRight(bar.right() - 1);
+    bar.setTop(bar.bottom() - height + 1);
     painter.fillRect(bar, BarColour(shown.Class, shown.Checked));
   }
-  // The axis, the marker and the numbers stand on the chart's Base
+  // The axes, the marker and the numbers stand on the chart's Base
   // background: they take the text colour that goes with it, which a
   // desktop with dark frames around light editing areas keeps readable.
-  painter.setPen(colours.color(QPalette::Text));
+  painter.setPen(ink);
   painter.drawLine(plot.left(), plot.bottom() + 1, plot.right(), plot.bottom() + 1);
+  painter.drawLine(plot.left() - 1, plot.top(), plot.left() - 1, plot.bottom() + 1);
+
+  const auto columnOf = [&](int value) {
+    const auto after = std::upper_bound(columns.begin(), columns.end(), value,
+                                        [](int v, const TChartColumn& c) { return v < c.First; });
+    if (after == columns.begin()) return -1;
+    return value <= (after - 1)->Last ? static_cast<int>(after - columns.begin()) - 1 : -1;
+  };
+
+  // The mean and 1, 2 and 3 standard deviations either side, on request.
+  if (momentsShown_ && model_.HasMoments) {
+    for (int d = -3; d <= 3; ++d) {
+      const double at = model_.Mean + d * model_.Sd;
+      const int column = columnOf(static_cast<int>(std::lround(at)));
+      if (column < 0 || (d != 0 && !(model_.Sd > 0))) continue;
+      const int x = ColumnRectIn(plot, count, column).center().x();
+      QPen pen(ink);
+      pen.setStyle(d == 0 ? Qt::SolidLine : Qt::DashLine);
+      painter.setPen(pen);
+      painter.drawLine(x, plot.top(), x, plot.bottom());
+      painter.drawText(QRect(x + 2, plot.top(), 60, labelHeight_), Qt::AlignLeft,
+                       d == 0 ? QString::fromUtf8("\u03bc") : QString::fromUtf8("%1\u03c3").arg(d));
+    }
+    painter.setPen(ink);
+  }
 
   // A small triangle under the axis points at k, and its bar is outlined.
-  const int markedColumn = ColumnOf(model_.Marked);
-  const bool markedHasBar = markedColumn >= 0;
-  if (markedHasBar) {
-    const QRect bar = BarRect(markedColumn);
-    if (!bar.isEmpty()) {
+  const int markedColumn = columnOf(model_.Marked);
+  if (markedColumn >= 0) {
+    const TChartColumn& marked = columns[static_cast<std::size_t>(markedColumn)];
+    const int height = BarHeight(scale, MeanTerm(marked), plot.height());
+    QRect bar = ColumnRectIn(plot, count, markedColumn);
+    if (height > 0) {
+      if (bar.width() >= 3) bar.setRight(bar.right() - 1);
+      bar.setTop(bar.bottom() - height + 1);
       painter.setBrush(Qt::NoBrush);
       painter.drawRect(bar.adjusted(0, 0, -1, -1));
     }
-    const int x = ColumnRect(markedColumn).center().x();
+    const int x = ColumnRectIn(plot, count, markedColumn).center().x();
     QPainterPath marker;
     marker.moveTo(x, plot.bottom() + 2);
     marker.lineTo(x - MarkerHeight, plot.bottom() + 2 + MarkerHeight);
     marker.lineTo(x + MarkerHeight, plot.bottom() + 2 + MarkerHeight);
     marker.closeSubpath();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(marker, colours.color(QPalette::Text));
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillPath(marker, ink);
+    if (!forPicture) painter.setRenderHint(QPainter::Antialiasing, false);
   }
 
-  // The numbers under the axis: k in bold, then 0 and n where they do not
-  // run into it or into each other.
+  // The values under the axis: k in bold first, then the round ticks where
+  // they do not run into it or into each other.
   const int textTop = plot.bottom() + 2 + MarkerHeight;
-  const auto labelRect = [&](int index, const QString& text, const QFont& font) {
-    const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(text) + 2;
-    const int left = std::clamp(ColumnRect(index).center().x() - width / 2, rect().left() + 1,
-                                std::max(rect().left() + 1, rect().right() - width));
-    return QRect(left, textTop, width, metrics.height());
-  };
   std::vector<QRect> taken;
-  const auto drawLabel = [&](int index, const QString& text, const QFont& font) {
-    const QRect place = labelRect(index, text, font);
+  const auto drawLabel = [&](int x, const QString& text, const QFont& font) {
+    const QFontMetrics m(font);
+    const int width = m.horizontalAdvance(text) + 2;
+    const int left =
+        std::clamp(x - width / 2, area.left() + 1, std::max(area.left() + 1, area.right() - width));
+    const QRect place(left, textTop, width, m.height());
     for (const QRect& other : taken) {
-      if (place.intersects(other)) return;
+      if (place.intersects(other.adjusted(-2, 0, 2, 0))) return;
     }
     painter.setFont(font);
     painter.drawText(place, Qt::AlignCenter, text);
     taken.push_back(place);
   };
-  const QFont& plain = labelFont_;
-  if (markedHasBar) {
-    QFont bold = plain;
+  if (markedColumn >= 0) {
+    QFont bold = labelFont_;
     bold.setBold(true);
-    drawLabel(markedColumn, QString::number(model_.Marked), bold);
+    drawLabel(ColumnRectIn(plot, count, markedColumn).center().x(),
+              ToQt(engine::CountText(model_.Marked)), bold);
   }
-  drawLabel(0, QString::number(model_.Bars.front().I), plain);
-  drawLabel(count - 1, QString::number(model_.Bars.back().I), plain);
+  for (const TAxisTick& tick : XTicks(columns, plot, metrics)) {
+    painter.drawLine(tick.At, plot.bottom() + 1, tick.At, plot.bottom() + 3);
+    drawLabel(tick.At, tick.Label, labelFont_);
+  }
+
+  if (forPicture) {
+    // The axis names.
+    painter.setFont(labelFont_);
+    painter.drawText(
+        QRect(plot.left(), textTop + labelHeight_, plot.width(), labelHeight_ + Margin),
+        Qt::AlignHCenter | Qt::AlignBottom, "i, successes");
+    painter.save();
+    painter.translate(area.left() + Margin, plot.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRect(-plot.height() / 2, 0, plot.height(), labelHeight_), Qt::AlignCenter,
+                     logScale_ ? "P(X = i), log scale" : "P(X = i)");
+    painter.restore();
+  }
 }
 
 }  // namespace ui

@@ -27,6 +27,8 @@ namespace ui {
 struct TChartBar {
   int I = 0;
   Extended Probability = 0;
+  Extended AtMost = 0;   // P(X <= I)
+  Extended AtLeast = 0;  // P(X >= I)
   engine::TTermClass Class = engine::TTermClass::LessThan;
   bool Checked = false;
   bool operator==(const TChartBar&) const = default;
@@ -36,6 +38,10 @@ struct TChartModel {
   std::vector<TChartBar> Bars;  // the shown range, in order of i
   // k, the number of successes asked about; it has a bar only when k <= n.
   int Marked = -1;
+  // The mean and standard deviation, for their marks; none where undefined.
+  bool HasMoments = false;
+  double Mean = 0;
+  double Sd = 0;
   bool Empty() const { return Bars.empty(); }
   bool operator==(const TChartModel&) const = default;
 };
@@ -63,6 +69,26 @@ std::vector<TChartColumn> GroupBars(const TChartModel& model, int width);
 // washed out towards white where it is not.
 QColor BarColour(engine::TTermClass termClass, bool checked);
 
+// One tick of an axis: its value, its label and where it stands (pixels
+// along the axis: x from the left for the values, y from the top for the
+// probabilities).
+struct TAxisTick {
+  double Value = 0;
+  QString Label;
+  int At = 0;
+};
+
+// Round steps: 1, 2 or 5 times a power of ten, the smallest at least `raw`.
+double RoundStep(double raw);
+
+// The probability axis of a plot `height` pixels high whose top stands for
+// `top` (linear) or, on the log scale, the decades log10Low..log10High:
+// round values, at least `spacing` pixels apart, labelled to 3 significant
+// digits ("0.02", "1e-300"). Extended holds the logarithms far below the
+// double range, so the log scale reaches 1e-4900.
+std::vector<TAxisTick> LinearTicks(Extended top, int height, int spacing);
+std::vector<TAxisTick> LogTicks(int log10Low, int log10High, int height, int spacing);
+
 class TDistributionChart : public QWidget {
  public:
   explicit TDistributionChart(QWidget* parent = nullptr);
@@ -88,13 +114,36 @@ class TDistributionChart : public QWidget {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
-  // The chart as a picture for a file: twice its size on screen (so that it
-  // prints sharp), with `title` in a band above the bars.
-  QImage Picture(const QString& title);
-  // The context menu, with "Save chart as…", which runs OnSaveChart; the
-  // item is greyed while there are no bars or nobody listens.
+  // The chart as a picture for a file or the clipboard: `size` pixels drawn
+  // at twice the pixel density (fonts and lines twice their size on
+  // screen), with the question `title` above the bars and the axes labelled.
+  QImage Picture(const QString& title, QSize size = DefaultPictureSize);
+  // The same drawing as SVG (`size` in pixels of the picture), for a file.
+  bool SaveSvg(const QString& path, const QString& title, QSize size = DefaultPictureSize);
+  static constexpr QSize DefaultPictureSize{1600, 1000};
+
+  // The question the chart answers, the title of its pictures.
+  void SetTitle(const QString& title) { title_ = title; }
+  const QString& Title() const { return title_; }
+
+  // The probability axis on a log scale, which shows the tails; the mean
+  // and the marks at 1, 2 and 3 standard deviations from it.
+  void SetLogScale(bool log);
+  bool LogScale() const { return logScale_; }
+  void SetMomentsShown(bool shown);
+  bool MomentsShown() const { return momentsShown_; }
+  // The ticks of the widget's own axes as drawn now.
+  std::vector<TAxisTick> ProbabilityTicks() const;
+  std::vector<TAxisTick> ValueTicks() const;
+
+  // The context menu: "Save chart as…", which runs OnSaveChart, "Copy
+  // chart", "Log scale" and "Mean and sd"; the first two are greyed while
+  // there are no bars.
   QMenu* ContextMenu;
   QAction* SaveChartAction;
+  QAction* CopyChartAction;
+  QAction* LogScaleAction;
+  QAction* MomentsAction;
   std::function<void()> OnSaveChart;
 
  protected:
@@ -104,8 +153,29 @@ class TDistributionChart : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The probability scale of a set of columns: linear up to the tallest
+  // mean term, or the decades from the smallest positive one up.
+  struct TScale {
+    bool Log = false;
+    Extended Top = 0;
+    int Log10Low = 0;
+    int Log10High = 0;
+  };
+  TScale ScaleOf(const std::vector<TChartColumn>& columns) const;
+  static int BarHeight(const TScale& scale, Extended p, int height);
+  static std::vector<TAxisTick> TicksOf(const TScale& scale, int height, int spacing);
+  // The plot inside `area`: room on the left for the probabilities, below
+  // for the marker and the values, and for a picture above for the title
+  // (`titleHeight`) and beside and below for the axis names.
+  QRect PlotIn(const QRect& area, const std::vector<TAxisTick>& yTicks, const QFontMetrics& labels,
+               int titleHeight, bool forPicture) const;
   QRect PlotRect() const;
   QRect ColumnRect(int index) const;
+  static QRect ColumnRectIn(const QRect& plot, int count, int index);
+  std::vector<TAxisTick> XTicks(const std::vector<TChartColumn>& columns, const QRect& plot,
+                                const QFontMetrics& metrics) const;
+  // Draws the chart into `area`; with the title and the axis names for a picture.
+  void Draw(QPainter& painter, const QRect& area, const QString& title, bool forPicture) const;
   // Groups the model's bars for the present width.
   void Regroup();
 
@@ -117,6 +187,11 @@ class TDistributionChart : public QWidget {
   std::vector<TChartColumn> columns_;
   // The largest finite mean term of a column: the height of the tallest bar.
   Extended highest_ = 0;
+  // The smallest positive one, the floor of the log scale.
+  Extended lowest_ = 0;
+  QString title_;
+  bool logScale_ = false;
+  bool momentsShown_ = false;
 };
 
 }  // namespace ui

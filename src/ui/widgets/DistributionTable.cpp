@@ -180,11 +180,42 @@ void TDistributionTableDlg::SetDistribution(
   DistributionModel->SetDistribution(&*distribution_);
   Interval->SetDistribution(&*distribution_);
   DistributionModel->SetHighlight(Interval->Highlighted());
+  ShowAskedRow();
+}
+
+int TDistributionTableDlg::RowOf(std::int32_t i) const {
+  const engine::TDistributionRows* rows = DistributionModel->Rows();
+  if (!rows || rows->Count() == 0 || !distribution_) return -1;
+  const std::int32_t count = rows->Count();
+  // Every value from 0 on, or the shown range from First after a summary
+  // row "< First" or without one.
+  const std::int32_t first = distribution_->First;
+  const std::string label = std::to_string(i);
+  for (const std::int32_t r : {i, i - first + 1, i - first}) {
+    if (r >= 0 && r < count && rows->Row(r).Label == label) return r;
+  }
+  // Beside the listed range: its summary row, or the nearest end.
+  return i < first ? 0 : count - 1;
+}
+
+void TDistributionTableDlg::ShowAskedRow() {
+  const int row = distribution_ ? RowOf(distribution_->Asked) : -1;
+  if (row < 0) return;
+  const QModelIndex index = DistributionModel->index(row, 0);
+  DistributionGrid->setCurrentIndex(index);
+  DistributionGrid->selectRow(row);
+  DistributionGrid->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void TDistributionTableDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Only now does the view know its height.
+  ShowAskedRow();
 }
 
 std::optional<std::string> TDistributionTableDlg::ListedText(
     const QString& what, const std::string& header,
-    std::string (*line)(const engine::TListedRow&)) {
+    const std::function<std::string(const engine::TListedRow&)>& line) {
   const engine::TDistributionRows* rows = DistributionModel->Rows();
   std::string text = header;
   if (!rows) return text;
@@ -216,8 +247,9 @@ void TDistributionTableDlg::SaveBtnClick() {
   const QString path =
       AskFileName(this, "Save the distribution as CSV", QDir(folder).filePath("distribution.csv"));
   if (path.isEmpty()) return;
-  const std::optional<std::string> text =
-      ListedText("Writing the table...", engine::CsvHeaderLine(), engine::CsvLine);
+  const std::optional<std::string> text = ListedText(
+      "Writing the table...", engine::CsvHeaderLine(),
+      [this](const engine::TListedRow& row) { return engine::CsvLine(*distribution_, row); });
   if (!text) return;
   // Written aside and moved into place: a failed save leaves an older file whole.
   QSaveFile file(path);

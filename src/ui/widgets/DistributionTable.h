@@ -77,17 +77,29 @@ class TDistributionTableDlg : public QDialog {
   QPushButton* CloseBtn;
   TAskFileName AskFileName;
 
+  // The row of value i (a summary row where i lies beside the listed
+  // range); -1 without a distribution.
+  int RowOf(std::int32_t i) const;
+
   // Puts the table on the clipboard as tab-separated text.
   void CopyBtnClick();
   // Asks for a file and writes the table there as CSV; a file that cannot be
   // written is reported and nothing else changes.
   void SaveBtnClick();
 
+ protected:
+  // The table opens at the row of k, whatever was scrolled to before.
+  void showEvent(QShowEvent* event) override;
+
  private:
+  // Selects the row of k and scrolls it to the middle of the view.
+  void ShowAskedRow();
+
   // The header and every listed row through `line`, with a progress dialog
   // once it takes longer than half a second; nullopt when cancelled.
-  std::optional<std::string> ListedText(const QString& what, const std::string& header,
-                                        std::string (*line)(const engine::TListedRow&));
+  std::optional<std::string> ListedText(
+      const QString& what, const std::string& header,
+      const std::function<std::string(const engine::TListedRow&)>& line);
 
   platform::IDialogs& dialogs_;
   std::optional<engine::TDistribution> distribution_;

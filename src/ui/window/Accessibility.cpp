@@ -26,8 +26,10 @@ void SetAccessibleNames(std::initializer_list<std::pair<QWidget*, const char*>> 
 void TForm1::SetKeyboardAccess() {
   // Tab goes through the page on show, then the panel in reading order,
   // then the link line.
-  QWidget* panelOrder[] = {ConditionBox, SuccessCountUD, TottrialsUD, SolveBtn, SolutionLbl,
-                           DetailLbl,    FindBtn,        HistoryBtn,  TableBtn, StaticText1};
+  QWidget* panelOrder[] = {ConditionBox, SuccessCountUD, TottrialsUD, SolveBtn,    SolutionLbl,
+                           AnswerLbl,    DetailLbl,      TailsBtn,    TailBtns[0], TailBtns[1],
+                           TailBtns[2],  TailBtns[3],    TailBtns[4], FindBtn,     HistoryBtn,
+                           TableBtn,     StaticText1};
   for (std::size_t i = 0; i + 1 < std::size(panelOrder); ++i) {
     setTabOrder(panelOrder[i], panelOrder[i + 1]);
   }
@@ -55,6 +57,8 @@ void TForm1::SetKeyboardAccess() {
                       {SolveBtn, "Solve"},
                       {SolutionLbl, "Solution"},
                       {DetailLbl, "Solution in detail"},
+                      {AnswerLbl, "Solution in symbols"},
+                      {TailsBtn, "Every tail"},
                       {TableBtn, "Table of the distribution"},
                       {FindBtn, "Find n"},
                       {HistoryBtn, "History of answers"},

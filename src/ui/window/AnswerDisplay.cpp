@@ -2,13 +2,19 @@
 // chart and the open table of the page on show, the question each answers,
 // and the grey of an answer whose inputs have changed since (members of
 // TForm1; the handlers that ask are in U_Quorix2.cpp).
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "engine/text/AnswerText.h"
 #include "engine/text/DistributionText.h"
+#include "engine/text/QuestionText.h"
 #include "ui/pages/Samples.h"
 #include "ui/qt/QtPlatform.h"
 #include "ui/widgets/DistributionChart.h"
@@ -53,13 +59,18 @@ QStringList TForm1::CurrentQuestion(TPage page) const {
 void TForm1::ShowReport(const engine::TClassValues& classes,
                         const engine::TConditionSet& conditions) {
   TPageAnswer answer;
-  answer.Report = ui::ToQt(engine::Report(engine::Answer(classes, conditions)));
+  const Extended value = engine::Answer(classes, conditions);
+  answer.Report = ui::ToQt(engine::Report(value));
+  // Solve has read k and n from the very boxes a moment ago.
+  answer.Line = ui::ToQt(
+      engine::AnswerLine(conditions, SuccessCountUD->value(), TottrialsUD->value(), value));
   GiveAnswer(std::move(answer));
 }
 
 void TForm1::ShowDistribution(engine::TDistribution distribution, const QString& question) {
   TPageAnswer answer;
   answer.Report = ui::ToQt(engine::Report(distribution.Answer));
+  answer.Line = ui::ToQt(engine::AnswerLine(distribution));
   answer.Distribution = std::move(distribution);
   answer.Heading = question;
   GiveAnswer(std::move(answer));
@@ -84,6 +95,10 @@ void TForm1::GiveAnswer(TPageAnswer answer) {
 void TForm1::Answered(const engine::TQuestion& asked) {
   TPageAnswer& answer = answers_[static_cast<std::size_t>(AnsweringPage())];
   answer.Asked = asked;
+  // The chart's pictures carry the whole question as their title.
+  if (AnsweringPage() == ActivePage()) {
+    DistributionChart->SetTitle(ui::ToQt(engine::QuestionInWords(asked)));
+  }
   Remember(asked, ui::FromQt(answer.Report),
            answer.Distribution ? engine::DetailLine(*answer.Distribution) : std::string());
 }
@@ -100,9 +115,12 @@ const std::optional<engine::TDistribution>& TForm1::Distribution() const {
 void TForm1::ShowPageAnswer() {
   const TPageAnswer& answer = answers_[static_cast<std::size_t>(ActivePage())];
   SolutionLbl->setText(answer.Given ? answer.Report : QString(ui::NoAnswer));
+  if (AnswerLbl->text() != answer.Line) AnswerLbl->setText(answer.Line);
+  ShowTails(answer.Distribution);
   if (answer.Distribution) {
     DetailLbl->setText(ui::ToQt(engine::DetailLine(*answer.Distribution)));
     DistributionChart->SetModel(ui::ChartModelOf(*answer.Distribution));
+    if (answer.Asked) DistributionChart->SetTitle(ui::ToQt(engine::QuestionInWords(*answer.Asked)));
   } else {
     // Only where there is something to take away: a label's text and the
     // chart's model each ask for the panel to be laid out again.
@@ -118,6 +136,7 @@ void TForm1::SetAnswerTips() {
   // The detail line may be cut at the panel's edge; its tip shows it whole.
   const std::pair<QLabel*, QString> tips[] = {
       {SolutionLbl, stale_ ? QString(ui::StaleTip) : QString()},
+      {AnswerLbl, stale_ ? QString(ui::StaleTip) : AnswerLbl->text()},
       {DetailLbl, stale_ ? QString(ui::StaleTip) : DetailLbl->text()}};
   for (const auto& [label, tip] : tips) {
     if (label->toolTip() != tip) label->setToolTip(tip);
@@ -142,7 +161,8 @@ void TForm1::SetStale(bool stale) {
   stale_ = stale;
   // Effects, not styles: they grey the texts and the bars alike and leave
   // the widgets' fonts and styles alone. Setting none removes the old one.
-  for (QLabel* label : {SolutionLbl, DetailLbl}) {
+  for (QWidget* label : {static_cast<QWidget*>(SolutionLbl), static_cast<QWidget*>(AnswerLbl),
+                         static_cast<QWidget*>(DetailLbl), TailsBox}) {
     QGraphicsOpacityEffect* faint = nullptr;
     if (stale) {
       faint = new QGraphicsOpacityEffect;
@@ -170,8 +190,44 @@ void TForm1::SetDistributionShown(bool shown) {
     }
     ShowPageAnswer();
   }
-  for (QWidget* extra : {static_cast<QWidget*>(DetailLbl), static_cast<QWidget*>(TableBtn),
+  for (QWidget* extra : {static_cast<QWidget*>(TableBtn), static_cast<QWidget*>(TailsBtn),
                          static_cast<QWidget*>(DistributionChart)}) {
     extra->setVisible(shown);
   }
+  SetTailsShown(shown && TailsBtn->isChecked());
+}
+
+void TForm1::SetTailsShown(bool shown) {
+  // The tails take the detail line's place; its text stays in its tip.
+  TailsBox->setVisible(shown);
+  DetailLbl->setVisible(distributionShown_ && !shown);
+}
+
+void TForm1::ShowTails(const std::optional<engine::TDistribution>& distribution) {
+  if (!distribution) {
+    for (QPushButton* tail : TailBtns) tail->setText(QString());
+    return;
+  }
+  const std::array<engine::TTail, 5> tails = engine::Tails(*distribution);
+  const std::int32_t n = engine::TrialsOf(*distribution);
+  for (std::size_t t = 0; t < tails.size(); ++t) {
+    const QString text = ui::ToQt(engine::AnswerLine(tails[t].Conditions, distribution->Asked, n,
+                                                     tails[t].Value, tails[t].Log10));
+    QPushButton* tail = TailBtns[t];
+    if (tail->text() == text) continue;
+    tail->setText(text);
+    tail->setAccessibleName(text);
+  }
+}
+
+void TForm1::AskTail(std::size_t index) {
+  static constexpr bool Checked[5][3] = {{true, false, false},
+                                         {true, true, false},
+                                         {false, true, false},
+                                         {false, true, true},
+                                         {false, false, true}};
+  for (int i = 0; i < 3; ++i) {
+    ConditionBox->item(i)->setCheckState(Checked[index][i] ? Qt::Checked : Qt::Unchecked);
+  }
+  SolveBtnClick();
 }

@@ -2,8 +2,10 @@
 // the history and its replay, the p typed above the grid, and the chart
 // saved as a picture; and the question of every Solve in the engine's
 // terms, which the history, the copy line and the chart's title share.
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
@@ -30,11 +32,35 @@ using ui::TPage;
 namespace {
 
 QString AskPngFileName(QWidget* parent, const QString& caption, const QString& proposed) {
-  QFileDialog dialog(parent, caption, proposed, "PNG pictures (*.png);;All files (*)");
+  QFileDialog dialog(parent, caption, proposed,
+                     "PNG pictures (*.png);;SVG drawings (*.svg);;All files (*)");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("png");
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();
+}
+
+// The picture's width and height in pixels; nullopt when cancelled.
+std::optional<QSize> AskPictureSize(QWidget* parent, QSize proposed) {
+  QDialog dialog(parent);
+  dialog.setWindowTitle("Size of the chart");
+  auto* width = new QSpinBox(&dialog);
+  auto* height = new QSpinBox(&dialog);
+  for (QSpinBox* box : {width, height}) {
+    box->setRange(200, 8000);
+    box->setSuffix(" px");
+  }
+  width->setValue(proposed.width());
+  height->setValue(proposed.height());
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* form = new QFormLayout(&dialog);
+  form->addRow("Width", width);
+  form->addRow("Height", height);
+  form->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return QSize(width->value(), height->value());
 }
 
 engine::TQuestionPage QuestionPageOf(TPage page) {
@@ -313,9 +339,15 @@ void TForm1::SaveChartAs() {
   const QString path =
       ask(this, QString::fromUtf8("Save chart as\u2026"), QDir(folder).filePath("chart.png"));
   if (path.isEmpty()) return;
-  const QImage picture =
-      DistributionChart->Picture(ui::ToQt(engine::QuestionInWords(*LastQuestion())));
-  if (!picture.save(path, "PNG")) {
+  const auto askSize = AskChartSize ? AskChartSize : AskPictureSize;
+  const std::optional<QSize> size = askSize(this, ui::TDistributionChart::DefaultPictureSize);
+  if (!size) return;
+  const QString title = ui::ToQt(engine::QuestionInWords(*LastQuestion()));
+  // A drawing where the name asks for one, else a picture.
+  const bool saved = path.endsWith(".svg", Qt::CaseInsensitive)
+                         ? DistributionChart->SaveSvg(path, title, *size)
+                         : DistributionChart->Picture(title, *size).save(path, "PNG");
+  if (!saved) {
     dialogs_.ShowMessage(ui::FromQt(QString("Could not save the chart to %1").arg(path)));
   }
 }

@@ -4,6 +4,8 @@
 // page's answer on the panel in AnswerDisplay.cpp.
 #include "ui/window/U_Quorix2.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -24,6 +26,7 @@
 #include <array>
 
 #include "engine/laws/LargeDistribution.h"
+#include "engine/text/AnswerText.h"
 #include "engine/text/DistributionText.h"
 #include "engine/text/QuestionText.h"
 #include "platform/System.h"
@@ -83,6 +86,16 @@ TForm1::TForm1(platform::IDialogs& dialogs, QWidget* parent) : QWidget(parent), 
           [this] { Guarded([this] { HistoryBtnClick(); }); });
   connect(PEdit, &QLineEdit::editingFinished, this, [this] { Guarded([this] { PEditDone(); }); });
   DistributionChart->OnSaveChart = [this] { Guarded([this] { SaveChartAs(); }); };
+  connect(TailsBtn, &QPushButton::toggled, this, [this](bool shown) { SetTailsShown(shown); });
+  for (std::size_t t = 0; t < TailBtns.size(); ++t) {
+    QPushButton* tail = TailBtns[t];
+    connect(tail, &QPushButton::clicked, this, [this, t] { Guarded([this, t] { AskTail(t); }); });
+    auto* copy = new QAction("Copy", tail);
+    copy->setObjectName("CopyTailAction");
+    connect(copy, &QAction::triggered, this,
+            [tail] { QApplication::clipboard()->setText(tail->text()); });
+    tail->addAction(copy);
+  }
   StaticText1->OnClick = [this] { Guarded([this] { StaticText1Click(); }); };
   Samplegrp->OnClick = [this] { Guarded([this] { SamplegrpClick(); }); };
   RadioGroup1->OnClick = [this] { Guarded([this] { RadioGroup1Click(); }); };
@@ -260,7 +273,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                        DistributionChart);
     return true;
   }
-  const bool answer = watched == SolutionLbl || watched == DetailLbl;
+  const bool answer = watched == SolutionLbl || watched == DetailLbl || watched == AnswerLbl;
   const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
   if (answer && key && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
       !static_cast<QLabel*>(watched)->hasSelectedText()) {
@@ -270,7 +283,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
       QString text = DetailLbl->text().isEmpty() ? SolutionLbl->text() : DetailLbl->text();
       const TPageAnswer& shown = answers_[static_cast<std::size_t>(ActivePage())];
-      if (shown.Asked && shown.Distribution) {
+      if (watched == AnswerLbl) {
+        // The answer in symbols says itself.
+        text = AnswerLbl->text();
+      } else if (shown.Asked && shown.Distribution) {
         text = ui::ToQt(engine::CopyLine(*shown.Asked, *shown.Distribution));
       }
       QApplication::clipboard()->setText(text);
@@ -467,10 +483,11 @@ void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFracti
     Answered(asked);
     return;
   }
+  // Counts from 10,000 on with the thousands separator, as labels show them.
   const QString question = QString("%1 trials, p = %2, k = %3: %4")
-                               .arg(n)
+                               .arg(ui::ToQt(engine::CountText(n)))
                                .arg(ui::ToQt(engine::FormatSignificant(p, 10)))
-                               .arg(k)
+                               .arg(ui::ToQt(engine::CountText(k)))
                                .arg(ConditionsText(conditions));
   ShowDistribution(engine::RepeatedTrialDistribution(n, k, p, conditions, dialogs_, exactP),
                    question);
@@ -526,10 +543,10 @@ void TForm1::SolveHypergeometric(int N, int K) {
     return;
   }
   const QString question = QString("%1 items, %2 of them successes, %3 drawn, k = %4: %5")
-                               .arg(N)
-                               .arg(K)
-                               .arg(n)
-                               .arg(k)
+                               .arg(ui::ToQt(engine::CountText(N)))
+                               .arg(ui::ToQt(engine::CountText(K)))
+                               .arg(ui::ToQt(engine::CountText(n)))
+                               .arg(ui::ToQt(engine::CountText(k)))
                                .arg(ConditionsText(conditions));
   auto distribution = engine::HypergeometricDistribution(N, K, n, k, conditions, dialogs_);
   if (!distribution) return;

@@ -22,6 +22,7 @@
 // up-down's range, takes the page's answer away.
 #pragma once
 
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -113,6 +114,15 @@ class TForm1 : public QWidget, public ui::IPanel {
   // The answer to 10 significant digits, the odds, the exact fraction and the moments.
   QLabel* DetailLbl;
   QPushButton* TableBtn;
+  // The answer in symbols to 10 significant digits, beside the report:
+  // "P(X ≥ 60) = 0.02844396682", from its logarithm below the Extended range.
+  QLabel* AnswerLbl;
+  // "Tails": shows the five tails of k in the detail line's place, and back.
+  QPushButton* TailsBtn;
+  QWidget* TailsBox;
+  // P(X < k), P(X ≤ k), P(X = k), P(X ≥ k), P(X > k) of the answer on show;
+  // a click checks the boxes that ask for it and solves, the menu copies it.
+  std::array<QPushButton*, 5> TailBtns{};
   // "Find n…" and "History…", beside Table...
   QPushButton* FindBtn;
   QPushButton* HistoryBtn;
@@ -212,6 +222,9 @@ class TForm1 : public QWidget, public ui::IPanel {
   // Asks where to save the chart: parent, caption and proposed file name;
   // an empty answer cancels. Tests put their own in place of the file dialog.
   std::function<QString(QWidget*, const QString&, const QString&)> AskChartFileName;
+  // Asks for the picture's size in pixels, proposing one; nullopt cancels.
+  // A name ending in ".svg" is saved as SVG, any other as PNG.
+  std::function<std::optional<QSize>(QWidget*, QSize)> AskChartSize;
   // The dialogs, nullptr until first opened.
   ui::TFindDlg* FindDlg() const { return findDlg_; }
   ui::THistoryDlg* HistoryDlg() const { return historyDlg_; }
@@ -280,6 +293,8 @@ class TForm1 : public QWidget, public ui::IPanel {
   struct TPageAnswer {
     bool Given = false;
     QString Report;
+    // The answer in symbols, for AnswerLbl.
+    QString Line;
     std::optional<engine::TDistribution> Distribution;
     // The question in words, for the table's heading.
     QString Heading;
@@ -328,6 +343,11 @@ class TForm1 : public QWidget, public ui::IPanel {
   void InputChanged();
   void SetStale(bool stale);
   void SetAnswerTips();
+  // The tails of the answer on show in TailBtns (empty without a distribution).
+  void ShowTails(const std::optional<engine::TDistribution>& distribution);
+  // Checks the boxes of tail `index` and solves.
+  void AskTail(std::size_t index);
+  void SetTailsShown(bool shown);
   // The repeated trials with p as an exact fraction where the caller has one.
   void SolveRepeatedTrials(Extended p, const std::optional<engine::TFraction>& exactP);
   // The tab order of the panel and the hypergeometric page, and the names

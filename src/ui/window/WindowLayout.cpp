@@ -39,6 +39,7 @@ namespace {
 constexpr int PanelHeight = 123;
 constexpr int LinkHeight = 24;
 constexpr int DetailPixels = 15;
+constexpr int TailPixels = 11;
 
 // The outcome grid.
 constexpr int GridDefaultColWidth = 36;
@@ -325,7 +326,16 @@ void TForm1::BuildPanel() {
   // panel's edge rather than widening the window; its tip shows it whole.
   DetailLbl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   DetailLbl->setMinimumHeight(QFontMetrics(DetailLbl->font()).height());
-  for (QLabel* answer : {SolutionLbl, DetailLbl}) {
+  // The answer in symbols, in the report's own size and bold, so that it
+  // is read first; cut at the buttons where the panel is narrow.
+  AnswerLbl = Named(new QLabel(Panel1), "AnswerLbl");
+  AnswerLbl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  {
+    QFont bold = AnswerLbl->font();
+    bold.setBold(true);
+    AnswerLbl->setFont(bold);
+  }
+  for (QLabel* answer : {SolutionLbl, AnswerLbl, DetailLbl}) {
     answer->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Selectable text alone takes the focus on a click only; Tab reaches it too.
     answer->setFocusPolicy(Qt::StrongFocus);
@@ -335,6 +345,36 @@ void TForm1::BuildPanel() {
         " QLabel:focus { border: 1px dotted palette(highlight); }");
     answer->installEventFilter(this);
   }
+  TailsBtn = Named(new QPushButton("Tails", Panel1), "TailsBtn");
+  TailsBtn->setFont(ui::DesignFont(TDesignFamily::Arial, TailPixels));
+  TailsBtn->setFlat(true);
+  TailsBtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  TailsBtn->setFixedWidth(QFontMetrics(TailsBtn->font()).horizontalAdvance("Tails") + 14);
+  TailsBtn->setFixedHeight(QFontMetrics(DetailLbl->font()).height() + 2);
+  TailsBtn->setCheckable(true);
+  TailsBtn->setToolTip("Every tail of k at once, in place of the detail line");
+  TailsBox = Named(new QWidget(Panel1), "TailsBox");
+  TailsBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  // Two rows of small type, so that all five fit beside the buttons at the
+  // design width: the lower tails above, the upper ones below.
+  auto* tails = new QGridLayout(TailsBox);
+  tails->setContentsMargins(0, 0, 0, 0);
+  tails->setHorizontalSpacing(6);
+  tails->setVerticalSpacing(0);
+  for (std::size_t t = 0; t < TailBtns.size(); ++t) {
+    auto* tail = Named(new QPushButton(TailsBox), QString("TailBtn%1").arg(t).toUtf8().constData());
+    tail->setFlat(true);
+    tail->setFont(ui::DesignFont(TDesignFamily::Arial, TailPixels));
+    tail->setStyleSheet("QPushButton { padding: 0px 2px; text-align: left; }");
+    tail->setToolTip("Click to ask for this tail; right-click to copy it");
+    tail->setContextMenuPolicy(Qt::ActionsContextMenu);
+    tail->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    tail->setFixedHeight(QFontMetrics(tail->font()).height());
+    const int index = static_cast<int>(t);
+    tails->addWidget(tail, index < 3 ? 0 : 1, index < 3 ? index : index - 3);
+    TailBtns[t] = tail;
+  }
+  TailsBox->hide();
   TableBtn = Named(new QPushButton("Table...", Panel1), "TableBtn");
   TableBtn->setToolTip("The whole distribution as a table, to copy or save");
   FindBtn = Named(new QPushButton(QString::fromUtf8("Find n\u2026"), Panel1), "FindBtn");
@@ -364,14 +404,24 @@ void TForm1::BuildPanel() {
   auto* answer = new QHBoxLayout;
   answer->setSpacing(10);
   answer->addWidget(SolutionLbl, 0, Qt::AlignLeft | Qt::AlignBottom);
-  answer->addStretch(1);
-  answer->addWidget(FindBtn, 0, Qt::AlignBottom);
-  answer->addWidget(HistoryBtn, 0, Qt::AlignBottom);
-  answer->addWidget(TableBtn, 0, Qt::AlignBottom);
+  answer->addWidget(AnswerLbl, 1, Qt::AlignBottom);
   layout->addLayout(answer, 1, 2);
   // The detail line runs under the whole question, the chart beside it all;
   // the chart takes what the window gives beyond the design width.
-  layout->addWidget(DetailLbl, 2, 0, 1, 3);
+  // The tails take the detail line's place at a click on the small button
+  // at its end, which takes no width from the panel's question.
+  auto* detail = new QHBoxLayout;
+  detail->setSpacing(4);
+  detail->addWidget(DetailLbl, 1);
+  detail->addWidget(TailsBox, 1);
+  detail->addWidget(TailsBtn, 0);
+  // The buttons at the end of the detail line, in its size, leave the row
+  // of the report to the answer line.
+  for (QPushButton* button : {FindBtn, HistoryBtn, TableBtn}) {
+    button->setFont(ui::DesignFont(TDesignFamily::Arial, DetailPixels));
+    detail->addWidget(button, 0, Qt::AlignVCenter);
+  }
+  layout->addLayout(detail, 2, 0, 1, 3);
   layout->addWidget(DistributionChart, 0, 3, 3, 1);
   layout->setColumnStretch(3, 1);
   Panel1->hide();
