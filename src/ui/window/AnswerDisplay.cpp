@@ -73,32 +73,30 @@ TPage TForm1::AnsweringPage() const {
 
 void TForm1::GiveAnswer(TPageAnswer answer) {
   const TPage page = AnsweringPage();
-  answer.Given = true;
-  answer.Question = solving_.empty() ? CurrentQuestion(page) : solving_.back().Question;
-  answer.AskedAt = solving_.empty() ? inputChanges_ : solving_.back().AskedAt;
-  answers_[static_cast<std::size_t>(page)] = std::move(answer);
-  ++answersGiven_;
+  answers_.Give(page, std::move(answer),
+                solving_.empty() ? CurrentQuestion(page) : solving_.back().Question,
+                solving_.empty() ? answers_.InputChanges() : solving_.back().AskedAt);
   if (page == ActivePage()) ShowPageAnswer();
 }
 
-void TForm1::Answered(const engine::TQuestion& asked) {
-  TPageAnswer& answer = answers_[static_cast<std::size_t>(AnsweringPage())];
+void TForm1::Answered(const engine::TQuestion& asked, engine::TPageInputs inputs) {
+  TPageAnswer& answer = answers_.At(AnsweringPage());
   answer.Asked = asked;
-  Remember(asked, ui::FromQt(answer.Report),
+  Remember(asked, std::move(inputs), ui::FromQt(answer.Report),
            answer.Distribution ? engine::DetailLine(*answer.Distribution) : std::string());
 }
 
 void TForm1::ClearAnswer(TPage page) {
-  answers_[static_cast<std::size_t>(page)] = TPageAnswer();
+  answers_.Clear(page);
   if (page == ActivePage()) ShowPageAnswer();
 }
 
 const std::optional<engine::TDistribution>& TForm1::Distribution() const {
-  return answers_[static_cast<std::size_t>(ActivePage())].Distribution;
+  return answers_.At(ActivePage()).Distribution;
 }
 
 void TForm1::ShowPageAnswer() {
-  const TPageAnswer& answer = answers_[static_cast<std::size_t>(ActivePage())];
+  const TPageAnswer& answer = answers_.At(ActivePage());
   SolutionLbl->setText(answer.Given ? answer.Report : QString(ui::NoAnswer));
   if (answer.Distribution) {
     DetailLbl->setText(ui::ToQt(engine::DetailLine(*answer.Distribution)));
@@ -125,16 +123,15 @@ void TForm1::SetAnswerTips() {
 }
 
 void TForm1::InputChanged() {
-  ++inputChanges_;
+  answers_.InputChanged();
   RefreshStale();
 }
 
 void TForm1::RefreshStale() {
-  const TPageAnswer& answer = answers_[static_cast<std::size_t>(ActivePage())];
   // Without a change since its question was read, an answer is current;
   // after changes it is current again only where they have been undone.
-  SetStale(answer.Given && answer.AskedAt != inputChanges_ &&
-           answer.Question != CurrentQuestion(ActivePage()));
+  const TPage page = ActivePage();
+  SetStale(answers_.Stale(page, [this, page] { return CurrentQuestion(page); }));
 }
 
 void TForm1::SetStale(bool stale) {
@@ -164,10 +161,7 @@ void TForm1::SetDistributionShown(bool shown) {
   distributionShown_ = shown;
   if (!shown) {
     // The reports stay; what was beside them goes.
-    for (TPageAnswer& answer : answers_) {
-      answer.Distribution.reset();
-      answer.Heading.clear();
-    }
+    answers_.DropDistributions();
     ShowPageAnswer();
   }
   for (QWidget* extra : {static_cast<QWidget*>(DetailLbl), static_cast<QWidget*>(TableBtn),

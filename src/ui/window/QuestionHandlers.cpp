@@ -111,14 +111,15 @@ engine::TPageInputs TForm1::PageInputs() const {
   return inputs;
 }
 
-void TForm1::Remember(const engine::TQuestion& question, const std::string& answer,
-                      const std::string& detail, std::optional<std::string> words) {
+void TForm1::Remember(const engine::TQuestion& question, engine::TPageInputs inputs,
+                      const std::string& answer, const std::string& detail,
+                      std::optional<std::string> words) {
   engine::THistoryEntry entry;
   entry.Page = question.Page;
   entry.Trials = question.Trials;
   entry.Asked = question.Asked;
   entry.Conditions = question.Conditions;
-  entry.Inputs = PageInputs();
+  entry.Inputs = std::move(inputs);
   entry.Question = words ? std::move(*words) : engine::QuestionInWords(question);
   entry.Answer = answer;
   entry.Detail = detail;
@@ -185,7 +186,7 @@ void TForm1::FindBtnClick() {
                         engine::TDirection direction, const engine::TFindNResult& r) {
       engine::TQuestion asked = question;
       if (r.Found) asked.Trials = r.N;
-      Remember(asked, r.Found ? "n = " + std::to_string(r.N) : "none",
+      Remember(asked, PageInputs(), r.Found ? "n = " + std::to_string(r.N) : "none",
                engine::FindNText(r, target, direction),
                engine::FindQuestionWords(asked, target, direction));
     };

@@ -23,7 +23,7 @@
 #include <QUrl>
 #include <array>
 
-#include "engine/laws/LargeDistribution.h"
+#include "engine/solve/Solve.h"
 #include "engine/text/DistributionText.h"
 #include "engine/text/QuestionText.h"
 #include "platform/System.h"
@@ -59,6 +59,23 @@ QString ConditionsText(const engine::TConditionSet& conditions) {
   if (conditions.Exactly) names << "exactly";
   if (conditions.MoreThan) names << "more than";
   return names.isEmpty() ? QString("nothing checked") : names.join(" + ");
+}
+
+// The question in words, for the table's heading.
+QString HeadingOf(const engine::TQuestion& q) {
+  if (q.Page == engine::TQuestionPage::Urn) {
+    return QString("%1 items, %2 of them successes, %3 drawn, k = %4: %5")
+        .arg(q.Items)
+        .arg(q.Successes)
+        .arg(q.Trials)
+        .arg(q.Asked)
+        .arg(ConditionsText(q.Conditions));
+  }
+  return QString("%1 trials, p = %2, k = %3: %4")
+      .arg(q.Trials)
+      .arg(ui::ToQt(engine::FormatSignificant(q.P, 10)))
+      .arg(q.Asked)
+      .arg(ConditionsText(q.Conditions));
 }
 
 }  // namespace
@@ -220,15 +237,14 @@ void TForm1::SolveBtnClick() {
     unsigned givenBefore;
     ~TSolveScope() {
       form.solving_.pop_back();
-      if (form.answersGiven_ == givenBefore) form.ClearAnswer(page);
+      if (form.answers_.AnswersGiven() == givenBefore) form.ClearAnswer(page);
     }
   };
   // Asked again without a change since the last answer: the same question.
-  const TPageAnswer& last = answers_[static_cast<std::size_t>(page)];
-  solving_.push_back(
-      {page, last.Given && last.AskedAt == inputChanges_ ? last.Question : CurrentQuestion(page),
-       inputChanges_});
-  const TSolveScope scope{*this, page, answersGiven_};
+  solving_.push_back({page,
+                      answers_.Unchanged(page) ? answers_.At(page).Question : CurrentQuestion(page),
+                      answers_.InputChanges()});
+  const TSolveScope scope{*this, page, answers_.AnswersGiven()};
   actions_.RunSolve(page);
 }
 
@@ -269,7 +285,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // as one line (the report alone while the distribution is hidden).
     if (event->type() == QEvent::KeyPress) {
       QString text = DetailLbl->text().isEmpty() ? SolutionLbl->text() : DetailLbl->text();
-      const TPageAnswer& shown = answers_[static_cast<std::size_t>(ActivePage())];
+      const TPageAnswer& shown = answers_.At(ActivePage());
       if (shown.Asked && shown.Distribution) {
         text = ui::ToQt(engine::CopyLine(*shown.Asked, *shown.Distribution));
       }
@@ -423,11 +439,17 @@ bool TForm1::ReadPendingTypedP() {
 
 void TForm1::SolveBernoulliTrials() {
   if (!ReadPendingTypedP()) return;
-  const engine::TOutcomeTable table = ReadOutcomeTable();
-  const engine::TOutcomeResult result = engine::EvaluateOutcomeTable(table, OutcomeState, dialogs_);
+  // The grid is read once: its probabilities, their exact fraction and the
+  // history's copy of the table all come from this one reading.
+  engine::TPageInputs inputs;
+  inputs.Table = ReadOutcomeTable();
+  const engine::TOutcomeResult result =
+      engine::EvaluateOutcomeTable(inputs.Table, OutcomeState, dialogs_);
   if (!result.Valid) return;
   // The exact p also names the question in words when the distribution is hidden.
-  SolveRepeatedTrials(result.SuccessProb, engine::ExactSuccessProbability(table));
+  const engine::TQuestion asked =
+      QuestionOf(result.SuccessProb, engine::ExactSuccessProbability(inputs.Table));
+  AnswerQuestion(asked, std::move(inputs));
 }
 
 void TForm1::SolveRepeatedTrials(Extended p) {
@@ -452,29 +474,24 @@ void TForm1::SingleTrialChanged(Extended p) {
 }
 
 void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFraction>& exactP) {
-  // The question is read when Solve is pressed: the answer matches it even
-  // if the panel changes while the terms are computed.
-  const int n = TottrialsUD->value();
-  const int k = SuccessCountUD->value();
-  const engine::TConditionSet conditions = ReadConditions();
-  const engine::TQuestion asked = QuestionOf(p, exactP);
-  if (!distributionShown_) {
-    // Beyond the small ranges only the second path's sums can answer.
-    ShowReport(engine::IsSmallRepeatedTrialProblem(n, k)
-                   ? engine::RepeatedTrialClasses(n, k, p, dialogs_)
-                   : engine::LargeRepeatedTrialDistribution(n, k, p, conditions).Classes,
-               conditions);
-    Answered(asked);
-    return;
+  AnswerQuestion(QuestionOf(p, exactP), PageInputs());
+}
+
+void TForm1::AnswerQuestion(const engine::TQuestion& asked, engine::TPageInputs inputs) {
+  // The question was read once, when Solve was pressed: the answer matches
+  // it even if the panel changes while the terms are computed. The engine
+  // chooses the path; the exact fraction is the detail line's, shown with
+  // the distribution.
+  engine::TSolution solution =
+      engine::Solve(asked, {distributionShown_, distributionShown_}, dialogs_);
+  // An urn that cannot exist has been refused in a message; nothing is solved.
+  if (!solution.Solved) return;
+  if (solution.Distribution) {
+    ShowDistribution(std::move(*solution.Distribution), HeadingOf(asked));
+  } else {
+    ShowReport(solution.Classes, asked.Conditions);
   }
-  const QString question = QString("%1 trials, p = %2, k = %3: %4")
-                               .arg(n)
-                               .arg(ui::ToQt(engine::FormatSignificant(p, 10)))
-                               .arg(k)
-                               .arg(ConditionsText(conditions));
-  ShowDistribution(engine::RepeatedTrialDistribution(n, k, p, conditions, dialogs_, exactP),
-                   question);
-  Answered(asked);
+  Answered(asked, std::move(inputs));
 }
 
 void TForm1::TableBtnClick() {
@@ -482,7 +499,7 @@ void TForm1::TableBtnClick() {
     tableDlg_ = new ui::TDistributionTableDlg(dialogs_, this);
     ui::ShowLabelsAsPlainText(tableDlg_);
   }
-  const TPageAnswer& answer = answers_[static_cast<std::size_t>(ActivePage())];
+  const TPageAnswer& answer = answers_.At(ActivePage());
   tableDlg_->SetDistribution(answer.Distribution, answer.Heading);
   tableDlg_->show();
   tableDlg_->raise();
@@ -506,33 +523,8 @@ void TForm1::ReadHypergeometricInputs(int& N, int& K) const {
 }
 
 void TForm1::SolveHypergeometric(int N, int K) {
-  const int n = TottrialsUD->value();
-  const int k = SuccessCountUD->value();
-  const engine::TConditionSet conditions = ReadConditions();
-  const engine::TQuestion asked = UrnQuestionOf(N, K);
-  // An urn that cannot exist has been refused in a message; nothing is solved.
-  if (!distributionShown_) {
-    if (engine::IsSmallHypergeometricProblem(N, K, n, k)) {
-      const auto classes = engine::HypergeometricClasses(N, K, n, k, dialogs_);
-      if (!classes) return;
-      ShowReport(*classes, conditions);
-    } else {
-      // Beyond the small ranges only the second path's sums can answer.
-      const auto large = engine::HypergeometricDistribution(N, K, n, k, conditions, dialogs_);
-      if (!large) return;
-      ShowReport(large->Classes, conditions);
-    }
-    Answered(asked);
-    return;
-  }
-  const QString question = QString("%1 items, %2 of them successes, %3 drawn, k = %4: %5")
-                               .arg(N)
-                               .arg(K)
-                               .arg(n)
-                               .arg(k)
-                               .arg(ConditionsText(conditions));
-  auto distribution = engine::HypergeometricDistribution(N, K, n, k, conditions, dialogs_);
-  if (!distribution) return;
-  ShowDistribution(std::move(*distribution), question);
-  Answered(asked);
+  engine::TPageInputs inputs;
+  inputs.Items = N;
+  inputs.Successes = K;
+  AnswerQuestion(UrnQuestionOf(N, K), std::move(inputs));
 }
