@@ -19,37 +19,6 @@
 using ui::GridRows;
 using ui::TPage;
 
-QStringList TForm1::CurrentQuestion(TPage page) const {
-  // Texts as the controls hold them: copies of Qt's shared strings, cheap
-  // enough to take on every Solve.
-  const engine::TConditionSet conditions = ReadConditions();
-  QStringList question = {Edit2->text(), Edit3->text(),
-                          QString("%1%2%3")
-                              .arg(conditions.LessThan ? 'L' : '-')
-                              .arg(conditions.Exactly ? 'E' : '-')
-                              .arg(conditions.MoreThan ? 'M' : '-')};
-  switch (page) {
-    case TPage::Bernoulli:
-      question.reserve(question.size() + 1 + qsizetype{GridRows} * StringGrid2->ColCount());
-      question << QString::number(StringGrid2->ColCount());
-      for (int col = 0; col < StringGrid2->ColCount(); ++col) {
-        for (int row = 0; row < GridRows; ++row) question << StringGrid2->Cells(col, row);
-      }
-      break;
-    case TPage::Hypergeometric:
-      question << Edit4->text() << Edit1->text();
-      break;
-    case TPage::Advanced:
-      // Every bit of the probability: an answer for a neighbouring value is
-      // another answer.
-      question << QString::asprintf("%La", singleTrial_);
-      break;
-    case TPage::Intro:
-      break;
-  }
-  return question;
-}
-
 void TForm1::ShowReport(const engine::TClassValues& classes,
                         const engine::TConditionSet& conditions) {
   TPageAnswer answer;

@@ -1,7 +1,6 @@
 // TForm1's handlers for the questions around the panel's: the find dialog,
 // the history and its replay, the p typed above the grid, and the chart
-// saved as a picture; and the question of every Solve in the engine's
-// terms, which the history, the copy line and the chart's title share.
+// saved as a picture, and the history's lines.
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -37,12 +36,6 @@ QString AskPngFileName(QWidget* parent, const QString& caption, const QString& p
   return dialog.selectedFiles().front();
 }
 
-engine::TQuestionPage QuestionPageOf(TPage page) {
-  if (page == TPage::Hypergeometric) return engine::TQuestionPage::Urn;
-  if (page == TPage::Advanced) return engine::TQuestionPage::Advanced;
-  return engine::TQuestionPage::Bernoulli;
-}
-
 TPage PageOf(engine::TQuestionPage page) {
   if (page == engine::TQuestionPage::Urn) return TPage::Hypergeometric;
   if (page == engine::TQuestionPage::Advanced) return TPage::Advanced;
@@ -67,49 +60,6 @@ void Raise(QWidget* dialog) {
 }
 
 }  // namespace
-
-engine::TQuestion TForm1::QuestionOf(Extended p,
-                                     const std::optional<engine::TFraction>& exactP) const {
-  engine::TQuestion q;
-  q.Page = QuestionPageOf(ActivePage());
-  q.Trials = TottrialsUD->value();
-  q.Asked = SuccessCountUD->value();
-  q.Conditions = ReadConditions();
-  q.P = p;
-  q.ExactP = exactP;
-  return q;
-}
-
-engine::TQuestion TForm1::UrnQuestionOf(int N, int K) const {
-  engine::TQuestion q = QuestionOf(0, std::nullopt);
-  q.Page = engine::TQuestionPage::Urn;
-  q.Items = N;
-  q.Successes = K;
-  return q;
-}
-
-engine::TPageInputs TForm1::PageInputs() const {
-  engine::TPageInputs inputs;
-  switch (ActivePage()) {
-    case TPage::Bernoulli:
-      inputs.Table = ReadOutcomeTable();
-      break;
-    case TPage::Hypergeometric:
-      inputs.Items = UpDown1->value();
-      inputs.Successes = UpDown2->value();
-      break;
-    case TPage::Advanced:
-      if (AdvancedPage) {
-        inputs.ProblemName = ui::FromQt(AdvancedPage->GroupBox1->title());
-        inputs.Expression = ui::FromQt(AdvancedPage->ExpressionEdt->text());
-        inputs.ExpressionValue = AdvancedPage->AdvancedTrialProb;
-      }
-      break;
-    case TPage::Intro:
-      break;
-  }
-  return inputs;
-}
 
 void TForm1::Remember(const engine::TQuestion& question, engine::TPageInputs inputs,
                       const std::string& answer, const std::string& detail,
@@ -139,36 +89,6 @@ void TForm1::RememberStandalone(const std::string& title, const std::string& que
   entry.Time = std::chrono::system_clock::now();
   History.Add(std::move(entry));
   if (historyDlg_ && historyDlg_->isVisible()) historyDlg_->Refresh();
-}
-
-std::optional<engine::TQuestion> TForm1::PanelQuestion() {
-  switch (ActivePage()) {
-    case TPage::Bernoulli: {
-      if (!ReadPendingTypedP()) return std::nullopt;
-      const engine::TOutcomeTable table = ReadOutcomeTable();
-      const engine::TOutcomeResult result =
-          engine::EvaluateOutcomeTable(table, OutcomeState, dialogs_);
-      if (!result.Valid) return std::nullopt;
-      return QuestionOf(result.SuccessProb, engine::ExactSuccessProbability(table));
-    }
-    case TPage::Hypergeometric: {
-      int N = 0;
-      int K = 0;
-      ReadHypergeometricInputs(N, K);
-      if (K > N) {
-        dialogs_.ShowMessage("There are only " + std::to_string(N) +
-                             " items: " + std::to_string(K) + " of them cannot be successes");
-        return std::nullopt;
-      }
-      return UrnQuestionOf(N, K);
-    }
-    case TPage::Advanced:
-      if (!AdvancedPage) return std::nullopt;
-      return QuestionOf(AdvancedPage->AdvancedTrialProb, std::nullopt);
-    case TPage::Intro:
-      break;
-  }
-  return std::nullopt;
 }
 
 void TForm1::FindBtnClick() {

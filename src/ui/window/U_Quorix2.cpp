@@ -1,7 +1,5 @@
 // TForm1's handlers: the start-up, the page changes, Solve and the pages'
-// events. The window's construction is in WindowLayout.cpp, its keyboard and
-// screen-reader access in Accessibility.cpp, the samples in Samples.cpp, each
-// page's answer on the panel in AnswerDisplay.cpp.
+// events (the window's files are listed in U_Quorix2.h).
 #include "ui/window/U_Quorix2.h"
 
 #include <QClipboard>
@@ -410,25 +408,6 @@ void TForm1::StringGridMouseMove(int X, int Y) {
   static_cast<void>(X);
 }
 
-engine::TOutcomeTable TForm1::ReadOutcomeTable() const {
-  engine::TOutcomeTable table(static_cast<std::size_t>(StringGrid2->ColCount()));
-  for (int col = 0; col < StringGrid2->ColCount(); ++col) {
-    for (int row = 0; row < GridRows; ++row) {
-      table[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] =
-          ui::FromQt(StringGrid2->Cells(col, row));
-    }
-  }
-  return table;
-}
-
-engine::TConditionSet TForm1::ReadConditions() const {
-  engine::TConditionSet conditions;
-  conditions.LessThan = ConditionBox->item(0)->checkState() == Qt::Checked;
-  conditions.Exactly = ConditionBox->item(1)->checkState() == Qt::Checked;
-  conditions.MoreThan = ConditionBox->item(2)->checkState() == Qt::Checked;
-  return conditions;
-}
-
 bool TForm1::ReadPendingTypedP() {
   // A p typed but not yet read (Solve by its shortcut), or refused: the
   // grid holds an older question.
@@ -438,18 +417,8 @@ bool TForm1::ReadPendingTypedP() {
 }
 
 void TForm1::SolveBernoulliTrials() {
-  if (!ReadPendingTypedP()) return;
-  // The grid is read once: its probabilities, their exact fraction and the
-  // history's copy of the table all come from this one reading.
-  engine::TPageInputs inputs;
-  inputs.Table = ReadOutcomeTable();
-  const engine::TOutcomeResult result =
-      engine::EvaluateOutcomeTable(inputs.Table, OutcomeState, dialogs_);
-  if (!result.Valid) return;
-  // The exact p also names the question in words when the distribution is hidden.
-  const engine::TQuestion asked =
-      QuestionOf(result.SuccessProb, engine::ExactSuccessProbability(inputs.Table));
-  AnswerQuestion(asked, std::move(inputs));
+  std::optional<TPageQuestion> read = ReadBernoulliQuestion();
+  if (read) AnswerQuestion(read->Question, std::move(read->Inputs));
 }
 
 void TForm1::SolveRepeatedTrials(Extended p) {
@@ -515,11 +484,6 @@ void TForm1::RadioGroup1Click() {
   UpDown1->setValue(sample.N);
   UpDown2->setValue(sample.K);
   TottrialsUD->setValue(sample.n);
-}
-
-void TForm1::ReadHypergeometricInputs(int& N, int& K) const {
-  N = PopulationBox()->value();
-  K = SuccessItemsBox()->value();
 }
 
 void TForm1::SolveHypergeometric(int N, int K) {

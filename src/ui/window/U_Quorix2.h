@@ -20,6 +20,24 @@
 // from the question answered, the answer, detail line and chart are shown
 // greyed as stale. A Solve that stops on an error, or on a number out of an
 // up-down's range, takes the page's answer away.
+//
+// The window's files, one purpose each, all members of TForm1 unless named:
+//  - U_Quorix2.cpp: construction of the handlers, the start-up, the page
+//    changes, Solve and the pages' own events. A Solve reads its question
+//    once (QuestionReading.cpp) and asks engine::Solve once
+//    (AnswerQuestion); the engine alone chooses the path.
+//  - QuestionReading.cpp: every reading of the controls into a question:
+//    the engine::TQuestion of the page, its inputs for the history, and the
+//    texts staleness is judged by (CurrentQuestion).
+//  - PageAnswers.{h,cpp}: ui::TPageAnswers, the pages' last answers and the
+//    staleness rule as plain data, with no widget; the window holds one.
+//  - AnswerDisplay.cpp: what the panel shows of the model's answer on show
+//    (report, detail line, chart, table, grey).
+//  - QuestionHandlers.cpp: the find dialog, the history and its replay, the
+//    typed p and the chart's picture.
+//  - Accessibility.cpp: tab order and the names read out.
+//  - WindowLayout.cpp: the controls at their design places.
+// New pages after the advanced page register in ui/pages/StandalonePages.cpp.
 #pragma once
 
 #include <QStringList>
@@ -328,6 +346,14 @@ class TForm1 : public QWidget, public ui::IPanel {
   // text or a label that a screen reader could read out are named after the
   // control.
   void NameTheUnnamed();
+  // A question read from the controls with the page's inputs as read.
+  struct TPageQuestion {
+    engine::TQuestion Question;
+    engine::TPageInputs Inputs;
+  };
+  // The Bernoulli page's question from one reading of the grid; nullopt
+  // after the message of a typed p or a table that gives none.
+  std::optional<TPageQuestion> ReadBernoulliQuestion();
   // The question of a Solve on the page on show, in the engine's terms.
   engine::TQuestion QuestionOf(Extended p, const std::optional<engine::TFraction>& exactP) const;
   engine::TQuestion UrnQuestionOf(int N, int K) const;
