@@ -83,7 +83,8 @@ std::optional<TForm1::TPageQuestion> TForm1::ReadBernoulliQuestion() {
       engine::EvaluateOutcomeTable(read.Inputs.Table, OutcomeState, dialogs_);
   if (!result.Valid) return std::nullopt;
   // The exact p also names the question in words when the distribution is hidden.
-  read.Question = QuestionOf(result.SuccessProb, engine::ExactSuccessProbability(read.Inputs.Table));
+  read.Question =
+      QuestionOf(result.SuccessProb, engine::ExactSuccessProbability(read.Inputs.Table));
   return read;
 }
 
