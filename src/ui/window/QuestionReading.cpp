@@ -142,11 +142,10 @@ QStringList TForm1::CurrentQuestion(TPage page) const {
   // Texts as the controls hold them: copies of Qt's shared strings, cheap
   // enough to take on every Solve.
   const engine::TConditionSet conditions = ReadConditions();
-  QStringList question = {Edit2->text(), Edit3->text(),
-                          QString("%1%2%3")
-                              .arg(conditions.LessThan ? 'L' : '-')
-                              .arg(conditions.Exactly ? 'E' : '-')
-                              .arg(conditions.MoreThan ? 'M' : '-')};
+  const QChar marks[] = {QChar(conditions.LessThan ? 'L' : '-'),
+                         QChar(conditions.Exactly ? 'E' : '-'),
+                         QChar(conditions.MoreThan ? 'M' : '-')};
+  QStringList question = {Edit2->text(), Edit3->text(), QString(marks, 3)};
   switch (page) {
     case TPage::Bernoulli:
       question.reserve(question.size() + 1 + qsizetype{GridRows} * StringGrid2->ColCount());
