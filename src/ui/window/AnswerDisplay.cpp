@@ -25,37 +25,6 @@
 using ui::GridRows;
 using ui::TPage;
 
-QStringList TForm1::CurrentQuestion(TPage page) const {
-  // Texts as the controls hold them: copies of Qt's shared strings, cheap
-  // enough to take on every Solve.
-  const engine::TConditionSet conditions = ReadConditions();
-  QStringList question = {Edit2->text(), Edit3->text(),
-                          QString("%1%2%3")
-                              .arg(conditions.LessThan ? 'L' : '-')
-                              .arg(conditions.Exactly ? 'E' : '-')
-                              .arg(conditions.MoreThan ? 'M' : '-')};
-  switch (page) {
-    case TPage::Bernoulli:
-      question.reserve(question.size() + 1 + qsizetype{GridRows} * StringGrid2->ColCount());
-      question << QString::number(StringGrid2->ColCount());
-      for (int col = 0; col < StringGrid2->ColCount(); ++col) {
-        for (int row = 0; row < GridRows; ++row) question << StringGrid2->Cells(col, row);
-      }
-      break;
-    case TPage::Hypergeometric:
-      question << Edit4->text() << Edit1->text();
-      break;
-    case TPage::Advanced:
-      // Every bit of the probability: an answer for a neighbouring value is
-      // another answer.
-      question << QString::asprintf("%La", singleTrial_);
-      break;
-    case TPage::Intro:
-      break;
-  }
-  return question;
-}
-
 void TForm1::ShowReport(const engine::TClassValues& classes,
                         const engine::TConditionSet& conditions) {
   TPageAnswer answer;
@@ -84,36 +53,34 @@ TPage TForm1::AnsweringPage() const {
 
 void TForm1::GiveAnswer(TPageAnswer answer) {
   const TPage page = AnsweringPage();
-  answer.Given = true;
-  answer.Question = solving_.empty() ? CurrentQuestion(page) : solving_.back().Question;
-  answer.AskedAt = solving_.empty() ? inputChanges_ : solving_.back().AskedAt;
-  answers_[static_cast<std::size_t>(page)] = std::move(answer);
-  ++answersGiven_;
+  answers_.Give(page, std::move(answer),
+                solving_.empty() ? CurrentQuestion(page) : solving_.back().Question,
+                solving_.empty() ? answers_.InputChanges() : solving_.back().AskedAt);
   if (page == ActivePage()) ShowPageAnswer();
 }
 
-void TForm1::Answered(const engine::TQuestion& asked) {
-  TPageAnswer& answer = answers_[static_cast<std::size_t>(AnsweringPage())];
+void TForm1::Answered(const engine::TQuestion& asked, engine::TPageInputs inputs) {
+  TPageAnswer& answer = answers_.At(AnsweringPage());
   answer.Asked = asked;
   // The chart's pictures carry the whole question as their title.
   if (AnsweringPage() == ActivePage()) {
     DistributionChart->SetTitle(ui::ToQt(engine::QuestionInWords(asked)));
   }
-  Remember(asked, ui::FromQt(answer.Report),
+  Remember(asked, std::move(inputs), ui::FromQt(answer.Report),
            answer.Distribution ? engine::DetailLine(*answer.Distribution) : std::string());
 }
 
 void TForm1::ClearAnswer(TPage page) {
-  answers_[static_cast<std::size_t>(page)] = TPageAnswer();
+  answers_.Clear(page);
   if (page == ActivePage()) ShowPageAnswer();
 }
 
 const std::optional<engine::TDistribution>& TForm1::Distribution() const {
-  return answers_[static_cast<std::size_t>(ActivePage())].Distribution;
+  return answers_.At(ActivePage()).Distribution;
 }
 
 void TForm1::ShowPageAnswer() {
-  const TPageAnswer& answer = answers_[static_cast<std::size_t>(ActivePage())];
+  const TPageAnswer& answer = answers_.At(ActivePage());
   SolutionLbl->setText(answer.Given ? answer.Report : QString(ui::NoAnswer));
   if (AnswerLbl->text() != answer.Line) AnswerLbl->setText(answer.Line);
   ShowTails(answer.Distribution);
@@ -144,16 +111,15 @@ void TForm1::SetAnswerTips() {
 }
 
 void TForm1::InputChanged() {
-  ++inputChanges_;
+  answers_.InputChanged();
   RefreshStale();
 }
 
 void TForm1::RefreshStale() {
-  const TPageAnswer& answer = answers_[static_cast<std::size_t>(ActivePage())];
   // Without a change since its question was read, an answer is current;
   // after changes it is current again only where they have been undone.
-  SetStale(answer.Given && answer.AskedAt != inputChanges_ &&
-           answer.Question != CurrentQuestion(ActivePage()));
+  const TPage page = ActivePage();
+  SetStale(answers_.Stale(page, [this, page] { return CurrentQuestion(page); }));
 }
 
 void TForm1::SetStale(bool stale) {
@@ -184,10 +150,7 @@ void TForm1::SetDistributionShown(bool shown) {
   distributionShown_ = shown;
   if (!shown) {
     // The reports stay; what was beside them goes.
-    for (TPageAnswer& answer : answers_) {
-      answer.Distribution.reset();
-      answer.Heading.clear();
-    }
+    answers_.DropDistributions();
     ShowPageAnswer();
   }
   for (QWidget* extra : {static_cast<QWidget*>(TableBtn), static_cast<QWidget*>(TailsBtn),

@@ -1,7 +1,6 @@
 // TForm1's handlers for the questions around the panel's: the find dialog,
 // the history and its replay, the p typed above the grid, and the chart
-// saved as a picture; and the question of every Solve in the engine's
-// terms, which the history, the copy line and the chart's title share.
+// saved as a picture, and the history's lines.
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -63,12 +62,6 @@ std::optional<QSize> AskPictureSize(QWidget* parent, QSize proposed) {
   return QSize(width->value(), height->value());
 }
 
-engine::TQuestionPage QuestionPageOf(TPage page) {
-  if (page == TPage::Hypergeometric) return engine::TQuestionPage::Urn;
-  if (page == TPage::Advanced) return engine::TQuestionPage::Advanced;
-  return engine::TQuestionPage::Bernoulli;
-}
-
 TPage PageOf(engine::TQuestionPage page) {
   if (page == engine::TQuestionPage::Urn) return TPage::Hypergeometric;
   if (page == engine::TQuestionPage::Advanced) return TPage::Advanced;
@@ -94,57 +87,15 @@ void Raise(QWidget* dialog) {
 
 }  // namespace
 
-engine::TQuestion TForm1::QuestionOf(Extended p,
-                                     const std::optional<engine::TFraction>& exactP) const {
-  engine::TQuestion q;
-  q.Page = QuestionPageOf(ActivePage());
-  q.Trials = TottrialsUD->value();
-  q.Asked = SuccessCountUD->value();
-  q.Conditions = ReadConditions();
-  q.P = p;
-  q.ExactP = exactP;
-  return q;
-}
-
-engine::TQuestion TForm1::UrnQuestionOf(int N, int K) const {
-  engine::TQuestion q = QuestionOf(0, std::nullopt);
-  q.Page = engine::TQuestionPage::Urn;
-  q.Items = N;
-  q.Successes = K;
-  return q;
-}
-
-engine::TPageInputs TForm1::PageInputs() const {
-  engine::TPageInputs inputs;
-  switch (ActivePage()) {
-    case TPage::Bernoulli:
-      inputs.Table = ReadOutcomeTable();
-      break;
-    case TPage::Hypergeometric:
-      inputs.Items = UpDown1->value();
-      inputs.Successes = UpDown2->value();
-      break;
-    case TPage::Advanced:
-      if (AdvancedPage) {
-        inputs.ProblemName = ui::FromQt(AdvancedPage->GroupBox1->title());
-        inputs.Expression = ui::FromQt(AdvancedPage->ExpressionEdt->text());
-        inputs.ExpressionValue = AdvancedPage->AdvancedTrialProb;
-      }
-      break;
-    case TPage::Intro:
-      break;
-  }
-  return inputs;
-}
-
-void TForm1::Remember(const engine::TQuestion& question, const std::string& answer,
-                      const std::string& detail, std::optional<std::string> words) {
+void TForm1::Remember(const engine::TQuestion& question, engine::TPageInputs inputs,
+                      const std::string& answer, const std::string& detail,
+                      std::optional<std::string> words) {
   engine::THistoryEntry entry;
   entry.Page = question.Page;
   entry.Trials = question.Trials;
   entry.Asked = question.Asked;
   entry.Conditions = question.Conditions;
-  entry.Inputs = PageInputs();
+  entry.Inputs = std::move(inputs);
   entry.Question = words ? std::move(*words) : engine::QuestionInWords(question);
   entry.Answer = answer;
   entry.Detail = detail;
@@ -166,36 +117,6 @@ void TForm1::RememberStandalone(const std::string& title, const std::string& que
   if (historyDlg_ && historyDlg_->isVisible()) historyDlg_->Refresh();
 }
 
-std::optional<engine::TQuestion> TForm1::PanelQuestion() {
-  switch (ActivePage()) {
-    case TPage::Bernoulli: {
-      if (!ReadPendingTypedP()) return std::nullopt;
-      const engine::TOutcomeTable table = ReadOutcomeTable();
-      const engine::TOutcomeResult result =
-          engine::EvaluateOutcomeTable(table, OutcomeState, dialogs_);
-      if (!result.Valid) return std::nullopt;
-      return QuestionOf(result.SuccessProb, engine::ExactSuccessProbability(table));
-    }
-    case TPage::Hypergeometric: {
-      int N = 0;
-      int K = 0;
-      ReadHypergeometricInputs(N, K);
-      if (K > N) {
-        dialogs_.ShowMessage("There are only " + std::to_string(N) +
-                             " items: " + std::to_string(K) + " of them cannot be successes");
-        return std::nullopt;
-      }
-      return UrnQuestionOf(N, K);
-    }
-    case TPage::Advanced:
-      if (!AdvancedPage) return std::nullopt;
-      return QuestionOf(AdvancedPage->AdvancedTrialProb, std::nullopt);
-    case TPage::Intro:
-      break;
-  }
-  return std::nullopt;
-}
-
 void TForm1::FindBtnClick() {
   if (!findDlg_) {
     ui::TFindLink link;
@@ -211,7 +132,7 @@ void TForm1::FindBtnClick() {
                         engine::TDirection direction, const engine::TFindNResult& r) {
       engine::TQuestion asked = question;
       if (r.Found) asked.Trials = r.N;
-      Remember(asked, r.Found ? "n = " + std::to_string(r.N) : "none",
+      Remember(asked, PageInputs(), r.Found ? "n = " + std::to_string(r.N) : "none",
                engine::FindNText(r, target, direction),
                engine::FindQuestionWords(asked, target, direction));
     };

@@ -1,7 +1,5 @@
 // TForm1's handlers: the start-up, the page changes, Solve and the pages'
-// events. The window's construction is in WindowLayout.cpp, its keyboard and
-// screen-reader access in Accessibility.cpp, the samples in Samples.cpp, each
-// page's answer on the panel in AnswerDisplay.cpp.
+// events (the window's files are listed in U_Quorix2.h).
 #include "ui/window/U_Quorix2.h"
 
 #include <QAction>
@@ -25,7 +23,7 @@
 #include <QUrl>
 #include <array>
 
-#include "engine/laws/LargeDistribution.h"
+#include "engine/solve/Solve.h"
 #include "engine/text/AnswerText.h"
 #include "engine/text/DistributionText.h"
 #include "engine/text/QuestionText.h"
@@ -62,6 +60,25 @@ QString ConditionsText(const engine::TConditionSet& conditions) {
   if (conditions.Exactly) names << "exactly";
   if (conditions.MoreThan) names << "more than";
   return names.isEmpty() ? QString("nothing checked") : names.join(" + ");
+}
+
+// The question in words, for the table's heading; counts from 10,000 on
+// with the thousands separator, as labels show them.
+QString HeadingOf(const engine::TQuestion& q) {
+  const auto count = [](std::int64_t c) { return ui::ToQt(engine::CountText(c)); };
+  if (q.Page == engine::TQuestionPage::Urn) {
+    return QString("%1 items, %2 of them successes, %3 drawn, k = %4: %5")
+        .arg(count(q.Items))
+        .arg(count(q.Successes))
+        .arg(count(q.Trials))
+        .arg(count(q.Asked))
+        .arg(ConditionsText(q.Conditions));
+  }
+  return QString("%1 trials, p = %2, k = %3: %4")
+      .arg(count(q.Trials))
+      .arg(ui::ToQt(engine::FormatSignificant(q.P, 10)))
+      .arg(count(q.Asked))
+      .arg(ConditionsText(q.Conditions));
 }
 
 }  // namespace
@@ -233,15 +250,14 @@ void TForm1::SolveBtnClick() {
     unsigned givenBefore;
     ~TSolveScope() {
       form.solving_.pop_back();
-      if (form.answersGiven_ == givenBefore) form.ClearAnswer(page);
+      if (form.answers_.AnswersGiven() == givenBefore) form.ClearAnswer(page);
     }
   };
   // Asked again without a change since the last answer: the same question.
-  const TPageAnswer& last = answers_[static_cast<std::size_t>(page)];
-  solving_.push_back(
-      {page, last.Given && last.AskedAt == inputChanges_ ? last.Question : CurrentQuestion(page),
-       inputChanges_});
-  const TSolveScope scope{*this, page, answersGiven_};
+  solving_.push_back({page,
+                      answers_.Unchanged(page) ? answers_.At(page).Question : CurrentQuestion(page),
+                      answers_.InputChanges()});
+  const TSolveScope scope{*this, page, answers_.AnswersGiven()};
   actions_.RunSolve(page);
 }
 
@@ -282,7 +298,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // as one line (the report alone while the distribution is hidden).
     if (event->type() == QEvent::KeyPress) {
       QString text = DetailLbl->text().isEmpty() ? SolutionLbl->text() : DetailLbl->text();
-      const TPageAnswer& shown = answers_[static_cast<std::size_t>(ActivePage())];
+      const TPageAnswer& shown = answers_.At(ActivePage());
       if (watched == AnswerLbl) {
         // The answer in symbols says itself.
         text = AnswerLbl->text();
@@ -410,25 +426,6 @@ void TForm1::StringGridMouseMove(int X, int Y) {
   static_cast<void>(X);
 }
 
-engine::TOutcomeTable TForm1::ReadOutcomeTable() const {
-  engine::TOutcomeTable table(static_cast<std::size_t>(StringGrid2->ColCount()));
-  for (int col = 0; col < StringGrid2->ColCount(); ++col) {
-    for (int row = 0; row < GridRows; ++row) {
-      table[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] =
-          ui::FromQt(StringGrid2->Cells(col, row));
-    }
-  }
-  return table;
-}
-
-engine::TConditionSet TForm1::ReadConditions() const {
-  engine::TConditionSet conditions;
-  conditions.LessThan = ConditionBox->item(0)->checkState() == Qt::Checked;
-  conditions.Exactly = ConditionBox->item(1)->checkState() == Qt::Checked;
-  conditions.MoreThan = ConditionBox->item(2)->checkState() == Qt::Checked;
-  return conditions;
-}
-
 bool TForm1::ReadPendingTypedP() {
   // A p typed but not yet read (Solve by its shortcut), or refused: the
   // grid holds an older question.
@@ -438,12 +435,8 @@ bool TForm1::ReadPendingTypedP() {
 }
 
 void TForm1::SolveBernoulliTrials() {
-  if (!ReadPendingTypedP()) return;
-  const engine::TOutcomeTable table = ReadOutcomeTable();
-  const engine::TOutcomeResult result = engine::EvaluateOutcomeTable(table, OutcomeState, dialogs_);
-  if (!result.Valid) return;
-  // The exact p also names the question in words when the distribution is hidden.
-  SolveRepeatedTrials(result.SuccessProb, engine::ExactSuccessProbability(table));
+  std::optional<TPageQuestion> read = ReadBernoulliQuestion();
+  if (read) AnswerQuestion(read->Question, std::move(read->Inputs));
 }
 
 void TForm1::SolveRepeatedTrials(Extended p) {
@@ -468,30 +461,24 @@ void TForm1::SingleTrialChanged(Extended p) {
 }
 
 void TForm1::SolveRepeatedTrials(Extended p, const std::optional<engine::TFraction>& exactP) {
-  // The question is read when Solve is pressed: the answer matches it even
-  // if the panel changes while the terms are computed.
-  const int n = TottrialsUD->value();
-  const int k = SuccessCountUD->value();
-  const engine::TConditionSet conditions = ReadConditions();
-  const engine::TQuestion asked = QuestionOf(p, exactP);
-  if (!distributionShown_) {
-    // Beyond the small ranges only the second path's sums can answer.
-    ShowReport(engine::IsSmallRepeatedTrialProblem(n, k)
-                   ? engine::RepeatedTrialClasses(n, k, p, dialogs_)
-                   : engine::LargeRepeatedTrialDistribution(n, k, p, conditions).Classes,
-               conditions);
-    Answered(asked);
-    return;
+  AnswerQuestion(QuestionOf(p, exactP), PageInputs());
+}
+
+void TForm1::AnswerQuestion(const engine::TQuestion& asked, engine::TPageInputs inputs) {
+  // The question was read once, when Solve was pressed: the answer matches
+  // it even if the panel changes while the terms are computed. The engine
+  // chooses the path; the exact fraction is the detail line's, shown with
+  // the distribution.
+  engine::TSolution solution =
+      engine::Solve(asked, {distributionShown_, distributionShown_}, dialogs_);
+  // An urn that cannot exist has been refused in a message; nothing is solved.
+  if (!solution.Solved) return;
+  if (solution.Distribution) {
+    ShowDistribution(std::move(*solution.Distribution), HeadingOf(asked));
+  } else {
+    ShowReport(solution.Classes, asked.Conditions);
   }
-  // Counts from 10,000 on with the thousands separator, as labels show them.
-  const QString question = QString("%1 trials, p = %2, k = %3: %4")
-                               .arg(ui::ToQt(engine::CountText(n)))
-                               .arg(ui::ToQt(engine::FormatSignificant(p, 10)))
-                               .arg(ui::ToQt(engine::CountText(k)))
-                               .arg(ConditionsText(conditions));
-  ShowDistribution(engine::RepeatedTrialDistribution(n, k, p, conditions, dialogs_, exactP),
-                   question);
-  Answered(asked);
+  Answered(asked, std::move(inputs));
 }
 
 void TForm1::TableBtnClick() {
@@ -499,7 +486,7 @@ void TForm1::TableBtnClick() {
     tableDlg_ = new ui::TDistributionTableDlg(dialogs_, this);
     ui::ShowLabelsAsPlainText(tableDlg_);
   }
-  const TPageAnswer& answer = answers_[static_cast<std::size_t>(ActivePage())];
+  const TPageAnswer& answer = answers_.At(ActivePage());
   tableDlg_->SetDistribution(answer.Distribution, answer.Heading);
   tableDlg_->show();
   tableDlg_->raise();
@@ -517,39 +504,9 @@ void TForm1::RadioGroup1Click() {
   TottrialsUD->setValue(sample.n);
 }
 
-void TForm1::ReadHypergeometricInputs(int& N, int& K) const {
-  N = PopulationBox()->value();
-  K = SuccessItemsBox()->value();
-}
-
 void TForm1::SolveHypergeometric(int N, int K) {
-  const int n = TottrialsUD->value();
-  const int k = SuccessCountUD->value();
-  const engine::TConditionSet conditions = ReadConditions();
-  const engine::TQuestion asked = UrnQuestionOf(N, K);
-  // An urn that cannot exist has been refused in a message; nothing is solved.
-  if (!distributionShown_) {
-    if (engine::IsSmallHypergeometricProblem(N, K, n, k)) {
-      const auto classes = engine::HypergeometricClasses(N, K, n, k, dialogs_);
-      if (!classes) return;
-      ShowReport(*classes, conditions);
-    } else {
-      // Beyond the small ranges only the second path's sums can answer.
-      const auto large = engine::HypergeometricDistribution(N, K, n, k, conditions, dialogs_);
-      if (!large) return;
-      ShowReport(large->Classes, conditions);
-    }
-    Answered(asked);
-    return;
-  }
-  const QString question = QString("%1 items, %2 of them successes, %3 drawn, k = %4: %5")
-                               .arg(ui::ToQt(engine::CountText(N)))
-                               .arg(ui::ToQt(engine::CountText(K)))
-                               .arg(ui::ToQt(engine::CountText(n)))
-                               .arg(ui::ToQt(engine::CountText(k)))
-                               .arg(ConditionsText(conditions));
-  auto distribution = engine::HypergeometricDistribution(N, K, n, k, conditions, dialogs_);
-  if (!distribution) return;
-  ShowDistribution(std::move(*distribution), question);
-  Answered(asked);
+  engine::TPageInputs inputs;
+  inputs.Items = N;
+  inputs.Successes = K;
+  AnswerQuestion(UrnQuestionOf(N, K), std::move(inputs));
 }

@@ -20,6 +20,24 @@
 // from the question answered, the answer, detail line and chart are shown
 // greyed as stale. A Solve that stops on an error, or on a number out of an
 // up-down's range, takes the page's answer away.
+//
+// The window's files, one purpose each, all members of TForm1 unless named:
+//  - U_Quorix2.cpp: construction of the handlers, the start-up, the page
+//    changes, Solve and the pages' own events. A Solve reads its question
+//    once (QuestionReading.cpp) and asks engine::Solve once
+//    (AnswerQuestion); the engine alone chooses the path.
+//  - QuestionReading.cpp: every reading of the controls into a question:
+//    the engine::TQuestion of the page, its inputs for the history, and the
+//    texts staleness is judged by (CurrentQuestion).
+//  - PageAnswers.{h,cpp}: ui::TPageAnswers, the pages' last answers and the
+//    staleness rule as plain data, with no widget; the window holds one.
+//  - AnswerDisplay.cpp: what the panel shows of the model's answer on show
+//    (report, detail line, chart, table, grey).
+//  - QuestionHandlers.cpp: the find dialog, the history and its replay, the
+//    typed p and the chart's picture.
+//  - Accessibility.cpp: tab order and the names read out.
+//  - WindowLayout.cpp: the controls at their design places.
+// New pages after the advanced page register in ui/pages/StandalonePages.cpp.
 #pragma once
 
 #include <QSize>
@@ -42,6 +60,7 @@
 #include "ui/pages/StandalonePages.h"
 #include "ui/widgets/Controls.h"
 #include "ui/window/ActionPoints.h"
+#include "ui/window/PageAnswers.h"
 #include "ui/window/Panel.h"
 
 class QLabel;
@@ -230,7 +249,7 @@ class TForm1 : public QWidget, public ui::IPanel {
   ui::THistoryDlg* HistoryDlg() const { return historyDlg_; }
   // The question the answer of the page on show answers, as data.
   const std::optional<engine::TQuestion>& LastQuestion() const {
-    return answers_[static_cast<std::size_t>(ActivePage())].Asked;
+    return answers_.At(ActivePage()).Asked;
   }
 
   // ---- Solve actions ----
@@ -289,23 +308,7 @@ class TForm1 : public QWidget, public ui::IPanel {
   // Runs a handler; an error it does not catch goes to the application's error display.
   template <class Handler>
   void Guarded(Handler&& handler);
-  // A page's last answer and the question it answers.
-  struct TPageAnswer {
-    bool Given = false;
-    QString Report;
-    // The answer in symbols, for AnswerLbl.
-    QString Line;
-    std::optional<engine::TDistribution> Distribution;
-    // The question in words, for the table's heading.
-    QString Heading;
-    // The inputs answered, as CurrentQuestion gives them, and the count of
-    // input changes when they were read.
-    QStringList Question;
-    unsigned AskedAt = 0;
-    // The same question as data, for the history, Ctrl+C and the chart's
-    // picture.
-    std::optional<engine::TQuestion> Asked;
-  };
+  using TPageAnswer = ui::TPageAnswer;
   // The inputs a Solve on `page` answers: the panel's k and n as typed, the
   // conditions, and the page's own inputs (the grid's texts, N and K, or the
   // advanced page's single-trial probability).
@@ -325,7 +328,7 @@ class TForm1 : public QWidget, public ui::IPanel {
   void GiveAnswer(TPageAnswer answer);
   // The answer just given answers `asked`: kept with it, and a line of the
   // history.
-  void Answered(const engine::TQuestion& asked);
+  void Answered(const engine::TQuestion& asked, engine::TPageInputs inputs);
   // The page's answer taken away.
   void ClearAnswer(ui::TPage page);
   // The panel shows the answer of the page on show.
@@ -350,6 +353,9 @@ class TForm1 : public QWidget, public ui::IPanel {
   void SetTailsShown(bool shown);
   // The repeated trials with p as an exact fraction where the caller has one.
   void SolveRepeatedTrials(Extended p, const std::optional<engine::TFraction>& exactP);
+  // One engine call for the question read: the answer given, with the
+  // page's inputs `inputs` for its history line.
+  void AnswerQuestion(const engine::TQuestion& asked, engine::TPageInputs inputs);
   // The tab order of the panel and the hypergeometric page, and the names
   // a screen reader reads out for the window's controls.
   void SetKeyboardAccess();
@@ -358,13 +364,22 @@ class TForm1 : public QWidget, public ui::IPanel {
   // text or a label that a screen reader could read out are named after the
   // control.
   void NameTheUnnamed();
+  // A question read from the controls with the page's inputs as read.
+  struct TPageQuestion {
+    engine::TQuestion Question;
+    engine::TPageInputs Inputs;
+  };
+  // The Bernoulli page's question from one reading of the grid; nullopt
+  // after the message of a typed p or a table that gives none.
+  std::optional<TPageQuestion> ReadBernoulliQuestion();
   // The question of a Solve on the page on show, in the engine's terms.
   engine::TQuestion QuestionOf(Extended p, const std::optional<engine::TFraction>& exactP) const;
   engine::TQuestion UrnQuestionOf(int N, int K) const;
-  // Adds the answered question to the history, with the inputs of the page
-  // on show; `words` says it (by default the question in words).
-  void Remember(const engine::TQuestion& question, const std::string& answer,
-                const std::string& detail, std::optional<std::string> words = std::nullopt);
+  // Adds the answered question to the history, with the inputs of its page
+  // as they were read; `words` says it (by default the question in words).
+  void Remember(const engine::TQuestion& question, engine::TPageInputs inputs,
+                const std::string& answer, const std::string& detail,
+                std::optional<std::string> words = std::nullopt);
   engine::TPageInputs PageInputs() const;
   // A history line of a page after the Advanced page, named by its tab title.
   void RememberStandalone(const std::string& title, const std::string& question,
@@ -377,9 +392,9 @@ class TForm1 : public QWidget, public ui::IPanel {
   bool activated_ = false;
   bool distributionShown_ = true;
   bool pRefused_ = false;
-  // Counts the answers given, so that Solve can tell whether it answered.
-  unsigned answersGiven_ = 0;
-  std::array<TPageAnswer, ui::PageCount> answers_;
+  // Each working page's last answer, the count of input changes and of
+  // answers given.
+  ui::TPageAnswers answers_;
   // The page and the question of each Solve under way, innermost last, read
   // when Solve was pressed: the answer matches them even if the inputs
   // change while the terms are computed. Empty outside a Solve.
@@ -390,9 +405,6 @@ class TForm1 : public QWidget, public ui::IPanel {
   };
   std::vector<TSolving> solving_;
   bool stale_ = false;
-  // Counts the changes of the inputs, so that an answer that nothing has
-  // changed since is known current without comparing.
-  unsigned inputChanges_ = 0;
   // The advanced page's single-trial probability, as it last told the panel.
   Extended singleTrial_ = 0;
   ui::TDistributionTableDlg* tableDlg_ = nullptr;
