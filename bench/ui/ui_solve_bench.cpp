@@ -98,7 +98,7 @@ void SolveEightyFractions(benchmark::State& state) {
   form.Panel1->show();
   form.StringGrid2->SetColCount(81);
   for (int j = 0; j < 80; ++j) {
-    const long long denominator = 100000000000000001LL + 2 * j;
+    const long long denominator = 100000000000000001LL + 2LL * j;
     form.StringGrid2->SetCells(j + 1, 0, QString("o%1").arg(j));
     form.StringGrid2->SetCells(j + 1, 1, QString("%1/%2").arg(denominator / 80).arg(denominator));
     form.StringGrid2->SetCells(j + 1, 2, j < 24 ? "X" : "");

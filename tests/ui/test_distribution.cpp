@@ -348,7 +348,7 @@ TEST_F(DistributionTest, TableShowsCopiesAndSavesTheWholeDistribution) {
 
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  const QString path = folder.filePath("coins.csv");
+  QString path = folder.filePath("coins.csv");
   int asked = 0;
   table->AskFileName = [&](QWidget* parent, const QString&, const QString& proposed) {
     ++asked;
@@ -384,7 +384,7 @@ TEST_F(DistributionTest, SavingWhereNoFileCanBeWrittenIsReported) {
   ui::TDistributionTableDlg* table = OpenTable();
   ASSERT_NE(table, nullptr);
   QTemporaryDir folder;
-  const QString path = folder.filePath("no such folder/table.csv");
+  QString path = folder.filePath("no such folder/table.csv");
   table->AskFileName = [&](QWidget*, const QString&, const QString&) { return path; };
   QTest::mouseClick(table->SaveBtn, Qt::LeftButton);
   ASSERT_EQ(Messages().size(), 1u);

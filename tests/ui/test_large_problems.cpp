@@ -65,7 +65,7 @@ class LargeProblemTest : public WindowTest {
     ui::TDistributionChart& chart = *form->DistributionChart;
     QHelpEvent hover(QEvent::ToolTip, point, chart.mapToGlobal(point));
     QApplication::sendEvent(&chart, &hover);
-    const std::string tip = QToolTip::isVisible() ? ui::FromQt(QToolTip::text()) : "";
+    std::string tip = QToolTip::isVisible() ? ui::FromQt(QToolTip::text()) : "";
     QToolTip::hideText();
     return tip;
   }
@@ -154,7 +154,7 @@ TEST_F(LargeProblemTest, MillionFlipsGroupTheChartAndSummariseTheTable) {
 
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  const QString path = folder.filePath("flips.csv");
+  QString path = folder.filePath("flips.csv");
   table->AskFileName = [&](QWidget*, const QString&, const QString&) { return path; };
   QTest::mouseClick(table->SaveBtn, Qt::LeftButton);
   QFile saved(path);

@@ -34,7 +34,7 @@ void CloseDialogs() {
 // Runs `answer` on the modal dialog as soon as it is on show. A missing
 // dialog, or an answer that stops on a failed assertion, fails the test and
 // closes what is on show.
-void WhenDialogShows(std::function<void(QWidget*)> answer) {
+void WhenDialogShows(const std::function<void(QWidget*)>& answer) {
   QTimer::singleShot(0, [answer] {
     QPointer<QWidget> dialog = QApplication::activeModalWidget();
     if (!dialog) {

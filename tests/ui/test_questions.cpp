@@ -269,7 +269,7 @@ TEST_F(QuestionsTest, ChartSavesAsAPictureOfTheChosenSizeOrAsSvgWithTheQuestionA
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const QString path = folder.filePath(c.file);
+    QString path = folder.filePath(c.file);
     int asked = 0;
     form->AskChartFileName = [&](QWidget*, const QString&, const QString& proposed) {
       ++asked;

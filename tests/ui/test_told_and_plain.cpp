@@ -52,7 +52,7 @@ TEST_P(LongPasteTest, LongPasteIsCutWithAWord) {
   ClickTab(TPage::Advanced);
   QLineEdit* editor = advanced->*c.editor;
   // A megabyte of a valid expression: the cut leaves its first 2,047 characters.
-  const QString pasted = QString("1+").repeated(512 * 1024);
+  const QString pasted = QString("1+").repeated(qsizetype{512} * 1024);
   QApplication::clipboard()->setText(pasted);
   QTest::mouseClick(editor, Qt::LeftButton);
   QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);

@@ -484,18 +484,18 @@ TEST(WindowActions, RunAtTheirPointsInOrder) {
   std::vector<std::string> log;
   form.Actions().AddStartup([&] {
     // The Bernoulli page's start-up action ran before.
-    log.push_back("advanced start-up, grid columns " +
-                  std::to_string(form.StringGrid2->ColCount()));
+    log.emplace_back("advanced start-up, grid columns " +
+                     std::to_string(form.StringGrid2->ColCount()));
   });
-  form.Actions().AddStartup([&] { log.push_back("library start-up"); });
-  form.Actions().SetEntry(TPage::Advanced, [&] { log.push_back("advanced entry"); });
-  form.Actions().SetSolve(TPage::Advanced, [&] { log.push_back("advanced solve"); });
+  form.Actions().AddStartup([&] { log.emplace_back("library start-up"); });
+  form.Actions().SetEntry(TPage::Advanced, [&] { log.emplace_back("advanced entry"); });
+  form.Actions().SetSolve(TPage::Advanced, [&] { log.emplace_back("advanced solve"); });
   int asked = 0;
   form.Actions().SetCloseQuestion([&] {
-    log.push_back("close question");
+    log.emplace_back("close question");
     return ++asked > 1;  // refuses the first time
   });
-  form.Actions().SetCloseAction([&] { log.push_back("close action"); });
+  form.Actions().SetCloseAction([&] { log.emplace_back("close action"); });
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   QCoreApplication::processEvents();
