@@ -132,9 +132,7 @@ template <bool Upper, class Parts>
 Extended Walk(const laws::ILaw& law, std::int64_t x, std::int64_t far, bool beyondMode,
               Extended lnStart, const Parts& parts) {
   constexpr int step = Upper ? 1 : -1;
-  const auto ratio = [&](std::int64_t i) {
-    return Upper ? parts.Up(x + i) : parts.Down(x - i);
-  };
+  const auto ratio = [&](std::int64_t i) { return Upper ? parts.Up(x + i) : parts.Down(x - i); };
   if (!beyondMode || far < 64) {
     // One chain (the terms may first rise towards the mode here).
     TChain c;
