@@ -6,9 +6,11 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "engine/laws/LargeDistribution.h"
 #include "engine/stats/BinomialTail.h"
 #include "engine/stats/BinomialTest.h"
 #include "engine/stats/FisherTest.h"
@@ -16,6 +18,7 @@
 #include "engine/stats/SampleSize.h"
 #include "engine/stats/StatsChart.h"
 #include "engine/stats/StatsText.h"
+#include "engine/stats/TailSum.h"
 #include "engine/text/DistributionText.h"
 #include "platform/Format.h"
 #include "stats_exact.h"
@@ -179,6 +182,43 @@ TEST_F(StatsTestBase, BinomialTailsMatchTheExactSums) {
                 exact.Sum(row.x, row.n), "upper", tolerance);
     ExpectExact(engine::stats::BinomialTail(law, row.n, ToExtended(p), row.x, false),
                 exact.Sum(0, row.x), "lower", tolerance);
+  }
+}
+
+// The same walk for any law, over the law's own ratios: the hypergeometric
+// law of a 2 x 2 table's top-left cell (long tails on both sides of the
+// mode, a short support, and values outside it) and a binomial law through
+// the law interface, both tails at every x asked.
+TEST_F(StatsTestBase, TheLawGenericTailMatchesTheExactSums) {
+  struct Row {
+    const char* Name;
+    std::int32_t a, b, c, d;  // the table; the law is that of a
+    std::int32_t x[4];
+  };
+  const Row rows[] = {{"LargeMargins", 1500, 1000, 1000, 1500, {1100, 1250, 1380, 2500}},
+                      {"Skewed", 3, 4000, 2, 5000, {0, 2, 4, 5}},
+                      {"TeaTasting", 3, 1, 1, 3, {-1, 0, 2, 5}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Name);
+    const TExactLaw exact = stats_exact::ExactFisher(row.a, row.b, row.c, row.d);
+    const std::int32_t first = row.a + row.b, column = row.a + row.c;
+    const engine::TLargeLaw law = engine::TLargeLaw::Hypergeometric(
+        row.a + row.b + row.c + row.d, std::max(first, column), std::min(first, column));
+    const engine::stats::LawRatioParts parts{law.Law()};
+    for (const std::int32_t x : row.x) {
+      SCOPED_TRACE(x);
+      ExpectExact(engine::stats::TailSum(law.Law(), x, true, parts), exact.Sum(x, exact.Highest()),
+                  "upper");
+      ExpectExact(engine::stats::TailSum(law.Law(), x, false, parts), exact.Sum(exact.Lowest, x),
+                  "lower");
+    }
+  }
+  const TExactLaw exact = ExactBinomial(3000, Rational("1/3"));
+  const engine::TLargeLaw law = engine::TLargeLaw::Binomial(3000, ToExtended(Rational("1/3")));
+  for (const std::int32_t x : {900, 1000, 1100}) {
+    SCOPED_TRACE(x);
+    ExpectExact(engine::stats::TailSum(law.Law(), x, true, engine::stats::LawRatioParts{law.Law()}),
+                exact.Sum(x, 3000), "binomial upper");
   }
 }
 

@@ -5,19 +5,22 @@
 // evaluated from the far end inwards as a fraction A / B of two running
 // products (A <- B d_k + u_k A, B <- B d_k), rescaled by powers of two
 // before they leave the Extended range; the lower tail mirrors it with
-// r_k = P(k - 1) / P(k). The law gives each ratio as a numerator and a
-// denominator (TRatioParts): a binomial ratio (n - k) p / ((k + 1) q) is two
-// products of exact integers and constants, so the walk needs no division,
-// where laws::Sum (Law.h) takes the law's UpRatio / DownRatio (one division
-// each), keeps every term in a buffer and adds them with compensation: this
-// sum costs about a quarter of that one. A law without a split ratio passes
-// {ratio, 1} (LawRatioParts) and keeps the speed of the rest.
+// r_k = P(k - 1) / P(k). The caller gives each ratio as a numerator and a
+// denominator (a TRatioFraction from its parts): the binomial ratio
+// (n - k) p / ((k + 1) q) as the integer n - k over (k + 1) (q / p), so the
+// walk needs no division and one constant per step, where laws::Sum
+// (Law.h) takes the law's UpRatio / DownRatio (a division each), keeps
+// every term in a buffer and adds them with compensation (see
+// bench_stats: the same tail by both). A law without a split ratio passes
+// {ratio, 1} (LawRatioParts) and keeps the rest of the gain.
 //
-// The walk runs as four interleaved nested products over four consecutive
-// blocks of the tail, each keeping its own A, B and the product of its
-// ratios, joined at the end (S = L0 + P0 (L1 + P1 (L2 + P2 L3))): the four
-// chains of dependent multiplications overlap, so a term costs about a
-// third of a single chain's latency.
+// The walk runs as three interleaved nested products over three
+// consecutive blocks of the tail, each keeping its own A and B, joined at
+// the end by the ratios of the blocks' first terms from the law's LnTerm
+// (S = L0 + P0 (L1 + P1 L2)): the three chains of dependent multiplications
+// overlap, where one chain would wait on each multiplication in turn; more
+// chains no longer fit the x87 registers that hold Extended values. The
+// range of A and B is checked once per eight steps.
 //
 // Error: every number is positive, so nothing cancels: each step adds a
 // rounding of 2^-64, some 1e-17 over the 5,000 terms a tail at n = 10^6
@@ -26,7 +29,9 @@
 // fallen below 1e-22 of P(X = x): the normal law's distance to it, checked
 // on one direct logarithm, or else found by doubling the distance and
 // bisecting; past it the terms keep falling (log-concave), so what is left
-// out is below 1e-22 times the tail's length in standard deviations.
+// out is below 1e-22 times the tail's length in standard deviations. The
+// blocks' joins are ratios of two direct terms, within 1e-15 (relative)
+// like P(X = x) itself.
 #pragma once
 
 #include <algorithm>
@@ -143,27 +148,32 @@ Extended Walk(const laws::ILaw& law, std::int64_t x, std::int64_t far, bool beyo
     }
     return c.A / c.B;
   }
-  // Two blocks: terms 0..half-1 and half..far (with the far end's own term);
-  // the second one's remainder first. Their two chains overlap.
-  const std::int64_t half = far / 2;
-  TChain c0, c1;
-  c1.A = 1;
-  if (far % 2 != 0) c1.Step(ratio(far - 1));
-  std::int64_t i = half;
+  // Three blocks: terms 0..len-1, len..2 len-1 and 2 len..far (with the far
+  // end's own term); the last one's remainder first. Their chains overlap.
+  const std::int64_t len = far / 3;
+  TChain c0, c1, c2;
+  c2.A = 1;
+  for (std::int64_t i = far; i-- > 3 * len;) c2.Step(ratio(i));
+  std::int64_t i = len;
   for (; i >= kUnchecked; i -= kUnchecked) {
     for (std::int64_t j = i - 1; j >= i - kUnchecked; --j) {
       c0.Step(ratio(j));
-      c1.Step(ratio(j + half));
+      c1.Step(ratio(j + len));
+      c2.Step(ratio(j + 2 * len));
     }
     c0.Rescale();
     c1.Rescale();
+    c2.Rescale();
   }
   while (i-- > 0) {
     c0.Step(ratio(i));
-    c1.Step(ratio(i + half));
+    c1.Step(ratio(i + len));
+    c2.Step(ratio(i + 2 * len));
   }
-  const Extended joint = std::exp(law.LnTerm(x + step * half) - lnStart);
-  return c0.A / c0.B + joint * (c1.A / c1.B);
+  const Extended ln1 = law.LnTerm(x + step * len);
+  const Extended ln2 = law.LnTerm(x + step * 2 * len);
+  return c0.A / c0.B +
+         std::exp(ln1 - lnStart) * (c1.A / c1.B + std::exp(ln2 - ln1) * (c2.A / c2.B));
 }
 
 }  // namespace tail_detail
