@@ -1,9 +1,9 @@
 // One tail of B(n, p), summed by TailSum (TailSum.h) with the binomial
-// ratio split into a numerator and a denominator of exact integers times
-// p or q: (n - k) p / ((k + 1) q) upwards, k q / ((n - k + 1) p) downwards,
-// so that the walk needs no division per term. The same sum as laws::Sum
-// over the law's own ratios, at about a quarter of its cost; the exact
-// tests check both against GMP sums.
+// ratio split into an integer over one product: (n - k) / ((k + 1) q / p)
+// upwards, k / ((n - k + 1) p / q) downwards, so that the walk needs no
+// division per term. The same sum as laws::Sum over the law's own ratios;
+// at n = 10^6 one tail costs about a ninth of that one (bench_stats,
+// BM_Tail). The exact tests check both against GMP sums.
 #pragma once
 
 #include <cstdint>
