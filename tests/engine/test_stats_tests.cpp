@@ -229,7 +229,9 @@ TEST_F(StatsTestBase, TheLawGenericTailMatchesTheExactSums) {
 // 1e-30 of the sum.
 mpq_class ExactLowerTailAtAMillion(std::int64_t n, const mpq_class& p, std::int64_t x,
                                    std::int64_t window) {
-  const mpz_class m = p.get_num(), s = p.get_den(), r = s - m;
+  const mpz_class& m = p.get_num();
+  const mpz_class& s = p.get_den();
+  const mpz_class r = s - m;
   mpz_class term, power;
   mpz_bin_uiui(term.get_mpz_t(), static_cast<unsigned long>(n), static_cast<unsigned long>(x));
   mpz_pow_ui(power.get_mpz_t(), m.get_mpz_t(), static_cast<unsigned long>(x));

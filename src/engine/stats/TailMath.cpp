@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 namespace engine::stats {
 
@@ -23,6 +25,21 @@ TLogValue CutAtOne(const TLogValue& v) {
 
 namespace {
 
+// From `from` (where keep holds) by steps of 1, 2, 4, ... in direction
+// dir, up to `limit`: the last value reached where keep holds, and the
+// first one where it does not (or the limit).
+template <class Keep>
+std::pair<std::int64_t, std::int64_t> Gallop(std::int64_t from, int dir, std::int64_t limit,
+                                             const Keep& keep) {
+  std::int64_t last = from;
+  for (std::int64_t step = 1;; step *= 2) {
+    const std::int64_t next = last + dir * step;
+    if ((next - limit) * dir >= 0) return {last, limit};
+    if (!keep(next)) return {last, next};
+    last = next;
+  }
+}
+
 // The last i of [low - 1, mode) whose term is at most t (low - 1 when none),
 // the terms rising over low..mode and the mode's above t; `side` = +1. On
 // the right of the mode (side = -1) the mirror: the first such i of
@@ -35,43 +52,14 @@ std::int32_t RunEnd(const TLargeLaw& law, std::int32_t g, Extended t, int side) 
   const auto counted = [&](std::int64_t i) {
     return i == none || law.LnTerm(static_cast<std::int32_t>(i)) <= t;
   };
-  // Distances from the mode, positive away from it: in holds a counted i,
-  // out one that is not (the mode at worst).
   std::int64_t guess = std::clamp<std::int64_t>(g, std::min(mode, none), std::max(mode, none));
   if (guess == mode) guess -= side;
-  std::int64_t in, out;
+  // in holds a counted value, out one that is not (the mode at worst).
+  std::int64_t in = 0, out = 0;
   if (counted(guess)) {
-    in = guess;
-    std::int64_t step = 1;
-    for (;;) {
-      const std::int64_t next = in + side * step;
-      if (side > 0 ? next >= mode : next <= mode) {
-        out = mode;
-        break;
-      }
-      if (!counted(next)) {
-        out = next;
-        break;
-      }
-      in = next;
-      step *= 2;
-    }
+    std::tie(in, out) = Gallop(guess, side, mode, counted);
   } else {
-    out = guess;
-    std::int64_t step = 1;
-    for (;;) {
-      const std::int64_t next = out - side * step;
-      if (side > 0 ? next <= none : next >= none) {
-        in = none;
-        break;
-      }
-      if (counted(next)) {
-        in = next;
-        break;
-      }
-      out = next;
-      step *= 2;
-    }
+    std::tie(out, in) = Gallop(guess, -side, none, [&](std::int64_t i) { return !counted(i); });
   }
   while ((out - in) * side > 1) {
     const std::int64_t mid = in + (out - in) / 2;

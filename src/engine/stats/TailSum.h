@@ -171,7 +171,7 @@ Extended Walk(const laws::ILaw& law, std::int64_t x, std::int64_t far, bool beyo
     c2.Step(ratio(i + 2 * len));
   }
   const Extended ln1 = law.LnTerm(x + step * len);
-  const Extended ln2 = law.LnTerm(x + step * 2 * len);
+  const Extended ln2 = law.LnTerm(x + step * (2 * len));
   return c0.A / c0.B +
          std::exp(ln1 - lnStart) * (c1.A / c1.B + std::exp(ln2 - ln1) * (c2.A / c2.B));
 }
