@@ -63,8 +63,10 @@ constexpr Extended kLnCut = -50.65687204586900L;
 // Nested product state of one block: the block's sum of terms relative to
 // its first is A / B (the product of its ratios comes from the law's
 // LnTerm at both ends, so that a chain carries two numbers, not three).
-// Each factor lies within 2^32 of 1 for the laws here, so eight steps move
-// A and B by at most 2^256 and the range is checked once per eight.
+// A factor lies within 2^1000 of 1 (a binomial ratio's part (k + 1) q / p
+// with p down to 1e-290 at n = 10^6), so eight steps move A and B by at
+// most 2^8000 and the range (2^-16382..2^16384) is checked once per eight
+// against 2^-8000 and 2^8000.
 struct TChain {
   Extended A = 0, B = 1;
   void Step(const TRatioFraction& f) {
