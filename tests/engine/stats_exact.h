@@ -128,8 +128,8 @@ struct TExactLaw {
 
 // B(n, p) for a rational p = m / s: C(n, i) m^i (s - m)^(n - i) / s^n.
 inline TExactLaw ExactBinomial(std::int64_t n, const mpq_class& p) {
-  const mpz_class m = p.get_num();
-  const mpz_class s = p.get_den();
+  const mpz_class& m = p.get_num();
+  const mpz_class& s = p.get_den();
   const mpz_class r = s - m;
   TExactLaw law;
   mpz_pow_ui(law.Denominator.get_mpz_t(), s.get_mpz_t(), static_cast<unsigned long>(n));
@@ -161,7 +161,7 @@ inline TExactLaw ExactFisher(std::int64_t a, std::int64_t b, std::int64_t c, std
     mpz_bin_uiui(x.get_mpz_t(), static_cast<unsigned long>(row), static_cast<unsigned long>(k));
     mpz_bin_uiui(y.get_mpz_t(), static_cast<unsigned long>(c + d),
                  static_cast<unsigned long>(column - k));
-    law.Numerators.push_back(x * y);
+    law.Numerators.emplace_back(x * y);
   }
   return law;
 }

@@ -6,9 +6,11 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "engine/laws/LargeDistribution.h"
 #include "engine/stats/BinomialTail.h"
 #include "engine/stats/BinomialTest.h"
 #include "engine/stats/FisherTest.h"
@@ -16,6 +18,7 @@
 #include "engine/stats/SampleSize.h"
 #include "engine/stats/StatsChart.h"
 #include "engine/stats/StatsText.h"
+#include "engine/stats/TailSum.h"
 #include "engine/text/DistributionText.h"
 #include "platform/Format.h"
 #include "stats_exact.h"
@@ -182,6 +185,43 @@ TEST_F(StatsTestBase, BinomialTailsMatchTheExactSums) {
   }
 }
 
+// The same walk for any law, over the law's own ratios: the hypergeometric
+// law of a 2 x 2 table's top-left cell (long tails on both sides of the
+// mode, a short support, and values outside it) and a binomial law through
+// the law interface, both tails at every x asked.
+TEST_F(StatsTestBase, TheLawGenericTailMatchesTheExactSums) {
+  struct Row {
+    const char* Name;
+    std::int32_t a, b, c, d;  // the table; the law is that of a
+    std::int32_t x[4];
+  };
+  const Row rows[] = {{"LargeMargins", 1500, 1000, 1000, 1500, {1100, 1250, 1380, 2500}},
+                      {"Skewed", 3, 4000, 2, 5000, {0, 2, 4, 5}},
+                      {"TeaTasting", 3, 1, 1, 3, {-1, 0, 2, 5}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Name);
+    const TExactLaw exact = stats_exact::ExactFisher(row.a, row.b, row.c, row.d);
+    const std::int32_t first = row.a + row.b, column = row.a + row.c;
+    const engine::TLargeLaw law = engine::TLargeLaw::Hypergeometric(
+        row.a + row.b + row.c + row.d, std::max(first, column), std::min(first, column));
+    const engine::stats::LawRatioParts parts{law.Law()};
+    for (const std::int32_t x : row.x) {
+      SCOPED_TRACE(x);
+      ExpectExact(engine::stats::TailSum(law.Law(), x, true, parts), exact.Sum(x, exact.Highest()),
+                  "upper");
+      ExpectExact(engine::stats::TailSum(law.Law(), x, false, parts), exact.Sum(exact.Lowest, x),
+                  "lower");
+    }
+  }
+  const TExactLaw exact = ExactBinomial(3000, Rational("1/3"));
+  const engine::TLargeLaw law = engine::TLargeLaw::Binomial(3000, ToExtended(Rational("1/3")));
+  for (const std::int32_t x : {900, 1000, 1100}) {
+    SCOPED_TRACE(x);
+    ExpectExact(engine::stats::TailSum(law.Law(), x, true, engine::stats::LawRatioParts{law.Law()}),
+                exact.Sum(x, 3000), "binomial upper");
+  }
+}
+
 // A million trials: no table of every term fits, so the lower tail
 // P(X <= x) is summed exactly from x down over a window of terms (each
 // from the one above by an exact division), and what lies below the window
@@ -189,7 +229,9 @@ TEST_F(StatsTestBase, BinomialTailsMatchTheExactSums) {
 // 1e-30 of the sum.
 mpq_class ExactLowerTailAtAMillion(std::int64_t n, const mpq_class& p, std::int64_t x,
                                    std::int64_t window) {
-  const mpz_class m = p.get_num(), s = p.get_den(), r = s - m;
+  const mpz_class& m = p.get_num();
+  const mpz_class& s = p.get_den();
+  const mpz_class r = s - m;
   mpz_class term, power;
   mpz_bin_uiui(term.get_mpz_t(), static_cast<unsigned long>(n), static_cast<unsigned long>(x));
   mpz_pow_ui(power.get_mpz_t(), m.get_mpz_t(), static_cast<unsigned long>(x));

@@ -34,9 +34,15 @@ TBinomialTest BinomialTest(std::int32_t n, std::int32_t x, Extended p0, TAlterna
     case TAlternative::TwoSided:
       if (rule == TTwoSidedRule::MinLike) {
         const TMinLikeRun run = MinLikeRun(law, x);
-        t.PValue = run.All ? TLogValue{1, 0}
-                           : CutAtOne(AddLogValues(BinomialTail(law, n, p0, run.LeftEnd, false),
-                                                   BinomialTail(law, n, p0, run.RightStart, true)));
+        // x is usually one end of the run: its tail is then one of the two
+        // already found.
+        const auto tail = [&](std::int32_t from, bool upper) {
+          if (from == x) return upper ? t.Greater : t.Less;
+          return BinomialTail(law, n, p0, from, upper);
+        };
+        t.PValue =
+            run.All ? TLogValue{1, 0}
+                    : CutAtOne(AddLogValues(tail(run.LeftEnd, false), tail(run.RightStart, true)));
       } else {
         const TLogValue smaller = LnOf(t.Less) <= LnOf(t.Greater) ? t.Less : t.Greater;
         t.PValue = CutAtOne({2 * smaller.Scaled, smaller.Ln});

@@ -8,13 +8,15 @@
 //   two-sided, doubled: min(1, 2 min(less, greater)).
 // The tail on the far side of the mode is a sum of binomial terms
 // (BinomialTail: the terms' ratios as a nested product, the observed term
-// from the engine's second path; relative error near 1e-15 for n up to
+// from the law's direct form; relative error near 1e-15 for n up to
 // 10^6, kept as a logarithm far below the Extended range), so a tiny
 // p-value keeps all its digits; the other tail is 1 + P(X = x) minus it
 // where that is at least 1/4 (no cancellation), else a sum of its own. The
-// two-sided minlike rule finds the run it leaves out (MinLikeRun) and sums
-// the two tails beyond it. The cost is that of one to three sums, in the
-// order of the standard deviation, not of n.
+// two-sided minlike rule finds the run it leaves out (MinLikeRun, a few
+// direct terms); x is one end of it, whose tail is already known, so only
+// the tail beyond the other end is a new sum. The cost is that of one or
+// two sums (three where both one-sided tails are small), in the order of
+// the standard deviation, not of n.
 #pragma once
 
 #include <cstdint>

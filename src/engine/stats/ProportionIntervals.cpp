@@ -66,6 +66,12 @@ TProportionInterval WaldAt(std::int32_t n, std::int32_t x, Extended z) {
   return w;
 }
 
+// The starts are computed in double, without Boost's promotion to long
+// double (a third of the cost): the Newton step on the exact tail gives the
+// digits.
+using TDoubleStart = boost::math::policies::policy<boost::math::policies::promote_double<false>>;
+constexpr TDoubleStart kDoubleStart{};
+
 // The root of g(u) = ln tail(e^u) - ln target for the tail P(X >= x | p)
 // (rising in p) or P(X <= x | p) (falling), in u = ln p. `bracketLow` is a
 // u where the rising tail is below the target (the falling one above);
@@ -105,6 +111,20 @@ Extended SolveTail(std::int32_t n, std::int32_t x, Extended target, bool rising,
       u = next;
       break;
     }
+    // The step leaves an error of about |g'' / (2 g')| step^2, g'' from the
+    // tail's derivatives in closed form: for the rising tail g'' = g' (x -
+    // (n - x) p / q) - g'^2, for the falling one g' (x + 1 - (n - x - 1)
+    // p / q) + g'^2. From a start within rounding of the root that error is
+    // far below the tolerance, and the step is the last: one sum per bound.
+    const Extended pOverQ = p / (1 - p);
+    const Extended curvature = rising ? slope * (x - (n - x) * pOverQ) - slope * slope
+                                      : slope * (x + 1 - (n - x - 1) * pOverQ) + slope * slope;
+    const Extended left = std::fabs(curvature / (2 * slope)) * (next - u) * (next - u);
+    if (std::isfinite(left) && next > below && next < above &&
+        left <= 1e-19L * (1 + std::fabs(u))) {
+      u = next;
+      break;
+    }
     if (!std::isfinite(next) || next <= below || next >= above) next = (below + above) / 2;
     const Extended step = std::fabs(next - u);
     u = next;
@@ -129,10 +149,11 @@ Extended ClopperPearsonLower(std::int32_t n, std::int32_t x, Extended tail) {
                             std::lgamma(static_cast<Extended>(n - x) + 1);
   const Extended bracketLow = (std::log(tail) - lnChoose) / x - 1e-6L;
   // The bound is the tail quantile of Beta(x, n - x + 1): Boost's inverse
-  // gives a start within rounding of the root, so that one or two sums of
-  // the exact tail settle it.
-  const Extended start =
-      boost::math::ibeta_inv(static_cast<Extended>(x), static_cast<Extended>(n - x + 1), tail);
+  // in double gives a start within rounding of double of the root, so that
+  // one sum of the exact tail (a Newton step) settles it.
+  const auto start = static_cast<Extended>(
+      boost::math::ibeta_inv(static_cast<double>(x), static_cast<double>(n - x + 1),
+                             static_cast<double>(tail), kDoubleStart));
   return SolveTail(n, x, tail, true, bracketLow, start > 0 ? start : std::exp(bracketLow));
 }
 
@@ -141,8 +162,9 @@ Extended ClopperPearsonUpper(std::int32_t n, std::int32_t x, Extended tail) {
   const Extended bracketLow =
       std::log(-std::expm1(std::log(tail) / static_cast<Extended>(n))) - 1e-6L;
   // The 1 - tail quantile of Beta(x + 1, n - x), as above.
-  const Extended start =
-      boost::math::ibetac_inv(static_cast<Extended>(x + 1), static_cast<Extended>(n - x), tail);
+  const auto start = static_cast<Extended>(
+      boost::math::ibetac_inv(static_cast<double>(x + 1), static_cast<double>(n - x),
+                              static_cast<double>(tail), kDoubleStart));
   return SolveTail(n, x, tail, false, bracketLow,
                    start > 0 && start < 1 ? start : std::exp(bracketLow));
 }

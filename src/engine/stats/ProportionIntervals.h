@@ -8,13 +8,15 @@
 //   monotone in p, so the root is bracketed and unique; it is found by
 //   Newton's method in u = ln p, whose derivative is one binomial term
 //   (d/dp P(X >= x) = (x / p) P(X = x)), safeguarded by bisection of the
-//   bracket. It starts from Boost.Math's ibeta_inv (the bounds are Beta
-//   quantiles, Beta(x, n - x + 1) and Beta(x + 1, n - x)), which lies
-//   within rounding of the root, and stops when a step is below 1e-17 in u,
-//   or once the steps no longer shrink (the tail's own 1e-15 then sets the
-//   accuracy): the bound is the root of the exact tail to about 1e-15
-//   relative (measured against GMP sums in the tests). Each iteration is one
-//   sum of the tail (at n = 10^6 some 4,600 terms): one or two per bound.
+//   bracket. It starts from Boost.Math's ibeta_inv in double (the bounds
+//   are Beta quantiles, Beta(x, n - x + 1) and Beta(x + 1, n - x)), which
+//   lies within double's rounding of the root, and stops when a step is
+//   below 1e-17 in u, when the error a Newton step leaves (|g''/(2 g')|
+//   step^2, g'' in closed form) is below 1e-19, or once the steps no longer
+//   shrink (the tail's own 1e-15 then sets the accuracy): the bound is the
+//   root of the exact tail to about 1e-15 relative (measured against GMP
+//   sums in the tests). Each iteration is one sum of the tail (at n = 10^6
+//   some 4,000 terms): about one per bound from such a start.
 // Wilson (score): (p^ + z^2/2n -+ z sqrt(p^q^/n + z^2/4n^2)) / (1 + z^2/n),
 //   the side nearer 0 written as p^^2 / (p^ + z^2/2n + z sqrt(...)) so that
 //   nothing cancels: exactly 0 at x = 0 and 1 at x = n.

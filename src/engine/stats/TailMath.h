@@ -35,9 +35,12 @@ constexpr Extended kMinLikeTolerance = 1e-7L;
 //
 // Shape: the law is log-concave, so the terms rise to the mode and fall
 // after it, and the terms above the threshold form one run around the mode.
-// Each end of that run is found by bisection on its side of the mode
-// (O(log n) direct terms), and the two tails beyond it are summed from
-// their far ends (TLargeLaw::Sum).
+// x itself is one end of that run (or next to it); the other end is
+// guessed as the value with P(x)'s term on the mode's other side (the
+// mirror about the mean, moved by one Newton step on ln P). Each end is
+// found by galloping out from its guess and bisecting back (a few direct
+// terms when the guess is good, O(log n) at worst), and the two tails
+// beyond it are summed from their far ends (TLargeLaw::Sum).
 //
 // Ties: the terms are compared on their logarithms, which carry an error
 // near 1e-15, far inside the tolerance, so a term that equals P(x) exactly
