@@ -1,6 +1,7 @@
 // The page's questions from typed texts to answers in words.
 #include "engine/laws/LawPageAnswers.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -214,7 +215,11 @@ std::optional<TPageAnswer> SolveBinomialApproximation(const TBinomialInput& inpu
   const Extended qv = p->Rest();
   const TBinomial law(n32, pv);
   TPageAnswer a;
-  a.Law = SolveLaw(Tailed(law, *n), *k, conditions);
+  std::optional<std::array<TSigmaRule, 6>> rules;
+  a.Law = SolveLaw(Tailed(law, *n), *k, conditions, [&](const TCumulativeSums& sums) {
+    rules = SigmaRules(n32, p->Num, p->Den, sums, law.Mode());
+  });
+  if (!rules) rules = SigmaRules(n32, p->Num, p->Den);
   const std::string event = EventText("X", *k, conditions);
   a.Question = "Binomial X of " + Count(*n) + " trials with p = " + input.P + ": P(" + event +
                ") exactly and by the normal law";
@@ -248,7 +253,7 @@ std::optional<TPageAnswer> SolveBinomialApproximation(const TBinomialInput& inpu
                       ValueText(beside) + ", difference " +
                       FormatSignificant(beside.Value() - exact, 3));
   }
-  for (const TSigmaRule& rule : SigmaRules(n32, p->Num, p->Den)) {
+  for (const TSigmaRule& rule : *rules) {
     a.Lines.push_back("mu +- " + rule.Factor + " sigma: P(" + Count(rule.Low) + " <= X <= " +
                       Count(rule.High) + ") = " + ValueText(rule.Exact) + " exactly; 2 Phi(" +
                       rule.Factor + ") - 1 = " + FormatSignificant(rule.Normal, 10));
