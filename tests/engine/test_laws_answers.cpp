@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -318,6 +319,23 @@ TEST(LawPage, NormalRuleOfThumbAndItsError) {
   ExpectRounded(percent, relative);
   // The curve stands over every row.
   EXPECT_EQ(a->Curve.size(), a->Law.Rows.size());
+  // The sigma rules, from the Solve's own walk: each interval's exact
+  // probability correctly rounded.
+  int rules = 0;
+  for (const std::string& line : a->Lines) {
+    if (line.rfind("mu +- ", 0) != 0) continue;
+    SCOPED_TRACE(line);
+    ++rules;
+    long lo = 0;
+    long hi = 0;
+    const std::size_t at = line.find("P(");
+    ASSERT_EQ(std::sscanf(line.c_str() + at, "P(%ld <= X <= %ld)", &lo, &hi), 2);
+    const std::size_t eq = line.find(") = ", at) + 4;
+    const std::string shown = line.substr(eq, line.find(" exactly") - eq);
+    ExpectRounded(shown, TBig(mpq_class(BinomialAtMost(1000, mpq_class(3, 10), hi) -
+                                        BinomialAtMost(1000, mpq_class(3, 10), lo - 1))));
+  }
+  EXPECT_EQ(rules, 6);
 }
 
 // A small p: the Poisson law of rate n p beside the binomial, and the
