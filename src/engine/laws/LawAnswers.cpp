@@ -21,8 +21,8 @@ namespace engine::laws {
 
 namespace {
 
-// A law whose bulk may reach beyond this many values (60 sd: the bulk of
-// the geometric law, the widest of the log-concave ones, reaches some 55 sd
+// A law whose bulk may reach beyond this many values (64 sd: the bulk of
+// the geometric law, the widest of the log-concave ones, reaches some 62 sd
 // beyond its mode) has its rows' tails summed one by one.
 constexpr std::int64_t kWalkedRange = 4000000;
 // Rows up to this many values apart have their terms by the ratios.
@@ -155,7 +155,7 @@ TLawAnswer SolveLaw(const TTailedLaw& tailed, std::int64_t k, const TConditionSe
   };
   const std::int64_t top = std::min(law.High(), tailed.Reach);
 
-  if (60 * a.Sd > static_cast<Extended>(kWalkedRange)) {
+  if (64 * a.Sd > static_cast<Extended>(kWalkedRange)) {
     // Too wide to walk: the classes by their own sums, the ends of the
     // shown range from the quantiles, each shown row's tails on their own.
     const TClassLogs classes = Classes(tailed, k);

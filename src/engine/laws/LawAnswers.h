@@ -77,7 +77,7 @@ struct TLawAnswer {
 // out is then below 1e-17 of it), a smaller one is summed from k outwards
 // (the waiting time's classes always come from its own tails). The walk
 // costs in the order of the law's sd: some 6.6e5 terms at lambda = 1e9. A
-// law too wide to walk (60 sd beyond 4e6 values) has its classes summed on
+// law too wide to walk (64 sd beyond 4e6 values) has its classes summed on
 // their own and its rows' tails summed one by one.
 // `alsoFrom`, when given, is handed the walk's sums before they go, for
 // figures of the same law that a page shows beside (the sigma rules); a law
