@@ -141,6 +141,72 @@ std::optional<Extended> ReadRate(const std::string& text, platform::IDialogs& di
 
 // ---- answers ----------------------------------------------------------------------
 
+namespace {
+
+void AddChecked(TLawAnswer& a, const TConditionSet& conditions) {
+  if (conditions.LessThan) a.Answer = AddLogValues(a.Answer, a.LessThan);
+  if (conditions.Exactly) a.Answer = AddLogValues(a.Answer, a.Exactly);
+  if (conditions.MoreThan) a.Answer = AddLogValues(a.Answer, a.MoreThan);
+}
+
+// Too wide to walk: the classes by their own sums, the ends of the shown
+// range from the quantiles, each shown row's tails on their own.
+void SolveWide(const TTailedLaw& tailed, std::int64_t k, std::int64_t top, TLawAnswer& a) {
+  const ILaw& law = tailed.Law;
+  const TClassLogs classes = Classes(tailed, k);
+  a.LessThan = classes.LessThan;
+  a.MoreThan = classes.MoreThan;
+  const std::int64_t first = Quantile(tailed, kShownTail).value_or(law.Low());
+  const std::int64_t last = std::max(first, Quantile(tailed, 1 - kShownTail).value_or(top));
+  a.Stride = (last - first + kMaxShownRows) / kMaxShownRows;
+  for (std::int64_t i = first; i <= last; i += a.Stride) {
+    a.Rows.push_back({i, law.Term(i), tailed.AtMost(i).Value(), tailed.MoreThan(i - 1).Value()});
+  }
+}
+
+// The classes: off the walk where they hold at least kWalkedClass of the
+// mass, else by their own sums from k outwards; the waiting time's through
+// its own tails.
+void WalkedClasses(const TTailedLaw& tailed, std::int64_t k, const TCumulativeSums& sums,
+                   std::int64_t wLast, TLawAnswer& a) {
+  if (!tailed.Complement) {
+    const TClassLogs own = Classes(tailed, k);
+    a.LessThan = own.LessThan;
+    a.MoreThan = own.MoreThan;
+    return;
+  }
+  const std::int64_t wFirst = sums.First();
+  const Extended less = k - 1 < wFirst ? 0 : sums.AtMost(std::min(k - 1, wLast));
+  const Extended more = k + 1 > wLast ? 0 : sums.AtLeast(std::max(k + 1, wFirst));
+  a.LessThan = less >= kWalkedClass    ? TLogValue{less, 0}
+               : k <= tailed.Law.Low() ? TLogValue{}
+                                       : tailed.AtMost(k - 1);
+  a.MoreThan = more >= kWalkedClass ? TLogValue{more, 0} : tailed.MoreThan(k);
+}
+
+// The rows of the shown range, all but kShownTail of the mass on either
+// side, from the walk's sums. The terms follow by the ratios from the first
+// row's (at most kRatioRows * kMaxShownRows roundings); rows further apart
+// take theirs directly, which costs less than the ratios between them.
+void WalkedRows(const ILaw& law, const TCumulativeSums& sums, std::int64_t wLast, TLawAnswer& a) {
+  std::int64_t first = sums.First();
+  while (first < wLast && sums.AtMost(first) < kShownTail) ++first;
+  std::int64_t last = wLast;
+  while (last > first && sums.AtLeast(last) < kShownTail) --last;
+  a.Stride = (last - first + kMaxShownRows) / kMaxShownRows;
+  a.Rows.reserve(static_cast<std::size_t>((last - first) / a.Stride + 1));
+  Extended term = law.Term(first);
+  const bool byRatios = a.Stride <= kRatioRows;
+  for (std::int64_t i = first; i <= last; i += a.Stride) {
+    if (!byRatios) term = law.Term(i);
+    a.Rows.push_back({i, term, sums.AtMost(i), sums.AtLeast(i)});
+    const std::int64_t next = std::min(i + a.Stride, last);
+    for (std::int64_t j = i; byRatios && j < next; ++j) term *= law.UpRatio(j);
+  }
+}
+
+}  // namespace
+
 TLawAnswer SolveLaw(const TTailedLaw& tailed, std::int64_t k, const TConditionSet& conditions,
                     const std::function<void(const TCumulativeSums&)>& alsoFrom) {
   const ILaw& law = tailed.Law;
@@ -148,70 +214,17 @@ TLawAnswer SolveLaw(const TTailedLaw& tailed, std::int64_t k, const TConditionSe
   a.Mean = law.Mean();
   a.Sd = law.Sd();
   a.Exactly = k < law.Low() || k > law.High() ? TLogValue{} : TLogValue{1, law.LnTerm(k)};
-  const auto answer = [&] {
-    if (conditions.LessThan) a.Answer = AddLogValues(a.Answer, a.LessThan);
-    if (conditions.Exactly) a.Answer = AddLogValues(a.Answer, a.Exactly);
-    if (conditions.MoreThan) a.Answer = AddLogValues(a.Answer, a.MoreThan);
-  };
   const std::int64_t top = std::min(law.High(), tailed.Reach);
-
   if (64 * a.Sd > static_cast<Extended>(kWalkedRange)) {
-    // Too wide to walk: the classes by their own sums, the ends of the
-    // shown range from the quantiles, each shown row's tails on their own.
-    const TClassLogs classes = Classes(tailed, k);
-    a.LessThan = classes.LessThan;
-    a.MoreThan = classes.MoreThan;
-    answer();
-    const std::int64_t first = Quantile(tailed, kShownTail).value_or(law.Low());
-    const std::int64_t last = std::max(first, Quantile(tailed, 1 - kShownTail).value_or(top));
-    a.Stride = (last - first + kMaxShownRows) / kMaxShownRows;
-    for (std::int64_t i = first; i <= last; i += a.Stride) {
-      a.Rows.push_back({i, law.Term(i), tailed.AtMost(i).Value(), tailed.MoreThan(i - 1).Value()});
-    }
-    return a;
-  }
-
-  const TCumulativeSums sums(law);
-  const std::int64_t wFirst = sums.First();
-  const std::int64_t wLast = std::min(sums.Last(), top);
-
-  // The classes: off the walk where they hold at least kWalkedClass of the
-  // mass, else by their own sums from k outwards; the waiting time's
-  // through its own tails.
-  if (!tailed.Complement) {
-    const TClassLogs own = Classes(tailed, k);
-    a.LessThan = own.LessThan;
-    a.MoreThan = own.MoreThan;
+    SolveWide(tailed, k, top, a);
   } else {
-    const Extended less = k - 1 < wFirst ? 0 : sums.AtMost(std::min(k - 1, wLast));
-    const Extended more = k + 1 > wLast ? 0 : sums.AtLeast(std::max(k + 1, wFirst));
-    a.LessThan = less >= kWalkedClass ? TLogValue{less, 0}
-                 : k <= law.Low()     ? TLogValue{}
-                                      : tailed.AtMost(k - 1);
-    a.MoreThan = more >= kWalkedClass ? TLogValue{more, 0} : tailed.MoreThan(k);
+    const TCumulativeSums sums(law);
+    const std::int64_t wLast = std::min(sums.Last(), top);
+    WalkedClasses(tailed, k, sums, wLast, a);
+    WalkedRows(law, sums, wLast, a);
+    if (alsoFrom) alsoFrom(sums);
   }
-  answer();
-
-  // The shown range: all but kShownTail of the mass on either side.
-  std::int64_t first = wFirst;
-  while (first < wLast && sums.AtMost(first) < kShownTail) ++first;
-  std::int64_t last = wLast;
-  while (last > first && sums.AtLeast(last) < kShownTail) --last;
-  a.Stride = (last - first + kMaxShownRows) / kMaxShownRows;
-  a.Rows.reserve(static_cast<std::size_t>((last - first) / a.Stride + 1));
-  // The terms follow by the ratios from the first row's (at most
-  // kRatioRows * kMaxShownRows roundings); rows further apart take theirs
-  // directly, which costs less than the ratios between them.
-  Extended term = law.Term(first);
-  const bool byRatios = a.Stride <= kRatioRows;
-  for (std::int64_t i = first; i <= last; i += a.Stride) {
-    if (!byRatios) term = law.Term(i);
-    a.Rows.push_back({i, term, sums.AtMost(i), sums.AtLeast(i)});
-    if (byRatios) {
-      for (std::int64_t j = i; j < std::min(i + a.Stride, last); ++j) term *= law.UpRatio(j);
-    }
-  }
-  if (alsoFrom) alsoFrom(sums);
+  AddChecked(a, conditions);
   return a;
 }
 

@@ -101,6 +101,15 @@ TTailedLaw WaitingTails(const TNegativeBinomial& law) {
   return t;
 }
 
+// "mu +- 1 sigma: P(286 <= X <= 314) = ... exactly; 2 Phi(1) - 1 = ...".
+void SigmaLines(TPageAnswer& a, const std::array<TSigmaRule, 6>& rules) {
+  for (const TSigmaRule& rule : rules) {
+    a.Lines.push_back("mu +- " + rule.Factor + " sigma: P(" + Count(rule.Low) + " <= X <= " +
+                      Count(rule.High) + ") = " + ValueText(rule.Exact) + " exactly; 2 Phi(" +
+                      rule.Factor + ") - 1 = " + FormatSignificant(rule.Normal, 10));
+  }
+}
+
 std::string WaitingConvention(std::int64_t r) {
   return r == 1 ? "T counts trials (T >= 1), not failures: the geometric law"
                 : "T counts trials (T >= r), not failures";
@@ -253,11 +262,7 @@ std::optional<TPageAnswer> SolveBinomialApproximation(const TBinomialInput& inpu
                       ValueText(beside) + ", difference " +
                       FormatSignificant(beside.Value() - exact, 3));
   }
-  for (const TSigmaRule& rule : *rules) {
-    a.Lines.push_back("mu +- " + rule.Factor + " sigma: P(" + Count(rule.Low) + " <= X <= " +
-                      Count(rule.High) + ") = " + ValueText(rule.Exact) + " exactly; 2 Phi(" +
-                      rule.Factor + ") - 1 = " + FormatSignificant(rule.Normal, 10));
-  }
+  SigmaLines(a, *rules);
   if (curve) {
     for (const TLawRow& row : a.Law.Rows) {
       const auto z = [&](Extended x) { return (x - approx.Mean) / approx.Sd; };
