@@ -101,6 +101,22 @@ TTailedLaw WaitingTails(const TNegativeBinomial& law) {
   return t;
 }
 
+// The Poisson law of rate n p beside the binomial, and the difference of
+// the two, where the rate lies in the Poisson law's range.
+void PoissonBeside(TPageAnswer& a, Extended rate, std::int64_t k, const TConditionSet& conditions,
+                   Extended exact) {
+  if (rate < kMinPoissonRate || rate > kMaxPoissonRate) return;
+  const TPoisson poisson(rate);
+  const TClassLogs c = Classes(Tailed(poisson, kUnbounded), k);
+  TLogValue beside;
+  if (conditions.LessThan) beside = AddLogValues(beside, c.LessThan);
+  if (conditions.Exactly) beside = AddLogValues(beside, c.Exactly);
+  if (conditions.MoreThan) beside = AddLogValues(beside, c.MoreThan);
+  a.Lines.push_back("Poisson law of rate n p = " + FormatSignificant(poisson.Rate(), 10) + ": " +
+                    ValueText(beside) + ", difference " +
+                    FormatSignificant(beside.Value() - exact, 3));
+}
+
 // "mu +- 1 sigma: P(286 <= X <= 314) = ... exactly; 2 Phi(1) - 1 = ...".
 void SigmaLines(TPageAnswer& a, const std::array<TSigmaRule, 6>& rules) {
   for (const TSigmaRule& rule : rules) {
@@ -249,19 +265,8 @@ std::optional<TPageAnswer> SolveBinomialApproximation(const TBinomialInput& inpu
                     (exact > 0 ? " absolute, " + FormatSignificant(100 * error / exact, 3) +
                                      " % of the exact value"
                                : std::string(" absolute")));
-  // The Poisson law of rate n p beside the binomial.
-  const TPoisson poisson(static_cast<Extended>(*n) * pv);
-  if (pv <= kPoissonBesideUpTo && poisson.Rate() >= kMinPoissonRate &&
-      poisson.Rate() <= kMaxPoissonRate) {
-    const TClassLogs c = Classes(Tailed(poisson, kUnbounded), *k);
-    TLogValue beside;
-    if (conditions.LessThan) beside = AddLogValues(beside, c.LessThan);
-    if (conditions.Exactly) beside = AddLogValues(beside, c.Exactly);
-    if (conditions.MoreThan) beside = AddLogValues(beside, c.MoreThan);
-    a.Lines.push_back("Poisson law of rate n p = " + FormatSignificant(poisson.Rate(), 10) + ": " +
-                      ValueText(beside) + ", difference " +
-                      FormatSignificant(beside.Value() - exact, 3));
-  }
+  if (pv <= kPoissonBesideUpTo)
+    PoissonBeside(a, static_cast<Extended>(*n) * pv, *k, conditions, exact);
   SigmaLines(a, *rules);
   if (curve) {
     for (const TLawRow& row : a.Law.Rows) {
