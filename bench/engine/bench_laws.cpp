@@ -1,8 +1,10 @@
 // Speed of the laws' page: each Solve with its shown distribution (classes,
 // answer text, rows of the shown range) beside Boost.Math producing the
-// same numbers in the same run: its pdf at every shown row and its cdf for
-// the three classes. Boost's negative binomial counts failures, so it is
-// asked at m - r for the trial m. Then the largest inputs: 10^9 binomial
+// same numbers in the same run. A row shows P(X = i), P(X <= i) and
+// P(X >= i), so Boost is asked, at every shown row, for its pdf, its cdf and
+// the complement of its cdf at i - 1, and then for the three classes of k.
+// Boost's negative binomial counts failures, so it is asked at m - r for
+// the trial m. Then the largest inputs: 10^9 binomial
 // trials with the normal approximation and sigma rules, a Poisson rate of
 // 10^9, and the searches (Find m, Find k, at least one success).
 #include <benchmark/benchmark.h>
@@ -46,7 +48,9 @@ void BoostPoisson(benchmark::State& state, const char* rate, const char* k) {
     const boost::math::poisson_distribution<long double> law(lambda);
     long double sum = 0;
     for (const auto& row : shown.Law.Rows) {
-      sum += boost::math::pdf(law, static_cast<long double>(row.I));
+      const auto i = static_cast<long double>(row.I);
+      sum += boost::math::pdf(law, i) + boost::math::cdf(law, i);
+      sum += i > 0 ? boost::math::cdf(boost::math::complement(law, i - 1)) : 1;
     }
     const long double less = kk > 0 ? boost::math::cdf(law, kk - 1) : 0;
     const long double exactly = boost::math::pdf(law, kk);
@@ -104,7 +108,9 @@ void BoostWaiting(benchmark::State& state, const char* r, const char* p, long do
     const boost::math::negative_binomial_distribution<long double> law(rr, pv);
     long double sum = 0;
     for (const auto& row : shown.Law.Rows) {
-      sum += boost::math::pdf(law, static_cast<long double>(row.I) - rr);
+      const long double i = static_cast<long double>(row.I) - rr;
+      sum += boost::math::pdf(law, i) + boost::math::cdf(law, i);
+      sum += i > 0 ? boost::math::cdf(boost::math::complement(law, i - 1)) : 1;
     }
     const long double less = f > 0 ? boost::math::cdf(law, f - 1) : 0;
     const long double exactly = boost::math::pdf(law, f);
@@ -121,7 +127,9 @@ void BoostGeometric(benchmark::State& state, const char* p, long double pv, cons
     const boost::math::geometric_distribution<long double> law(pv);
     long double sum = 0;
     for (const auto& row : shown.Law.Rows) {
-      sum += boost::math::pdf(law, static_cast<long double>(row.I) - 1);
+      const long double i = static_cast<long double>(row.I) - 1;
+      sum += boost::math::pdf(law, i) + boost::math::cdf(law, i);
+      sum += i > 0 ? boost::math::cdf(boost::math::complement(law, i - 1)) : 1;
     }
     const long double less = f > 0 ? boost::math::cdf(law, f - 1) : 0;
     const long double exactly = boost::math::pdf(law, f);
@@ -166,6 +174,14 @@ void BM_BinomialBillionWithNormal(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BinomialBillionWithNormal)->Unit(benchmark::kMillisecond);
+
+// The sigma rules alone, the part of the Solve above they take.
+void BM_SigmaRulesBillion(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(engine::laws::SigmaRules(1000000000, 3, 10));
+  }
+}
+BENCHMARK(BM_SigmaRulesBillion)->Unit(benchmark::kMillisecond);
 
 void BM_FindWaitingBillion(benchmark::State& state) {
   platform::SilentDialogs dialogs;

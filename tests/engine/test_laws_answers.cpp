@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -241,6 +242,45 @@ TEST(LawPage, TheThirdSix) {
   EXPECT_EQ(found->Answer, "m = " + std::to_string(m));
 }
 
+// The geometric law's rows against q^(i - 1), exactly: one narrow enough
+// for the walk, one too wide for it, whose rows' tails are summed one by
+// one.
+TEST(LawPage, GeometricRowsWalkedOrSummedAlone) {
+  struct TCase {
+    const char* Name;
+    const char* P;
+    long Den;
+  };
+  const TCase kCases[] = {{"walked", "1/1000", 1000}, {"too_wide_to_walk", "1/100000", 100000}};
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    platform::ScopedFormatSettings format('.', ',');
+    platform::RecordingDialogs dialogs;
+    const auto a = engine::laws::SolveWaiting({"1", c.P, "5"}, kMore, dialogs);
+    ASSERT_TRUE(a.has_value());
+    ASSERT_GT(a->Law.Rows.size(), 100u);
+    const TBig q(mpq_class(c.Den - 1, c.Den));
+    const auto power = [&](long e) {
+      TBig r;
+      mpfr_pow_ui(r.get(), q.get(), static_cast<unsigned long>(e), MPFR_RNDN);
+      return r;
+    };
+    // P(T > 5) = q^5.
+    ExpectRounded(ValueOf(a->Answer), power(5));
+    for (std::size_t j = 0; j < a->Law.Rows.size(); j += 23) {
+      const auto& row = a->Law.Rows[j];
+      const TBig atLeast = power(row.I - 1);
+      TBig atMost = power(row.I);
+      mpfr_ui_sub(atMost.get(), 1, atMost.get(), MPFR_RNDN);
+      TBig term = atLeast;
+      mpfr_div_ui(term.get(), term.get(), static_cast<unsigned long>(c.Den), MPFR_RNDN);
+      EXPECT_LE(laws_test::LogDistance({row.AtMost, 0}, atMost), 1e-15L) << row.I;
+      EXPECT_LE(laws_test::LogDistance({row.AtLeast, 0}, atLeast), 1e-15L) << row.I;
+      EXPECT_LE(laws_test::LogDistance({row.Term, 0}, term), 1e-15L) << row.I;
+    }
+  }
+}
+
 TEST(LawPage, FaultsPerDay) {
   platform::ScopedFormatSettings format('.', ',');
   platform::RecordingDialogs dialogs;
@@ -318,6 +358,23 @@ TEST(LawPage, NormalRuleOfThumbAndItsError) {
   ExpectRounded(percent, relative);
   // The curve stands over every row.
   EXPECT_EQ(a->Curve.size(), a->Law.Rows.size());
+  // The sigma rules, from the Solve's own walk: each interval's exact
+  // probability correctly rounded.
+  int rules = 0;
+  for (const std::string& line : a->Lines) {
+    if (line.rfind("mu +- ", 0) != 0) continue;
+    SCOPED_TRACE(line);
+    ++rules;
+    long lo = 0;
+    long hi = 0;
+    const std::size_t at = line.find("P(");
+    ASSERT_EQ(std::sscanf(line.c_str() + at, "P(%ld <= X <= %ld)", &lo, &hi), 2);
+    const std::size_t eq = line.find(") = ", at) + 4;
+    const std::string shown = line.substr(eq, line.find(" exactly") - eq);
+    ExpectRounded(shown, TBig(mpq_class(BinomialAtMost(1000, mpq_class(3, 10), hi) -
+                                        BinomialAtMost(1000, mpq_class(3, 10), lo - 1))));
+  }
+  EXPECT_EQ(rules, 6);
 }
 
 // A small p: the Poisson law of rate n p beside the binomial, and the

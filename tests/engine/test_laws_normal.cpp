@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LawsReference.h"
+#include "engine/laws/Binomial.h"
 #include "engine/laws/Normal.h"
 
 namespace {
@@ -130,9 +131,16 @@ TEST(SigmaRules, BoundsAndProbabilitiesExactly) {
   const long kFactor[6][2] = {{1, 1}, {2, 1}, {3, 1}, {164, 100}, {196, 100}, {258, 100}};
   for (const TCase& c : kCases) {
     SCOPED_TRACE(c.Name);
-    const auto rules = engine::laws::SigmaRules(static_cast<std::int32_t>(c.n), c.num, c.den);
+    const auto n = static_cast<std::int32_t>(c.n);
+    const auto rules = engine::laws::SigmaRules(n, c.num, c.den);
+    // The same rules from the cumulative sums of a Solve's walk.
+    const engine::laws::TBinomial law(n, static_cast<Extended>(c.num) / c.den);
+    const engine::laws::TCumulativeSums sums(law);
+    const auto walked = engine::laws::SigmaRules(n, c.num, c.den, sums, law.Mode());
     for (std::size_t i = 0; i < 6; ++i) {
       SCOPED_TRACE(rules[i].Factor);
+      EXPECT_EQ(walked[i].Low, rules[i].Low);
+      EXPECT_EQ(walked[i].High, rules[i].High);
       const long cn = kFactor[i][0], cd = kFactor[i][1];
       const long lo = rules[i].Low, hi = rules[i].High;
       EXPECT_TRUE(AtLeastLowBound(c.n, c.num, c.den, lo, cn, cd));
@@ -150,6 +158,7 @@ TEST(SigmaRules, BoundsAndProbabilitiesExactly) {
         const mpq_class exact = ExactAtMost(c.n, c.num, c.den, hi) -
                                 (lo > 0 ? ExactAtMost(c.n, c.num, c.den, lo - 1) : mpq_class(0));
         EXPECT_LE(laws_test::LogDistance(rules[i].Exact, TBig(exact)), 1e-15L);
+        EXPECT_LE(laws_test::LogDistance(walked[i].Exact, TBig(exact)), 1e-15L);
       }
     }
   }

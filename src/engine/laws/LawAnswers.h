@@ -16,6 +16,7 @@
 #include "engine/laws/Binomial.h"
 #include "engine/laws/LargeDistribution.h"
 #include "engine/laws/Law.h"
+#include "engine/laws/LawSearch.h"
 #include "platform/Dialogs.h"
 #include "platform/Extended.h"
 
@@ -68,46 +69,21 @@ struct TLawAnswer {
   std::int64_t Stride = 1;
 };
 
-// A law with its tails, which a law may compute its own way (the waiting
-// time through the binomial tails); by default laws::Sum.
-struct TTailedLaw {
-  const ILaw& Law;
-  // P(X <= k) and P(X > k) for k >= Low() - 1.
-  std::function<TLogValue(std::int64_t)> AtMost;
-  std::function<TLogValue(std::int64_t)> MoreThan;
-  // The largest value a quantile or the shown range may reach.
-  std::int64_t Reach = kUnbounded;
-  // Whether a class near the mode may be taken as 1 less the others.
-  bool Complement = true;
-};
-TTailedLaw Tailed(const ILaw& law, std::int64_t reach);
-
-// The classes of value k: the one away from the mode summed from k
-// outwards (a short walk), the one holding the mode as 1 less the other two
-// where that is at least kComplementFrom (its relative error is then at
-// most 4 times theirs), else summed as well.
-constexpr Extended kComplementFrom = 0.25L;
-TClassLogs Classes(const TTailedLaw& law, std::int64_t k);
-
 // The classes of value k, their checked sum, the moments and the rows of
-// the shown range. k from Low() - 1 on. One walk from the mode (terms by the
-// ratios, a direct term every 1,000 values, stopped once what it leaves out
-// is below 1e-22 of the smallest cumulative sum shown, 5e-32 of the mass) gives the rows and both
-// cumulative sums; a class holding at least 1e-7 of the mass is read off it, a smaller one is
-// summed from k outwards (the waiting time's classes always come from its
-// own tails). The walk costs in the order of the law's sd: some 7.7e5 terms
-// at lambda = 1e9. A law too wide to walk in 4e6 terms has its rows' tails
-// summed one by one.
-TLawAnswer SolveLaw(const TTailedLaw& law, std::int64_t k, const TConditionSet& conditions);
-
-// The smallest k with P(X <= k) >= t, 0 < t <= 1, or nullopt when it lies
-// beyond law.Reach. P(X <= k) is monotone in k: the search starts at the
-// normal law's estimate mean + z_t sd and steps by single terms from the
-// two tails there (up to 64 steps, which covers the laws near the normal
-// one); failing that it brackets by doubling from the mode and halves.
-// Above t = 1/2 the condition is read as P(X > k) <= 1 - t, which keeps
-// its digits.
-std::optional<std::int64_t> Quantile(const TTailedLaw& law, Extended t);
+// the shown range. k from Low() - 1 on. One walk out from the mode
+// (TCumulativeSums: the terms above 1e-24 of the mode's, some 10.5 standard
+// deviations either side) gives the rows and both cumulative sums; a class
+// holding at least 1e-7 of the mass is read off it (what the walk leaves
+// out is then below 1e-17 of it), a smaller one is summed from k outwards
+// (the waiting time's classes always come from its own tails). The walk
+// costs in the order of the law's sd: some 6.6e5 terms at lambda = 1e9. A
+// law too wide to walk (64 sd beyond 4e6 values) has its classes summed on
+// their own and its rows' tails summed one by one.
+// `alsoFrom`, when given, is handed the walk's sums before they go, for
+// figures of the same law that a page shows beside (the sigma rules); a law
+// too wide to walk never calls it.
+TLawAnswer SolveLaw(const TTailedLaw& law, std::int64_t k, const TConditionSet& conditions,
+                    const std::function<void(const TCumulativeSums&)>& alsoFrom = {});
 
 // ---- texts ----------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 // The page's questions from typed texts to answers in words.
 #include "engine/laws/LawPageAnswers.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -98,6 +99,31 @@ TTailedLaw WaitingTails(const TNegativeBinomial& law) {
   t.AtMost = [&law](std::int64_t m) { return law.AtMost(m); };
   t.MoreThan = [&law](std::int64_t m) { return law.MoreThan(m); };
   return t;
+}
+
+// The Poisson law of rate n p beside the binomial, and the difference of
+// the two, where the rate lies in the Poisson law's range.
+void PoissonBeside(TPageAnswer& a, Extended rate, std::int64_t k, const TConditionSet& conditions,
+                   Extended exact) {
+  if (rate < kMinPoissonRate || rate > kMaxPoissonRate) return;
+  const TPoisson poisson(rate);
+  const TClassLogs c = Classes(Tailed(poisson, kUnbounded), k);
+  TLogValue beside;
+  if (conditions.LessThan) beside = AddLogValues(beside, c.LessThan);
+  if (conditions.Exactly) beside = AddLogValues(beside, c.Exactly);
+  if (conditions.MoreThan) beside = AddLogValues(beside, c.MoreThan);
+  a.Lines.push_back("Poisson law of rate n p = " + FormatSignificant(poisson.Rate(), 10) + ": " +
+                    ValueText(beside) + ", difference " +
+                    FormatSignificant(beside.Value() - exact, 3));
+}
+
+// "mu +- 1 sigma: P(286 <= X <= 314) = ... exactly; 2 Phi(1) - 1 = ...".
+void SigmaLines(TPageAnswer& a, const std::array<TSigmaRule, 6>& rules) {
+  for (const TSigmaRule& rule : rules) {
+    a.Lines.push_back("mu +- " + rule.Factor + " sigma: P(" + Count(rule.Low) + " <= X <= " +
+                      Count(rule.High) + ") = " + ValueText(rule.Exact) + " exactly; 2 Phi(" +
+                      rule.Factor + ") - 1 = " + FormatSignificant(rule.Normal, 10));
+  }
 }
 
 std::string WaitingConvention(std::int64_t r) {
@@ -214,7 +240,11 @@ std::optional<TPageAnswer> SolveBinomialApproximation(const TBinomialInput& inpu
   const Extended qv = p->Rest();
   const TBinomial law(n32, pv);
   TPageAnswer a;
-  a.Law = SolveLaw(Tailed(law, *n), *k, conditions);
+  std::optional<std::array<TSigmaRule, 6>> rules;
+  a.Law = SolveLaw(Tailed(law, *n), *k, conditions, [&](const TCumulativeSums& sums) {
+    rules = SigmaRules(n32, p->Num, p->Den, sums, law.Mode());
+  });
+  if (!rules) rules = SigmaRules(n32, p->Num, p->Den);
   const std::string event = EventText("X", *k, conditions);
   a.Question = "Binomial X of " + Count(*n) + " trials with p = " + input.P + ": P(" + event +
                ") exactly and by the normal law";
@@ -235,24 +265,9 @@ std::optional<TPageAnswer> SolveBinomialApproximation(const TBinomialInput& inpu
                     (exact > 0 ? " absolute, " + FormatSignificant(100 * error / exact, 3) +
                                      " % of the exact value"
                                : std::string(" absolute")));
-  // The Poisson law of rate n p beside the binomial.
-  const TPoisson poisson(static_cast<Extended>(*n) * pv);
-  if (pv <= kPoissonBesideUpTo && poisson.Rate() >= kMinPoissonRate &&
-      poisson.Rate() <= kMaxPoissonRate) {
-    const TClassLogs c = Classes(Tailed(poisson, kUnbounded), *k);
-    TLogValue beside;
-    if (conditions.LessThan) beside = AddLogValues(beside, c.LessThan);
-    if (conditions.Exactly) beside = AddLogValues(beside, c.Exactly);
-    if (conditions.MoreThan) beside = AddLogValues(beside, c.MoreThan);
-    a.Lines.push_back("Poisson law of rate n p = " + FormatSignificant(poisson.Rate(), 10) + ": " +
-                      ValueText(beside) + ", difference " +
-                      FormatSignificant(beside.Value() - exact, 3));
-  }
-  for (const TSigmaRule& rule : SigmaRules(n32, p->Num, p->Den)) {
-    a.Lines.push_back("mu +- " + rule.Factor + " sigma: P(" + Count(rule.Low) + " <= X <= " +
-                      Count(rule.High) + ") = " + ValueText(rule.Exact) + " exactly; 2 Phi(" +
-                      rule.Factor + ") - 1 = " + FormatSignificant(rule.Normal, 10));
-  }
+  if (pv <= kPoissonBesideUpTo)
+    PoissonBeside(a, static_cast<Extended>(*n) * pv, *k, conditions, exact);
+  SigmaLines(a, *rules);
   if (curve) {
     for (const TLawRow& row : a.Law.Rows) {
       const auto z = [&](Extended x) { return (x - approx.Mean) / approx.Sd; };

@@ -131,7 +131,10 @@ TNormalApproximation ApproximateClasses(std::int32_t n, Extended p, Extended q, 
   return r;
 }
 
-std::array<TSigmaRule, 6> SigmaRules(std::int32_t n, std::int64_t pNum, std::int64_t pDen) {
+namespace {
+
+// The rules' factors and integer bounds, their probabilities left to fill.
+std::array<TSigmaRule, 6> SigmaBounds(std::int32_t n, std::int64_t pNum, std::int64_t pDen) {
   struct TFactor {
     const char* Text;
     std::int64_t Num, Den;
@@ -142,7 +145,6 @@ std::array<TSigmaRule, 6> SigmaRules(std::int32_t n, std::int64_t pNum, std::int
   const Extended q = static_cast<Extended>(pDen - pNum) / static_cast<Extended>(pDen);
   const Extended mean = static_cast<Extended>(n) * p;
   const Extended sd = std::sqrt(static_cast<Extended>(n) * p * q);
-  const TLargeLaw law = TLargeLaw::Binomial(n, p);
   std::array<TSigmaRule, 6> rules;
   for (int i = 0; i < 6; ++i) {
     // The bounds first; the sums after, over one walk.
@@ -171,6 +173,15 @@ std::array<TSigmaRule, 6> SigmaRules(std::int32_t n, std::int64_t pNum, std::int
     rule.High = hi;
     rule.Normal = 1 - 2 * NormalUpper(c);
   }
+  return rules;
+}
+
+}  // namespace
+
+std::array<TSigmaRule, 6> SigmaRules(std::int32_t n, std::int64_t pNum, std::int64_t pDen) {
+  std::array<TSigmaRule, 6> rules = SigmaBounds(n, pNum, pDen);
+  const TLargeLaw law =
+      TLargeLaw::Binomial(n, static_cast<Extended>(pNum) / static_cast<Extended>(pDen));
   std::int64_t first = n;
   std::int64_t last = 0;
   for (const TSigmaRule& rule : rules) {
@@ -237,6 +248,25 @@ std::array<TSigmaRule, 6> SigmaRules(std::int32_t n, std::int64_t pNum, std::int
       for (std::int64_t i = rule.Low; i <= rule.High; ++i) alone.Add(at(i));
       rule.Exact = {alone.Value(), lnJ};
     }
+  }
+  return rules;
+}
+
+std::array<TSigmaRule, 6> SigmaRules(std::int32_t n, std::int64_t pNum, std::int64_t pDen,
+                                     const TCumulativeSums& sums, std::int64_t mode) {
+  std::array<TSigmaRule, 6> rules = SigmaBounds(n, pNum, pDen);
+  for (const TSigmaRule& rule : rules) {
+    if (rule.Low > rule.High) continue;
+    if (rule.Low > mode || rule.High < mode || rule.Low < sums.First() || rule.High > sums.Last()) {
+      return SigmaRules(n, pNum, pDen);
+    }
+  }
+  for (TSigmaRule& rule : rules) {
+    if (rule.Low > rule.High) continue;  // an empty interval: probability 0
+    // The interval holds the mode: P(X <= hi) is at least its probability,
+    // some 0.68 and more, so taking away P(X < lo) keeps the digits.
+    const Extended below = rule.Low > sums.First() ? sums.AtMost(rule.Low - 1) : 0;
+    rule.Exact = {sums.AtMost(rule.High) - below, 0};
   }
   return rules;
 }

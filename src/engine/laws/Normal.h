@@ -77,5 +77,11 @@ struct TSigmaRule {
 // ratios from a direct term, a direct term again every 1,000 values) and
 // each rule adds its own from its ends inwards with compensation.
 std::array<TSigmaRule, 6> SigmaRules(std::int32_t n, std::int64_t pNum, std::int64_t pDen);
+// The same rules with their probabilities from the cumulative sums of a
+// walk over B(n, p) made already (`mode` the law's mode), as P(X <= hi)
+// less P(X < lo), where every interval holds the mode and lies in the
+// walk's bulk; else as above.
+std::array<TSigmaRule, 6> SigmaRules(std::int32_t n, std::int64_t pNum, std::int64_t pDen,
+                                     const TCumulativeSums& sums, std::int64_t mode);
 
 }  // namespace engine::laws
