@@ -171,10 +171,19 @@ std::string OcTableText(const std::vector<TOcPoint>& points) {
   std::string text = lot ? "p\tD\tP(accept)\tAOQ\tATI\n" : "p\tP(accept)\n";
   for (const TOcPoint& point : points) {
     text += FormatSignificant(point.p, 10);
-    if (lot) text += "\t" + Whole(*point.D);
-    text += "\t" + ProbabilityText(point.Pa.Accept, 10);
+    // Each cell appended apart: GCC 12 at -O3 takes "\t" + a temporary
+    // string for an overlapping copy (-Wrestrict).
     if (lot) {
-      text += "\t" + FormatSignificant(*point.Aoq, 10) + "\t" + FormatSignificant(*point.Ati, 10);
+      text += '\t';
+      text += Whole(*point.D);
+    }
+    text += '\t';
+    text += ProbabilityText(point.Pa.Accept, 10);
+    if (lot) {
+      text += '\t';
+      text += FormatSignificant(*point.Aoq, 10);
+      text += '\t';
+      text += FormatSignificant(*point.Ati, 10);
     }
     text += "\n";
   }
@@ -186,13 +195,27 @@ std::string OcCsv(const std::vector<TOcPoint>& points) {
   const bool lot = points.front().D.has_value();
   std::string text = lot ? "p,D,P(accept),AOQ,ATI\r\n" : "p,P(accept)\r\n";
   for (const TOcPoint& point : points) {
+    // Each cell appended apart: GCC 12 at -O3 takes "," + a temporary
+    // string for an overlapping copy (-Wrestrict).
     text += ShortestText(point.p);
-    if (lot) text += "," + Whole(*point.D);
+    if (lot) {
+      text += ',';
+      text += Whole(*point.D);
+    }
     const Extended pa = point.Pa.Accept.Value();
-    text += "," + (pa >= LDBL_MIN || point.Pa.Accept.Scaled == 0
-                       ? ShortestText(pa)
-                       : "1e" + ShortestText(point.Pa.Accept.Log10()));
-    if (lot) text += "," + ShortestText(*point.Aoq) + "," + ShortestText(*point.Ati);
+    text += ',';
+    if (pa >= LDBL_MIN || point.Pa.Accept.Scaled == 0) {
+      text += ShortestText(pa);
+    } else {
+      text += "1e";
+      text += ShortestText(point.Pa.Accept.Log10());
+    }
+    if (lot) {
+      text += ',';
+      text += ShortestText(*point.Aoq);
+      text += ',';
+      text += ShortestText(*point.Ati);
+    }
     text += "\r\n";
   }
   return text;

@@ -139,7 +139,14 @@ std::string IntervalText(const TProportionInterval& i, TIntervalSides sides) {
     case TIntervalSides::TwoSided:
       break;
   }
-  return "[" + FormatValue(i.Lower) + "; " + FormatValue(i.Upper) + "]";
+  // Built apart: GCC 12 at -O3 takes "[" + a temporary string for an
+  // overlapping copy (-Wrestrict).
+  std::string text = "[";
+  text += FormatValue(i.Lower);
+  text += "; ";
+  text += FormatValue(i.Upper);
+  text += ']';
+  return text;
 }
 
 std::string IntervalQuestion(std::int32_t n, std::int32_t x, Extended confidence,

@@ -16,7 +16,13 @@ constexpr std::int64_t kPlainCountsUpTo = 9999;
 }  // namespace
 
 std::string CountText(std::int64_t value) {
-  if (value < 0) return "-" + CountText(-value);
+  if (value < 0) {
+    // Built apart: GCC 12 at -O3 takes "-" + a temporary string for an
+    // overlapping copy (-Wrestrict).
+    std::string text = "-";
+    text += CountText(-value);
+    return text;
+  }
   if (value <= kPlainCountsUpTo) return std::to_string(value);
   return GroupThousands(static_cast<std::uint64_t>(value));
 }
