@@ -1,6 +1,7 @@
 // TBigFloat representation: construction, copying, the constant setters, and
 // the conversions from integers, Extended values and decimal text and back to
-// Extended. The subsystem's start-up lives here too.
+// Extended. The subsystem's start-up lives here too. The text is read one
+// character at a time by NumberReading, which keeps what it has taken.
 #include <fpu_control.h>
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // The lock file beside the problem file: flock(2) on the file, the holder's
-// identity in it, and the tests that tell a stale lock from a live one.
+// identity in it, and the tests that tell a stale lock from a live one. One
+// try opens the lock file, takes its flock and then claims the file.
 #include "library/FileLock.h"
 
 #include <fcntl.h>

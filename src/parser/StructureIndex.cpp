@@ -2,7 +2,9 @@
 // depths, the next occurrence of each operator, runs of number characters
 // and the tables behind the structural tests of StructureTests.h, which hold
 // for every part some form accepts and so let the memoised mode turn parts
-// away without recursing into them.
+// away without recursing into them. The helpers at the top classify single
+// characters and names, the operators before a position, and the size of a
+// number literal after a "^".
 #include <algorithm>
 #include <cstring>
 #include <utility>

@@ -1,5 +1,7 @@
 // The two-outcome table of a typed success probability, read strictly and
 // in exact arithmetic, so that 1 - p keeps every digit p was typed with.
+// The reader takes a fraction, a mixed number or a decimal with its
+// exponent, then a "%".
 #include "engine/exact/TypedProbability.h"
 
 #include <algorithm>
