@@ -40,7 +40,10 @@ std::string Chain(const std::string& unit, const std::string& op, int count) {
 std::string Nested(const std::string& open, const std::string& inner, const std::string& close,
                    int depth) {
   std::string s = inner;
-  for (int i = 0; i < depth; ++i) s = open + s + close;
+  for (int i = 0; i < depth; ++i) {
+    s.insert(0, open);
+    s += close;
+  }
   return s;
 }
 
@@ -104,8 +107,12 @@ double Combination(double x, double y) {
   double e = 1;
   for (std::int64_t i = 1; i <= k; ++i) {
     const std::int64_t t = n - i + 1;
-    e = t % i == 0 ? e * static_cast<double>(t / i)
-                   : e / static_cast<double>(i) * static_cast<double>(t);
+    if (t % i == 0) {
+      const std::int64_t whole = t / i;  // exact: i divides t
+      e *= static_cast<double>(whole);
+    } else {
+      e = e / static_cast<double>(i) * static_cast<double>(t);
+    }
   }
   return e;
 }

@@ -1,6 +1,7 @@
 // TBigFloat representation: construction, copying, the constant setters, and
 // the conversions from integers, Extended values and decimal text and back to
-// Extended. The subsystem's start-up lives here too.
+// Extended. The subsystem's start-up lives here too. The text is read one
+// character at a time by NumberReading, which keeps what it has taken.
 #include <fpu_control.h>
 
 #include <algorithm>
@@ -119,6 +120,21 @@ void ScaleByPowerOfFive(TScaledWords& n, int s) {
   if (s > 0) n.Multiply(kFivePowers[static_cast<std::size_t>(s)]);
 }
 
+// The integer part of n × 2^shift in `top`, and whether its fraction rounds
+// it up. False when it needs 64 bits or more.
+bool IntegerPart(const TScaledWords& n, int shift, uint64_t& top, bool& roundsUp) {
+  if (shift >= 0) {
+    if (shift >= 64 || !n.ZeroFrom(64 - shift)) return false;
+    top = n.BitsFrom(0) << shift;
+    roundsUp = false;
+    return true;
+  }
+  if (!n.ZeroFrom(64 - shift)) return false;
+  top = n.BitsFrom(-shift);
+  roundsUp = n.RoundsUpAt(-shift);
+  return true;
+}
+
 // False when x is left to the text conversion: infinities, NaNs and the
 // other encodings that are no normal number or zero, magnitudes outside the
 // range above, and a rounding mode other than to nearest (which the text
@@ -148,21 +164,11 @@ bool DirectScientificDigits(Extended x, ScientificDigits& digits) {
     TScaledWords n(m);
     ScaleByPowerOfFive(n, s);
     const int shift = q + s;  // |x| × 10^s = n × 2^shift
-    uint64_t top;
+    uint64_t top = 0;
     bool roundsUp = false;
-    if (shift >= 0) {
-      if (shift >= 64 || !n.ZeroFrom(64 - shift)) {
-        --s;  // 2^64 or more: far too many digits
-        continue;
-      }
-      top = n.BitsFrom(0) << shift;
-    } else {
-      if (!n.ZeroFrom(64 - shift)) {
-        --s;
-        continue;
-      }
-      top = n.BitsFrom(-shift);
-      roundsUp = n.RoundsUpAt(-shift);
+    if (!IntegerPart(n, shift, top, roundsUp)) {
+      --s;  // 2^64 or more: far too many digits
+      continue;
     }
     if (top >= 1000000000000000000u) {
       --s;
@@ -183,6 +189,67 @@ bool DirectScientificDigits(Extended x, ScientificDigits& digits) {
   }
   return false;
 }
+
+// The text without its blanks.
+std::string WithoutBlanks(const std::string& text) {
+  std::string s;
+  s.reserve(text.size());
+  for (char c : text)
+    if (c != ' ') s += c;
+  return s;
+}
+
+// What the number reader has taken from a text so far: the mantissa's
+// digits, the exponent's text, and the decimals counted into `exponent`.
+struct NumberReading {
+  std::string digits;
+  std::string exponentText;
+  bool pointSeen = false;
+  bool exponentSeen = false;
+  bool negative = false;
+  int64_t exponent = 0;
+
+  // A sign: the mantissa's at the start, the exponent's after an E.
+  const char* TakeSign(const std::string& s, std::string::size_type i) {
+    const char c = s[i];
+    const bool afterE = i > 0 && (s[i - 1] == 'E' || s[i - 1] == 'e');
+    if (i > 0 && !afterE) return "Misplaced + or - sign";
+    if (i == 0 && c == '-') {
+      negative = true;
+    } else if (c == '-') {
+      // Not `= "-"`: GCC 12 at -O3 inlines that copy of a literal and
+      // warns of overlapping memory it cannot have (-Wrestrict).
+      exponentText.assign(1, '-');
+    }
+    return nullptr;
+  }
+
+  void TakeDigit(char c) {
+    if (exponentSeen) {
+      exponentText += c;
+    } else {
+      digits += c;
+      if (pointSeen) --exponent;
+    }
+  }
+
+  // Takes the character at i; the error text when it has no place there.
+  const char* Take(const std::string& s, std::string::size_type i,
+                   const platform::TFormatSettings& settings) {
+    const char c = s[i];
+    if (c == '+' || c == '-') return TakeSign(s, i);
+    if (c >= '0' && c <= '9') {
+      TakeDigit(c);
+    } else if (c == 'E' || c == 'e') {
+      exponentSeen = true;
+    } else if (c == settings.DecimalSeparator) {
+      pointSeen = true;
+    } else if (c != settings.ThousandSeparator) {  // that one only groups
+      return "Invalid character in number";
+    }
+    return nullptr;
+  }
+};
 
 // The characters the number reader gives a meaning of their own: with one
 // of them as decimal separator the text would not read back as written.
@@ -207,53 +274,21 @@ bool TBigFloat::AssignText(const std::string& text) {
   const platform::TFormatSettings& settings = platform::FormatSettings();
   // Positions below are those of the text without its blanks: a sign is
   // judged by the character that precedes it there.
-  std::string s;
-  s.reserve(text.size());
-  for (char c : text)
-    if (c != ' ') s += c;
+  const std::string s = WithoutBlanks(text);
 
-  std::string digits;
-  std::string exponentText;
-  bool pointSeen = false;
-  bool exponentSeen = false;
-  bool negative = false;
+  NumberReading reading;
   bool result = true;
-  int64_t exponent = 0;
   for (std::string::size_type i = 0; i < s.size(); ++i) {
-    const char c = s[i];
-    const char* error = nullptr;
-    if (c == '+' || c == '-') {
-      const bool afterE = i > 0 && (s[i - 1] == 'E' || s[i - 1] == 'e');
-      if (i > 0 && !afterE)
-        error = "Misplaced + or - sign";
-      else if (i == 0 && c == '-')
-        negative = true;
-      else if (c == '-')
-        // Not `= "-"`: GCC 12 at -O3 inlines that copy of a literal and
-        // warns of overlapping memory it cannot have (-Wrestrict).
-        exponentText.assign(1, '-');
-    } else if (c >= '0' && c <= '9') {
-      if (exponentSeen) {
-        exponentText += c;
-      } else {
-        digits += c;
-        if (pointSeen) --exponent;
-      }
-    } else if (c == 'E' || c == 'e') {
-      exponentSeen = true;
-    } else if (c == settings.DecimalSeparator) {
-      pointSeen = true;
-    } else if (c == settings.ThousandSeparator) {
-      // grouping only
-    } else {
-      error = "Invalid character in number";
-    }
+    const char* error = reading.Take(s, i, settings);
     if (error != nullptr) {
       platform::Dialogs().ShowMessage(error);
       result = false;
       break;
     }
   }
+  std::string& digits = reading.digits;
+  const std::string& exponentText = reading.exponentText;
+  int64_t exponent = reading.exponent;
 
   // What was read before a rejected character still counts. An exponent that
   // does not convert raises here, with Exponent already moved by the decimals
@@ -264,7 +299,7 @@ bool TBigFloat::AssignText(const std::string& text) {
   const std::string::size_type firstSignificant = digits.find_first_not_of('0');
   digits.erase(0, firstSignificant == std::string::npos ? digits.size() : firstSignificant);
   Exponent = OffsetExponent(exponent, static_cast<int64_t>(digits.size()));
-  if (negative) digits.insert(digits.begin(), '-');
+  if (reading.negative) digits.insert(digits.begin(), '-');
   Mantissa.AssignText(digits);
   return result;
 }

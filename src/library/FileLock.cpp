@@ -1,5 +1,6 @@
 // The lock file beside the problem file: flock(2) on the file, the holder's
-// identity in it, and the tests that tell a stale lock from a live one.
+// identity in it, and the tests that tell a stale lock from a live one. One
+// try opens the lock file, takes its flock and then claims the file.
 #include "library/FileLock.h"
 
 #include <fcntl.h>
@@ -200,10 +201,18 @@ bool TFileLock::Acquire() {
 }
 
 TFileLock::TTry TFileLock::TryOnce() {
+  int fd = -1;
+  bool created = false;
+  if (const std::optional<TTry> outcome = OpenLockFile(fd, created)) return *outcome;
+  if (const std::optional<TTry> outcome = FlockHeld(fd)) return *outcome;
+  return Claim(fd, created);
+}
+
+std::optional<TFileLock::TTry> TFileLock::OpenLockFile(int& fd, bool& created) {
   // A lock file made here is this lock's as soon as it has the flock; one
   // that stands there already is judged below.
-  int fd = ::open(lockName_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  bool created = fd >= 0;
+  fd = ::open(lockName_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  created = fd >= 0;
   if (created) {
     struct stat made;
     // Remembered: another window that looks at the new, still empty file
@@ -221,40 +230,50 @@ TFileLock::TTry TFileLock::TryOnce() {
     fd = ::open(lockName_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) errno = EACCES;
   }
-  if (fd < 0) {
-    const int error = errno;
-    struct stat info;
-    const bool there = ::lstat(lockName_.c_str(), &info) == 0;
-    if (there && S_ISLNK(info.st_mode)) {
-      // Lock files are never links; a link in its place is no lock.
-      if (::unlink(lockName_.c_str()) == 0) return TTry::Again;
-    } else if (there && S_ISDIR(info.st_mode)) {
-      if (::rmdir(lockName_.c_str()) == 0) return TTry::Again;
-      failure_.cause = "a folder stands in the place of the lock file " + lockName_;
-      return TTry::Failed;
-    }
-    if (error == EACCES || error == EPERM) {
-      failure_.cause = "the folder is read-only (" + std::string(std::strerror(error)) + ")";
-    } else {
-      failure_.cause = std::strerror(error);
-    }
+  if (fd < 0) return OpenFailed(errno);
+  return std::nullopt;
+}
+
+TFileLock::TTry TFileLock::OpenFailed(int error) {
+  struct stat info;
+  const bool there = ::lstat(lockName_.c_str(), &info) == 0;
+  if (there && S_ISLNK(info.st_mode)) {
+    // Lock files are never links; a link in its place is no lock.
+    if (::unlink(lockName_.c_str()) == 0) return TTry::Again;
+  } else if (there && S_ISDIR(info.st_mode)) {
+    if (::rmdir(lockName_.c_str()) == 0) return TTry::Again;
+    failure_.cause = "a folder stands in the place of the lock file " + lockName_;
     return TTry::Failed;
   }
-  const auto busy = [fd, this](pid_t holder) {
-    if (holder != 0) failure_.holder = holder;
-    ::close(fd);
-    return TTry::Busy;
-  };
+  if (error == EACCES || error == EPERM) {
+    failure_.cause = "the folder is read-only (" + std::string(std::strerror(error)) + ")";
+  } else {
+    failure_.cause = std::strerror(error);
+  }
+  return TTry::Failed;
+}
+
+TFileLock::TTry TFileLock::Busy(int fd, pid_t holder) {
+  if (holder != 0) failure_.holder = holder;
+  ::close(fd);
+  return TTry::Busy;
+}
+
+std::optional<TFileLock::TTry> TFileLock::FlockHeld(int fd) {
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EWOULDBLOCK || errno == EINTR) {
       // The holder writes its id right after taking the flock.
       long long pid = 0;
       const std::vector<std::string> lines = LinesOf(ReadSmall(fd));
       const bool named = !lines.empty() && ParsePid(lines[0], pid) && pid > 0 && pid <= INT_MAX;
-      return busy(named ? static_cast<pid_t>(pid) : 0);
+      return Busy(fd, named ? static_cast<pid_t>(pid) : 0);
     }
     // No flock on this file system (ENOLCK): the content alone decides.
   }
+  return std::nullopt;
+}
+
+TFileLock::TTry TFileLock::Claim(int fd, bool created) {
   // The file may have been removed (its holder let it go) or replaced (a
   // stale lock cleared) between the open and the flock: only a flock on
   // the file that stands at the name counts.
@@ -275,7 +294,7 @@ TFileLock::TTry TFileLock::TryOnce() {
   // A content naming this process is stale: any lock of ours holds the
   // flock, which was just had.
   if (!created && !ours && IsLiveLock(content, NowMs() - ModifiedMs(mine), holder)) {
-    return busy(holder);
+    return Busy(fd, holder);
   }
   const std::string identity = LockContent();
   // Who holds the lock is for the others' messages; a file that cannot be

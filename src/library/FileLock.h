@@ -59,6 +59,13 @@ class TFileLock {
  private:
   enum class TTry { Taken, Busy, Again, Failed };
   TTry TryOnce();
+  // The steps of one try. The open gives an open descriptor, or the try's
+  // outcome when there is none; `created` tells a lock file made here.
+  std::optional<TTry> OpenLockFile(int& fd, bool& created);
+  TTry OpenFailed(int error);             // no descriptor: why, or a stray entry cleared
+  std::optional<TTry> FlockHeld(int fd);  // Busy when another holds the flock
+  TTry Claim(int fd, bool created);       // the flocked file at the name: judged and taken
+  TTry Busy(int fd, pid_t holder);        // closes fd; the holder for the message when known
 
   std::string lockName_;
   int waitMs_;

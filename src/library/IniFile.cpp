@@ -195,6 +195,40 @@ void TIniFile::Refresh() {
   loaded_ = true;
 }
 
+namespace {
+
+// The whole content of the open file `fd`, which must be a regular file;
+// false with the cause when it is something else or cannot be read.
+bool ReadRegularFile(int fd, std::string& content, std::string& cause) {
+  struct stat info;
+  if (::fstat(fd, &info) != 0) {
+    cause = std::strerror(errno);
+    return false;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    cause = "a folder stands in its place";
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    cause = "it is not a regular file";
+    return false;
+  }
+  content.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      cause = std::strerror(errno);
+      return false;
+    }
+    if (n == 0) return true;
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace
+
 void TIniFile::Load() {
   lines_.clear();
   unreadable_ = false;
@@ -214,27 +248,8 @@ void TIniFile::Load() {
     return;
   }
   std::string content;
-  struct stat info;
-  if (::fstat(fd, &info) != 0) {
-    failed(std::strerror(errno));
-  } else if (S_ISDIR(info.st_mode)) {
-    failed("a folder stands in its place");
-  } else if (!S_ISREG(info.st_mode)) {
-    failed("it is not a regular file");
-  } else {
-    content.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[1 << 16];
-    for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        failed(std::strerror(errno));
-        break;
-      }
-      if (n == 0) break;
-      content.append(buffer, static_cast<std::size_t>(n));
-    }
-  }
+  std::string cause;
+  if (!ReadRegularFile(fd, content, cause)) failed(cause);
   ::close(fd);
   if (unreadable_) content.clear();
   // An editor that saves UTF-8 may put a byte-order mark in front; left in,

@@ -216,6 +216,27 @@ bool TRecognisers::Negation(TSpan t, TSpan& operand) {
   return true;
 }
 
+namespace {
+
+// The kind of power with the number exponent v: the squares, cubes and
+// fourth powers and the other whole exponents have operations of their own.
+inline std::uint8_t PowerKindOf(Extended v) {
+  const std::int32_t n = Low32(TruncToInt64(v));
+  if (v != static_cast<Extended>(n)) return kKindPower;
+  switch (n) {
+    case 2:
+      return kKindSquare;
+    case 3:
+      return kKindCube;
+    case 4:
+      return kKindFourthPower;
+    default:
+      return kKindIntPower;
+  }
+}
+
+}  // namespace
+
 bool TRecognisers::Power(TSpan t, TSpan& left, TSpan& right, std::uint8_t& kind, bool validity) {
   for (std::int32_t p = Next(kNextCaret, t.a); p < t.b; p = Next(kNextCaret, p + 1)) {
     if (p == t.a || p == t.b - 1) return false;
@@ -231,15 +252,7 @@ bool TRecognisers::Power(TSpan t, TSpan& left, TSpan& right, std::uint8_t& kind,
     left = x;
     Extended v = 0;
     if (IsNumber(right, &v)) {
-      const std::int32_t n = Low32(TruncToInt64(v));
-      if (v != static_cast<Extended>(n)) {
-        kind = kKindPower;
-      } else {
-        kind = n == 2   ? kKindSquare
-               : n == 3 ? kKindCube
-               : n == 4 ? kKindFourthPower
-                        : kKindIntPower;
-      }
+      kind = PowerKindOf(v);
       return true;
     }
     TSpan y = right;

@@ -2,7 +2,9 @@
 // depths, the next occurrence of each operator, runs of number characters
 // and the tables behind the structural tests of StructureTests.h, which hold
 // for every part some form accepts and so let the memoised mode turn parts
-// away without recursing into them.
+// away without recursing into them. The helpers at the top classify single
+// characters and names, the operators before a position, and the size of a
+// number literal after a "^".
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -16,6 +18,143 @@
 namespace parser {
 
 using namespace recognisers;
+
+namespace {
+
+// The index of `c` in the character tables, letters taken as capitals.
+unsigned char UpperIndex(char c) {
+  return static_cast<unsigned char>((c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c);
+}
+
+// A decimal separator that no operator test can mistake for an operator.
+bool SeparatorIsPlain(char separator) {
+  return separator == '\0' || separator == '.' || separator == ',' ||
+         !(IsAlnum(separator) || std::strchr("+-*/^()", separator) != nullptr);
+}
+
+// A name of letters, digits and "_" that holds no DIV or MOD keyword.
+bool IsPlainName(const std::string& name) {
+  if (name.empty()) return false;
+  std::string upper;
+  for (char c : name) {
+    const char u = static_cast<char>(UpperIndex(c));
+    if (!(IsAlnum(u) || u == '_')) return false;
+    upper += u;
+  }
+  return upper.find("DIV") == std::string::npos && upper.find("MOD") == std::string::npos;
+}
+
+// The operator context of one expression text: which characters belong to
+// a number's mantissa and what stands before a position.
+struct OperatorContext {
+  const std::string& s;
+  char separator;
+
+  bool MantissaChar(char c) const { return IsDigit(c) || (separator != '\0' && c == separator); }
+  // A keyword ends just before i.
+  bool KeywordEndsAt(std::int32_t i) const {
+    return i >= 3 && IsKeywordAt(s, static_cast<std::size_t>(i - 3));
+  }
+  // Position i opens the text or follows one of `operators` or a keyword.
+  bool OperatorBefore(std::int32_t i, const char* operators) const {
+    return i == 0 || std::strchr(operators, s[i - 1]) != nullptr || KeywordEndsAt(i);
+  }
+
+  // The category of the sign at i, -1 for a leading sign; for an exponent
+  // sign that a split may explain, `allowedStart` gets where its literal
+  // opens.
+  int SignCategory(std::int32_t i, std::int32_t& allowedStart) const {
+    const char c = s[i];
+    if (OperatorBefore(i, "*/^+-")) return -1;  // a leading sign
+    if (!(i >= 2 && s[i - 1] == 'E' && MantissaChar(s[i - 2]))) {
+      return c == '+' ? kCatPlus : kCatMinus;  // only a split can explain it
+    }
+    // An exponent sign. Its literal (mantissa from m, perhaps a sign just
+    // before) needs an operator in front of it, or must open the part.
+    // A "-" in front can be a split only where differences are
+    // admitted, which is where a "+" sign is judged.
+    std::int32_t m = i - 2;
+    while (m > 0 && MantissaChar(s[m - 1])) --m;
+    const char* delimiters = c == '+' ? "*/^(,-" : "*/^(,";
+    if (OperatorBefore(m, delimiters)) return -1;
+    if (s[m - 1] == '+' || s[m - 1] == '-') {
+      if (OperatorBefore(m - 1, "*/^(,+-")) return -1;
+      allowedStart = m - 1;
+    } else {
+      allowedStart = m;
+    }
+    return c == '+' ? kCatPlusLoose : kCatMinusLoose;
+  }
+
+  // The operator category of the character at i, -1 for none.
+  int Category(std::int32_t i, std::int32_t& allowedStart) const {
+    const char c = s[i];
+    if (c == '+' || c == '-') return SignCategory(i, allowedStart);
+    if (c == '*') return kCatStar;
+    if (c == '/') return kCatSlash;
+    if (c == '^') return kCatCaret;
+    if (c == ',') return kCatComma;
+    if (IsKeywordAt(s, static_cast<std::size_t>(i))) return kCatKeyword;
+    return -1;
+  }
+};
+
+// The size of the number literal read after a "^", digit by digit: its
+// leading digits before the separator, the zeros after it before the first
+// other digit, and the exponent.
+struct LiteralSize {
+  bool nonzero = false;
+  long intDigits = 0;
+  long fracZeros = 0;
+  long exponent = 0;
+  long exponentSign = 1;
+
+  void TakeDigit(NumberState state, char c) {
+    if (state == kInt && (nonzero || c != '0')) {
+      nonzero = true;
+      ++intDigits;
+    } else if (state == kFrac && !nonzero) {
+      if (c == '0') {
+        ++fracZeros;
+      } else {
+        nonzero = true;
+      }
+    } else if (state == kExpDigits && exponent < 1000000) {
+      exponent = exponent * 10 + (c - '0');
+    }
+  }
+
+  void Take(NumberState state, char c) {
+    if (IsDigit(c)) {
+      TakeDigit(state, c);
+    } else if (state == kExpSign) {
+      exponentSign = (c == '-') ? -1 : 1;
+    }
+  }
+
+  // The decimal exponent of the literal's leading digit.
+  long Magnitude() const {
+    return (intDigits > 0 ? intDigits - 1 : -(fracZeros + 1)) + exponentSign * exponent;
+  }
+};
+
+// The end just past the first prefix of the literal after the "^" at
+// `caret` whose size reaches 10^18, or n + 1 when none does.
+std::int32_t LargeExponentEnd(const std::string& s, std::int32_t caret, std::int32_t n,
+                              char separator) {
+  NumberState state = kStart;
+  LiteralSize size;
+  for (std::int32_t j = caret + 1; j < n; ++j) {
+    const char c = s[j];
+    state = Advance(state, c, separator);
+    if (state == kNoNumber) break;
+    size.Take(state, c);
+    if (Accepting(state) && size.nonzero && size.Magnitude() >= 18) return j + 1;
+  }
+  return n + 1;
+}
+
+}  // namespace
 
 void TRecognisers::PrepareStructure() {
   BuildDepths();
@@ -74,33 +213,19 @@ void TRecognisers::BuildNumberRuns() {
 // words that contain no operator keyword and the decimal separator is no
 // operator character.
 bool TRecognisers::BuildNameCharacters() {
-  bool plain = separator_ == '\0' || separator_ == '.' || separator_ == ',' ||
-               !(IsAlnum(separator_) || std::strchr("+-*/^()", separator_) != nullptr);
+  bool plain = SeparatorIsPlain(separator_);
   commaIsStructural_ = separator_ != ',';
-  const auto plainName = [](const std::string& name) {
-    if (name.empty()) return false;
-    std::string upper;
-    for (char c : name) {
-      const char u = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-      if (!(IsAlnum(u) || u == '_')) return false;
-      upper += u;
-    }
-    return upper.find("DIV") == std::string::npos && upper.find("MOD") == std::string::npos;
-  };
-  const auto upperOf = [](char c) {
-    return static_cast<unsigned char>((c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c);
-  };
   for (const auto& e : variables_.Entries()) {
-    plain = plain && plainName(e.Name);
+    plain = plain && IsPlainName(e.Name);
     if (!e.Name.empty()) {
-      startChar_[upperOf(e.Name.front())] = true;
-      endChar_[upperOf(e.Name.back())] = true;
+      startChar_[UpperIndex(e.Name.front())] = true;
+      endChar_[UpperIndex(e.Name.back())] = true;
     }
   }
   for (const TFunctionTable* table : {&functions1_, &functions2_}) {
     for (const auto& e : table->Entries()) {
-      plain = plain && plainName(e.Name);
-      if (!e.Name.empty()) startChar_[upperOf(e.Name.front())] = true;
+      plain = plain && IsPlainName(e.Name);
+      if (!e.Name.empty()) startChar_[UpperIndex(e.Name.front())] = true;
     }
   }
   return plain;
@@ -141,52 +266,14 @@ void TRecognisers::BuildTopOperators() {
   // nextTop_[c][i]: the next position from i with an operator of category
   // c at the depth of i. Within a properly nested part that is outside
   // every bracket of the part.
-  const auto mantissaChar = [&](char c) {
-    return IsDigit(c) || (separator_ != '\0' && c == separator_);
-  };
-  const auto keywordEndsAt = [&](std::int32_t i) {  // a keyword ends just before i
-    return i >= 3 && IsKeywordAt(s, static_cast<std::size_t>(i - 3));
-  };
-  const auto operatorBefore = [&](std::int32_t i, const char* operators) {
-    return i == 0 || std::strchr(operators, s[i - 1]) != nullptr || keywordEndsAt(i);
-  };
+  const OperatorContext context{s, separator_};
   allowedStart_.assign(width, 0);
-  const auto category = [&](std::int32_t i) -> int {
-    const char c = s[i];
-    if (c == '+' || c == '-') {
-      if (operatorBefore(i, "*/^+-")) return -1;  // a leading sign
-      if (!(i >= 2 && s[i - 1] == 'E' && mantissaChar(s[i - 2]))) {
-        return c == '+' ? kCatPlus : kCatMinus;  // only a split can explain it
-      }
-      // An exponent sign. Its literal (mantissa from m, perhaps a sign just
-      // before) needs an operator in front of it, or must open the part.
-      // A "-" in front can be a split only where differences are
-      // admitted, which is where a "+" sign is judged.
-      std::int32_t m = i - 2;
-      while (m > 0 && mantissaChar(s[m - 1])) --m;
-      const char* delimiters = c == '+' ? "*/^(,-" : "*/^(,";
-      if (operatorBefore(m, delimiters)) return -1;
-      if (s[m - 1] == '+' || s[m - 1] == '-') {
-        if (operatorBefore(m - 1, "*/^(,+-")) return -1;
-        allowedStart_[i] = m - 1;
-      } else {
-        allowedStart_[i] = m;
-      }
-      return c == '+' ? kCatPlusLoose : kCatMinusLoose;
-    }
-    if (c == '*') return kCatStar;
-    if (c == '/') return kCatSlash;
-    if (c == '^') return kCatCaret;
-    if (c == ',') return kCatComma;
-    if (IsKeywordAt(s, static_cast<std::size_t>(i))) return kCatKeyword;
-    return -1;
-  };
   nextTop_.assign(kCatCount * width, n_ + 1);
   const std::size_t depths = 2 * width + 1;
   std::vector<std::int32_t> last(kCatCount * depths, n_ + 1);
   for (std::int32_t i = n_ - 1; i >= 0; --i) {
     const std::size_t d = static_cast<std::size_t>(std::int64_t{depthAt_[i]} + n_ + 1);
-    const int cat = category(i);
+    const int cat = context.Category(i, allowedStart_[i]);
     if (cat >= 0) last[cat * depths + d] = i;
     for (int c = 0; c < kCatCount; ++c) nextTop_[c * width + i] = last[c * depths + d];
   }
@@ -203,42 +290,7 @@ void TRecognisers::BuildRaiseEnds() {
   raiseEnd_.assign(width + 1, n_ + 1);
   for (std::int32_t i = n_ - 1; i >= 0; --i) {
     raiseEnd_[i] = raiseEnd_[i + 1];
-    if (s[i] != '^') continue;
-    NumberState state = kStart;
-    bool nonzero = false;
-    long intDigits = 0;
-    long fracZeros = 0;
-    long exponent = 0;
-    long exponentSign = 1;
-    for (std::int32_t j = i + 1; j < n_; ++j) {
-      const char c = s[j];
-      state = Advance(state, c, separator_);
-      if (state == kNoNumber) break;
-      if (IsDigit(c)) {
-        if (state == kInt && (nonzero || c != '0')) {
-          nonzero = true;
-          ++intDigits;
-        } else if (state == kFrac && !nonzero) {
-          if (c == '0') {
-            ++fracZeros;
-          } else {
-            nonzero = true;
-          }
-        } else if (state == kExpDigits && exponent < 1000000) {
-          exponent = exponent * 10 + (c - '0');
-        }
-      } else if (state == kExpSign) {
-        exponentSign = (c == '-') ? -1 : 1;
-      }
-      if (Accepting(state) && nonzero) {
-        const long magnitude =
-            (intDigits > 0 ? intDigits - 1 : -(fracZeros + 1)) + exponentSign * exponent;
-        if (magnitude >= 18) {
-          raiseEnd_[i] = std::min(raiseEnd_[i], j + 1);
-          break;
-        }
-      }
-    }
+    if (s[i] == '^') raiseEnd_[i] = std::min(raiseEnd_[i], LargeExponentEnd(s, i, n_, separator_));
   }
 }
 

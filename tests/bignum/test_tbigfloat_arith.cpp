@@ -24,7 +24,7 @@ void Set(TBigFloat& x, const Parts& p) {
 using Operation = std::function<void(TBigFloat&)>;
 
 // An operation with a second number made from `operand`.
-Operation With(Parts operand, std::function<void(TBigFloat&, TBigFloat&)> op) {
+Operation With(const Parts& operand, const std::function<void(TBigFloat&, TBigFloat&)>& op) {
   return [operand, op](TBigFloat& r) {
     TBigFloat o;
     Set(o, operand);

@@ -132,7 +132,7 @@ TEST_F(Arithmetic, MultiplyAndSquare) {
 // product; the delayed carries must still add up.
 TEST_F(Arithmetic, LongProductsPassTheDelayedCarryLimit) {
   TInteger a, b;
-  const std::string nines(6 * 600, '9');
+  const std::string nines(std::size_t{6} * 600, '9');
   a.AssignText(nines);
   b.AssignText(nines);
   a.Multiply(b);

@@ -125,6 +125,57 @@ class Differential : public BigIntTest, public ::testing::WithParamInterface<Dif
     return corrections;
   }
 
+  // Divide and DivMod of one random pair against GMP, with dividends biased
+  // towards the quotient cells that need the correction step; the number of
+  // those corrections.
+  int CheckDivision(TFloatInt& a, TFloatInt& b, TFloatInt& r) {
+    const bool oneCell = Uniform(0, 3) == 0;
+    const int n = oneCell ? 1 : static_cast<int>(Uniform(2, 30));
+    mpz_class y = RandomOfCells(n);
+    if (oneCell && Uniform(0, 7) == 0) y = Uniform(-2, 2);
+    mpz_class x =
+        Uniform(0, 15) == 0 ? RandomOperand(n) : RandomOfCells(static_cast<int>(Uniform(n, 60)));
+    if (n >= 2 && Uniform(0, 2) == 0) {
+      // Just below a multiple of the divisor: the top cells then promise one
+      // more than the divisor's lower cells allow, and the estimated quotient
+      // cell needs the correction.
+      const mpz_class q = abs(RandomOfCells(static_cast<int>(Uniform(1, 60 - n))));
+      x = q * abs(y) - Uniform(0, b_ - 1);  // 0: an exact multiple
+      if (Uniform(0, 1)) x = -x;
+    }
+    const std::string what = Text(x) + " / " + Text(y);
+    SetFromMpz(a, x);
+    SetFromMpz(b, y);
+    a.Divide(b);
+    // A zero divisor leaves the dividend as it was.
+    ExpectValue(a, y == 0 ? x : mpz_class(x / y), "divide " + what);
+    ExpectValue(b, y, "divisor " + what);
+    if (y == 0) return 0;
+    SetFromMpz(a, x);
+    a.DivMod(b, r);
+    ExpectValue(a, x / y, "quotient " + what);
+    ExpectValue(r, x % y, "remainder " + what);
+    return n >= 2 && abs(x) >= abs(y) ? CountCorrections(x, y) : 0;
+  }
+
+  // DivideInt64 of a random number by a random 64-bit divisor against GMP.
+  void CheckDivisionByInt64(TFloatInt& a) {
+    const mpz_class x = RandomOperand();
+    const int64_t d = RandomInt64();
+    SetFromMpz(a, x);
+    int64_t remainder = 0;
+    a.DivideInt64(d, remainder);
+    const std::string what = Text(x) + " / " + std::to_string(d);
+    if (d == 0 || d == 1) {
+      ExpectValue(a, x, "divide " + what);
+      ASSERT_EQ(remainder, 0) << what;
+    } else {
+      const mpz_class md = static_cast<long>(d);
+      ExpectValue(a, x / md, "divide " + what);
+      ASSERT_EQ(mpz_class(static_cast<long>(remainder)), x % md) << what;
+    }
+  }
+
   std::mt19937_64 rng_{20240611};
   int64_t b_ = 0;
 };
@@ -182,51 +233,10 @@ TEST_P(Differential, Multiply) {
 TEST_P(Differential, Divide) {
   TFloatInt a, b, r;
   int corrections = 0;
-  for (int i = 0; i < Cases(5000); ++i) {
-    const bool oneCell = Uniform(0, 3) == 0;
-    const int n = oneCell ? 1 : static_cast<int>(Uniform(2, 30));
-    mpz_class y = RandomOfCells(n);
-    if (oneCell && Uniform(0, 7) == 0) y = Uniform(-2, 2);
-    mpz_class x =
-        Uniform(0, 15) == 0 ? RandomOperand(n) : RandomOfCells(static_cast<int>(Uniform(n, 60)));
-    if (n >= 2 && Uniform(0, 2) == 0) {
-      // Just below a multiple of the divisor: the top cells then promise one
-      // more than the divisor's lower cells allow, and the estimated quotient
-      // cell needs the correction.
-      const mpz_class q = abs(RandomOfCells(static_cast<int>(Uniform(1, 60 - n))));
-      x = q * abs(y) - Uniform(0, b_ - 1);  // 0: an exact multiple
-      if (Uniform(0, 1)) x = -x;
-    }
-    const std::string what = Text(x) + " / " + Text(y);
-    SetFromMpz(a, x);
-    SetFromMpz(b, y);
-    a.Divide(b);
-    // A zero divisor leaves the dividend as it was.
-    ExpectValue(a, y == 0 ? x : mpz_class(x / y), "divide " + what);
-    ExpectValue(b, y, "divisor " + what);
-    if (y != 0) {
-      SetFromMpz(a, x);
-      a.DivMod(b, r);
-      ExpectValue(a, x / y, "quotient " + what);
-      ExpectValue(r, x % y, "remainder " + what);
-      if (n >= 2 && abs(x) >= abs(y)) corrections += CountCorrections(x, y);
-    }
-  }
+  for (int i = 0; i < Cases(5000); ++i) corrections += CheckDivision(a, b, r);
   for (int i = 0; i < Cases(2000); ++i) {
-    const mpz_class x = RandomOperand();
-    const int64_t d = RandomInt64();
-    SetFromMpz(a, x);
-    int64_t remainder = 0;
-    a.DivideInt64(d, remainder);
-    const std::string what = Text(x) + " / " + std::to_string(d);
-    if (d == 0 || d == 1) {
-      ExpectValue(a, x, "divide " + what);
-      ASSERT_EQ(remainder, 0) << what;
-    } else {
-      const mpz_class md = static_cast<long>(d);
-      ExpectValue(a, x / md, "divide " + what);
-      ASSERT_EQ(mpz_class(static_cast<long>(remainder)), x % md) << what;
-    }
+    CheckDivisionByInt64(a);
+    if (HasFatalFailure()) return;
   }
   // The biased cells must have exercised the correction step, and it must
   // have been enough every time.

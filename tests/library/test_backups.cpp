@@ -1,11 +1,11 @@
 // The ten rotating backups of the problem file, copied safely, and the
 // clean-up of the temporary files that a killed write leaves.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>

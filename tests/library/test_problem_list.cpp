@@ -679,7 +679,7 @@ TEST_F(ProblemListTest, TypedValueReadsBackAsTyped) {
       {"Plain", "plain text", "Description=plain text"},
       {"BlankEnds", "  spaced and quoted  ", "Description=\"  spaced and quoted  \""},
       {"SingleQuotesAndTrailingBlanks", "'quoted by user'  ", "Description=\"'quoted by user'  \""},
-      {"InDoubleQuotes", "\"in quotes\"", "Description=\"\"in quotes\"\""},
+      {"InDoubleQuotes", R"("in quotes")", R"(Description=""in quotes"")"},
       {"InSingleQuotes", "'x'", "Description=\"'x'\""},
       {"LeadingTab", "\tindented", "Description=\"\tindented\""},
       {"OneQuoteOnly", "\"open", "Description=\"open"},

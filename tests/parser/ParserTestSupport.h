@@ -90,7 +90,7 @@ inline std::string CompileOutcome(const TExParser& tables, const std::string& te
     parser::OperationRecord* list =
         parser::CompileExpression(text, tables.Variables(), tables.Functions1(),
                                   tables.Functions2(), pointNumberformat, mode);
-    const std::string shape = Shape(list, tables.Variables());
+    std::string shape = Shape(list, tables.Variables());
     parser::ReleaseOperationList(list, tables.Variables());
     return shape;
   } catch (const platform::Exception& e) {

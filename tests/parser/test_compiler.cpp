@@ -213,7 +213,7 @@ const LimitCase kLimits[] = {
     {"TwentyOneTermDifference", Chain('-', 21), 20, ""},
     {"TwentyTwoTermDifference", Chain('-', 22), 0, kNestings},
     {"TwentyNestedCalls",
-     std::string(20 * 4, ' ')
+     std::string(std::size_t{20} * 4, ' ')
              .replace(0, 80,
                       [] {
                         std::string s;

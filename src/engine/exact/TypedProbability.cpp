@@ -1,5 +1,7 @@
 // The two-outcome table of a typed success probability, read strictly and
 // in exact arithmetic, so that 1 - p keeps every digit p was typed with.
+// The reader takes a fraction, a mixed number or a decimal with its
+// exponent, then a "%".
 #include "engine/exact/TypedProbability.h"
 
 #include <algorithm>
@@ -110,85 +112,103 @@ std::int64_t ExponentOf(const std::string& digits, bool negative) {
   return negative ? -value : value;
 }
 
+// The denominator after the "/" the reader is at.
+bool ReadDenominator(TReader& reader, TTyped& typed) {
+  const std::size_t slash = reader.Offset();
+  reader.Skip();
+  typed.Denominator = reader.Digits();
+  if (typed.Denominator.empty()) {
+    reader.DigitsExpected(slash);
+    return false;
+  }
+  return true;
+}
+
+// After a whole number and blanks: the fraction of a mixed number, or
+// nothing (blanks before "%").
+bool ReadAfterBlanks(TReader& reader, TTyped& typed, const std::string& whole,
+                     platform::IDialogs& dialogs) {
+  reader.SkipBlanks();
+  if (!IsDigit(reader.Peek())) {
+    typed.Digits = whole;
+    return true;
+  }
+  typed.Fraction = true;
+  typed.Whole = whole;
+  typed.Numerator = reader.Digits();
+  if (!reader.PeekIs('/')) {
+    if (reader.AtEnd()) {
+      dialogs.ShowMessage("Invalid fraction");
+    } else {
+      reader.Unexpected();
+    }
+    return false;
+  }
+  return ReadDenominator(reader, typed);
+}
+
+// The exponent after the "e" or "E" the reader is at, taken off the places.
+bool ReadExponent(TReader& reader, TTyped& typed) {
+  const std::size_t e = reader.Offset();
+  reader.Skip();
+  bool negative = false;
+  std::size_t last = e;
+  if (reader.PeekIs('-') || reader.PeekIs('+')) {
+    negative = reader.PeekIs('-');
+    last = reader.Offset();
+    reader.Skip();
+  }
+  const std::string exponent = reader.Digits();
+  if (exponent.empty()) {
+    reader.DigitsExpected(last);
+    return false;
+  }
+  typed.Places -= ExponentOf(exponent, negative);
+  return true;
+}
+
+// A decimal after its whole part: the decimals and the exponent.
+bool ReadDecimal(TReader& reader, TTyped& typed, const std::string& whole) {
+  const char separator = platform::FormatSettings().DecimalSeparator;
+  std::string decimals;
+  if (reader.PeekIs(separator)) {
+    reader.Skip();
+    decimals = reader.Digits();
+  }
+  if (whole.empty() && decimals.empty()) {
+    // Nothing numeric: a lone separator, an "e" or any other character.
+    if (reader.AtEnd()) {
+      reader.DigitsExpected(reader.Offset() - 1);
+    } else {
+      reader.Unexpected();
+    }
+    return false;
+  }
+  typed.Digits = whole + decimals;
+  typed.Places = static_cast<std::int64_t>(decimals.size());
+  if (reader.PeekIs('e') || reader.PeekIs('E')) return ReadExponent(reader, typed);
+  return true;
+}
+
+// The number itself: a fraction, a mixed number or a decimal.
+bool ReadNumber(TReader& reader, TTyped& typed, platform::IDialogs& dialogs) {
+  const std::string whole = reader.Digits();
+  if (reader.PeekIs('/') && !whole.empty()) {
+    typed.Fraction = true;
+    typed.Numerator = whole;
+    return ReadDenominator(reader, typed);
+  }
+  if (reader.PeekIs(' ') && !whole.empty()) return ReadAfterBlanks(reader, typed, whole, dialogs);
+  return ReadDecimal(reader, typed, whole);
+}
+
 // Reads the text into `typed`, or names its first fault.
 bool Read(TReader& reader, TTyped& typed, platform::IDialogs& dialogs) {
   if (reader.PeekIs('-') || reader.PeekIs('+')) {
     dialogs.ShowMessage(kOutOfRange);
     return false;
   }
-  const char separator = platform::FormatSettings().DecimalSeparator;
-  const std::string whole = reader.Digits();
-  if (reader.PeekIs('/') && !whole.empty()) {
-    // numerator / denominator
-    const std::size_t slash = reader.Offset();
-    reader.Skip();
-    typed.Fraction = true;
-    typed.Numerator = whole;
-    typed.Denominator = reader.Digits();
-    if (typed.Denominator.empty()) {
-      reader.DigitsExpected(slash);
-      return false;
-    }
-  } else if (reader.PeekIs(' ') && !whole.empty()) {
-    // A whole part and a fraction, or blanks before "%".
-    reader.SkipBlanks();
-    if (IsDigit(reader.Peek())) {
-      typed.Fraction = true;
-      typed.Whole = whole;
-      typed.Numerator = reader.Digits();
-      if (!reader.PeekIs('/')) {
-        if (reader.AtEnd()) {
-          dialogs.ShowMessage("Invalid fraction");
-        } else {
-          reader.Unexpected();
-        }
-        return false;
-      }
-      const std::size_t slash = reader.Offset();
-      reader.Skip();
-      typed.Denominator = reader.Digits();
-      if (typed.Denominator.empty()) {
-        reader.DigitsExpected(slash);
-        return false;
-      }
-    } else {
-      typed.Digits = whole;
-    }
-  } else {
-    std::string decimals;
-    if (reader.PeekIs(separator)) {
-      reader.Skip();
-      decimals = reader.Digits();
-    }
-    if (whole.empty() && decimals.empty()) {
-      // Nothing numeric: a lone separator, an "e" or any other character.
-      if (reader.AtEnd()) {
-        reader.DigitsExpected(reader.Offset() - 1);
-      } else {
-        reader.Unexpected();
-      }
-      return false;
-    }
-    typed.Digits = whole + decimals;
-    typed.Places = static_cast<std::int64_t>(decimals.size());
-    if (reader.PeekIs('e') || reader.PeekIs('E')) {
-      const std::size_t e = reader.Offset();
-      reader.Skip();
-      bool negative = false;
-      std::size_t last = e;
-      if (reader.PeekIs('-') || reader.PeekIs('+')) {
-        negative = reader.PeekIs('-');
-        last = reader.Offset();
-        reader.Skip();
-      }
-      const std::string exponent = reader.Digits();
-      if (exponent.empty()) {
-        reader.DigitsExpected(last);
-        return false;
-      }
-      typed.Places -= ExponentOf(exponent, negative);
-    }
-  }
+  if (!ReadNumber(reader, typed, dialogs)) return false;
   reader.SkipBlanks();
   if (reader.PeekIs('%')) {
     reader.Skip();

@@ -43,7 +43,7 @@ std::string RecordingDialogs::InputBox(const std::string& caption, const std::st
   }
   std::optional<std::string> typed = inputAnswers_.front();
   inputAnswers_.pop_front();
-  const std::string answer = typed ? *typed : defaultText;
+  std::string answer = typed ? *typed : defaultText;
   shown_.push_back({Kind::Input, prompt, caption, defaultText, answer});
   return answer;
 }
