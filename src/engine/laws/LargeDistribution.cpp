@@ -73,47 +73,70 @@ namespace {
 // The terms from the mode outwards, relative to the mode's term, as far as
 // they can matter (all of them for a short table), laid out from the lowest
 // value walked upwards. The buffers are kept between Solves, so that a
-// Solve neither allocates nor zero-fills them.
+// Solve neither allocates nor zero-fills them. TLaw is the law's own class
+// where it is known, so that its ratios are inlined into the loops.
+template <class TLaw>
 class TModeWalk {
  public:
-  TModeWalk(const laws::ILaw& law, bool whole) : law_(law), mode_(law.Mode()) {
-    thread_local std::vector<Extended> belowBuffer;
-    thread_local std::vector<Extended> termsBuffer;
-    std::vector<Extended>& below = belowBuffer;
-    std::vector<Extended>& terms = termsBuffer;
+  TModeWalk(const TLaw& law, bool whole) : law_(law), mode_(law.Mode()) {
+    thread_local std::vector<Extended> buffer;
+    std::vector<Extended>& terms = buffer;
     terms_ = &terms;
     lnTop_ = law.LnTerm(mode_);
+    // The lower side is written downwards from the mode's place, which lies
+    // far enough in for a walk of 12 standard deviations (the walk stops at
+    // some 11.2); where the walk goes further, the terms so far move up.
+    const auto side = [&](std::int64_t values) {
+      const Extended reach = whole ? 0 : 12 * law.Sd() + 64;
+      return static_cast<std::size_t>(whole || !(reach < static_cast<Extended>(values))
+                                          ? values
+                                          : static_cast<std::int64_t>(reach));
+    };
+    std::size_t mid = side(mode_ - law.Low());
+    const std::size_t want = mid + side(law.High() - mode_) + 1;
+    if (terms.size() < want) terms.resize(want);
+    Extended* data = terms.data();
     // Locals in the loops, so that the sums stay in registers.
     Extended rough = 1;
-    std::size_t count = 0;
+    std::size_t at = mid;
+    data[at] = 1;
     Extended t = 1;
     for (std::int64_t i = mode_; i > law.Low(); --i) {
       const Extended r = law.DownRatio(i);
       t *= r;
-      if (count == below.size()) below.resize(2 * count + 64);
-      below[count++] = t;
+      if (at == 0) {
+        const std::size_t more = mid + 64;
+        terms.insert(terms.begin(), more, 0);
+        data = terms.data();
+        mid += more;
+        at += more;
+      }
+      data[--at] = t;
       rough += t;
       // Log-concave: the ratios further out are smaller still, so what is
       // left is below the geometric series t r / (1 - r).
       if (!whole && (t == 0 || (r < 1 && t * r < kRangeCut * (1 - r)))) break;
     }
-    const std::size_t belowCount = count;
-    if (terms.size() < belowCount + 1) terms.resize(2 * belowCount + 64);
-    for (std::size_t r = 0; r < belowCount; ++r) terms[belowCount - 1 - r] = below[r];
-    terms[belowCount] = 1;
-    count = belowCount + 1;
+    const std::size_t low = at;
+    std::size_t end = mid + 1;
+    std::size_t size = terms.size();
     t = 1;
     for (std::int64_t i = mode_; i < law.High(); ++i) {
       const Extended r = law.UpRatio(i);
       t *= r;
-      if (count == terms.size()) terms.resize(2 * count + 64);
-      terms[count++] = t;
+      if (end == size) {
+        terms.resize(2 * size + 64);
+        data = terms.data();
+        size = terms.size();
+      }
+      data[end++] = t;
       rough += t;
       if (!whole && (t == 0 || (r < 1 && t * r < kRangeCut * (1 - r)))) break;
     }
     rough_ = rough;
-    first_ = mode_ - static_cast<std::int64_t>(belowCount);
-    last_ = first_ + static_cast<std::int64_t>(count) - 1;
+    offset_ = low;
+    first_ = mode_ - static_cast<std::int64_t>(mid - low);
+    last_ = mode_ + static_cast<std::int64_t>(end - 1 - mid);
   }
 
   std::int64_t Mode() const { return mode_; }
@@ -123,10 +146,12 @@ class TModeWalk {
   Extended Rough() const { return rough_; }  // the walked terms' plain sum
 
   // P(i) / P(mode) for First() <= i <= Last().
-  Extended Scaled(std::int64_t i) const { return (*terms_)[static_cast<std::size_t>(i - first_)]; }
+  Extended Scaled(std::int64_t i) const {
+    return (*terms_)[offset_ + static_cast<std::size_t>(i - first_)];
+  }
   // The walked terms from value i on, First() <= i <= Last().
   const Extended* From(std::int64_t i) const {
-    return terms_->data() + static_cast<std::size_t>(i - first_);
+    return terms_->data() + offset_ + static_cast<std::size_t>(i - first_);
   }
   // P(i) / P(mode); 0 beyond the walk.
   Extended ScaledOrZero(std::int64_t i) const { return i < first_ || i > last_ ? 0 : Scaled(i); }
@@ -147,25 +172,25 @@ class TModeWalk {
   }
 
  private:
-  const laws::ILaw& law_;
+  const TLaw& law_;
   std::int64_t mode_;
   std::int64_t first_ = 0, last_ = 0;
   Extended lnTop_ = 0;
   Extended rough_ = 1;
   std::vector<Extended>* terms_ = nullptr;
+  std::size_t offset_ = 0;  // the place of First() in the buffer
 };
 
-}  // namespace
-
-TDistribution LargeDistribution(const laws::ILaw& law, std::int32_t n, std::int32_t k,
-                                const TConditionSet& conditions, const TMoments& moments) {
+template <class TLaw>
+TDistribution DistributionOf(const TLaw& law, std::int32_t n, std::int32_t k,
+                             const TConditionSet& conditions, const TMoments& moments) {
   TDistribution d;
   d.Asked = k;
   d.Conditions = conditions;
   d.Moments = moments;
 
   const bool whole = n <= kWholeRangeUpTo;
-  const TModeWalk walk(law, whole);
+  const TModeWalk<TLaw> walk(law, whole);
 
   // As laws::ClassLogs: the class that holds the mode as 1 minus the other
   // two where they add up to at most 1/2.
@@ -248,6 +273,19 @@ TDistribution LargeDistribution(const laws::ILaw& law, std::int32_t n, std::int3
     rows[r].AtLeast = atLeast * top;
   }
   return d;
+}
+
+}  // namespace
+
+TDistribution LargeDistribution(const laws::ILaw& law, std::int32_t n, std::int32_t k,
+                                const TConditionSet& conditions, const TMoments& moments) {
+  if (const auto* binomial = dynamic_cast<const laws::TBinomial*>(&law)) {
+    return DistributionOf(*binomial, n, k, conditions, moments);
+  }
+  if (const auto* urn = dynamic_cast<const laws::THypergeometric*>(&law)) {
+    return DistributionOf(*urn, n, k, conditions, moments);
+  }
+  return DistributionOf(law, n, k, conditions, moments);
 }
 
 TDistribution LargeRepeatedTrialDistribution(std::int32_t n, std::int32_t k, Extended p,
