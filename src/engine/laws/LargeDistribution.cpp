@@ -70,6 +70,49 @@ TClassValues LargeClasses(const TLargeLaw& law, std::int32_t k) {
 
 namespace {
 
+// Walks from value i away from the mode by the ratios, at most `room`
+// values, writing the terms relative to the mode's away from the mode from
+// out (at out[0] upwards, or at out[-1] downwards for the lower side); returns how many
+// it wrote and sets done once the support ends or the terms can no longer
+// matter. A function of its own with plain locals, so that the term and
+// the sum stay in registers (an Extended stored and loaded back each value
+// costs more than its ratio).
+template <bool kDown, class TLaw>
+std::size_t WalkSide(const TLaw& law, std::int64_t i, std::size_t room, bool whole, Extended& t,
+                     Extended& rough, Extended* out, bool& done) {
+  Extended term = t;
+  Extended sum = rough;
+  const std::int64_t end = kDown ? law.Low() : law.High();
+  std::size_t m = 0;
+  done = false;
+  for (;;) {
+    if (i == end) {
+      done = true;
+      break;
+    }
+    if (m == room) break;
+    const Extended r = kDown ? law.DownRatio(i) : law.UpRatio(i);
+    term *= r;
+    if constexpr (kDown) {
+      *--out = term;
+    } else {
+      *out++ = term;
+    }
+    ++m;
+    sum += term;
+    i += kDown ? -1 : 1;
+    // Log-concave: the ratios further out are smaller still, so what is
+    // left is below the geometric series t r / (1 - r).
+    if (!whole && (term == 0 || (r < 1 && term * r < kRangeCut * (1 - r)))) {
+      done = true;
+      break;
+    }
+  }
+  t = term;
+  rough = sum;
+  return m;
+}
+
 // The terms from the mode outwards, relative to the mode's term, as far as
 // they can matter (all of them for a short table), laid out from the lowest
 // value walked upwards. The buffers are kept between Solves, so that a
@@ -95,43 +138,33 @@ class TModeWalk {
     std::size_t mid = side(mode_ - law.Low());
     const std::size_t want = mid + side(law.High() - mode_) + 1;
     if (terms.size() < want) terms.resize(want);
-    Extended* data = terms.data();
     // Locals in the loops, so that the sums stay in registers.
     Extended rough = 1;
     std::size_t at = mid;
-    data[at] = 1;
+    terms[at] = 1;
     Extended t = 1;
-    for (std::int64_t i = mode_; i > law.Low(); --i) {
-      const Extended r = law.DownRatio(i);
-      t *= r;
-      if (at == 0) {
+    std::int64_t i = mode_;
+    for (bool done = false; !done;) {
+      if (at == 0 && i > law.Low()) {
         const std::size_t more = mid + 64;
         terms.insert(terms.begin(), more, 0);
-        data = terms.data();
         mid += more;
         at += more;
       }
-      data[--at] = t;
-      rough += t;
-      // Log-concave: the ratios further out are smaller still, so what is
-      // left is below the geometric series t r / (1 - r).
-      if (!whole && (t == 0 || (r < 1 && t * r < kRangeCut * (1 - r)))) break;
+      const std::size_t m = WalkSide<true>(law, i, at, whole, t, rough, terms.data() + at, done);
+      at -= m;
+      i -= static_cast<std::int64_t>(m);
     }
     const std::size_t low = at;
     std::size_t end = mid + 1;
-    std::size_t size = terms.size();
     t = 1;
-    for (std::int64_t i = mode_; i < law.High(); ++i) {
-      const Extended r = law.UpRatio(i);
-      t *= r;
-      if (end == size) {
-        terms.resize(2 * size + 64);
-        data = terms.data();
-        size = terms.size();
-      }
-      data[end++] = t;
-      rough += t;
-      if (!whole && (t == 0 || (r < 1 && t * r < kRangeCut * (1 - r)))) break;
+    i = mode_;
+    for (bool done = false; !done;) {
+      if (end == terms.size() && i < law.High()) terms.resize(2 * end + 64);
+      const std::size_t m =
+          WalkSide<false>(law, i, terms.size() - end, whole, t, rough, terms.data() + end, done);
+      end += m;
+      i += static_cast<std::int64_t>(m);
     }
     rough_ = rough;
     offset_ = low;
@@ -181,6 +214,51 @@ class TModeWalk {
   std::size_t offset_ = 0;  // the place of First() in the buffer
 };
 
+// 0, 1, 2: less than k, k, more than k.
+TTermClass ClassOfIndex(int cls) {
+  return cls == 0 ? TTermClass::LessThan : cls == 1 ? TTermClass::Exactly : TTermClass::MoreThan;
+}
+
+// How many terms from the far end (terms[0], then terms[step], ...; at most
+// `room`) add up to at most `cut`, their sum added into `tail` from the far
+// end inwards. Plain locals, so that the sum stays in registers.
+std::size_t TailWithin(const Extended* terms, std::size_t room, std::ptrdiff_t step, Extended cut,
+                       TCompensatedSum& tail) {
+  TCompensatedSum sum;
+  std::size_t m = 0;
+  for (; m < room; ++m) {
+    const Extended x = *terms;
+    if (sum.Value() + x > cut) break;
+    sum.Add(x);
+    terms += step;
+  }
+  tail = sum;
+  return m;
+}
+
+// The rows first .. first + count - 1 of terms[0 .. count - 1] (relative to
+// the mode's term `top`): P(X <= i) from the mass below the rows upwards,
+// P(X >= i) from the mass above them downwards, plain sums of a few tens of
+// standard deviations of terms, at most 2^-64 of the sum so far each: some
+// 1e-14 at n = 10^9 and 4e-16 at n = 10^6.
+void FillRows(TRowVector& rows, const Extended* terms, std::size_t count, std::int32_t first,
+              std::int32_t k, const bool checked[3], Extended below, Extended above, Extended top) {
+  Extended atMost = below;
+  for (std::size_t r = 0; r < count; ++r) {
+    const auto i = first + static_cast<std::int32_t>(r);
+    atMost += terms[r];
+    const int cls = i < k ? 0 : i == k ? 1 : 2;
+    // Whole, so that the row is written once (AtLeast by the pass below).
+    rows.push_back({{i, terms[r] * top, atMost * top, 0}, ClassOfIndex(cls), checked[cls]});
+  }
+  TDistributionRow* out = rows.data();
+  Extended atLeast = above;
+  for (std::size_t r = count; r-- > 0;) {
+    atLeast += terms[r];
+    out[r].AtLeast = atLeast * top;
+  }
+}
+
 template <class TLaw>
 TDistribution DistributionOf(const TLaw& law, std::int32_t n, std::int32_t k,
                              const TConditionSet& conditions, const TMoments& moments) {
@@ -229,48 +307,40 @@ TDistribution DistributionOf(const TLaw& law, std::int32_t n, std::int32_t k,
   TCompensatedSum aboveShown;
   if (!whole) {
     const Extended cut = 0.5L * kShownTail * walk.Rough();
-    first = walk.First();
-    while (first < mode && belowShown.Value() + walk.Scaled(first) <= cut) {
-      belowShown.Add(walk.Scaled(first));
-      ++first;
-    }
-    last = walk.Last();
-    while (last > mode && aboveShown.Value() + walk.Scaled(last) <= cut) {
-      aboveShown.Add(walk.Scaled(last));
-      --last;
-    }
+    const std::size_t lower = TailWithin(
+        walk.From(walk.First()), static_cast<std::size_t>(mode - walk.First()), 1, cut, belowShown);
+    first = walk.First() + static_cast<std::int64_t>(lower);
+    const std::size_t upper = TailWithin(
+        walk.From(walk.Last()), static_cast<std::size_t>(walk.Last() - mode), -1, cut, aboveShown);
+    last = walk.Last() - static_cast<std::int64_t>(upper);
   }
   d.First = static_cast<std::int32_t>(first);
   d.BelowShown = belowShown.Value() * top;
   d.AboveShown = aboveShown.Value() * top;
 
-  // Plain sums across the rows, from the compensated mass beside them: a
-  // few tens of standard deviations of terms, at most 2^-64 of the sum so
-  // far each, some 1e-14 at n = 10^9 and 4e-16 at n = 10^6.
   const auto count = static_cast<std::size_t>(last - first) + 1;
   d.Rows.reserve(count);
   const Extended* terms = whole ? nullptr : walk.From(first);
   const bool checked[3] = {conditions.LessThan, conditions.Exactly, conditions.MoreThan};
-  Extended atMost = belowShown.Value();
+  if (terms) {
+    FillRows(d.Rows, terms, count, static_cast<std::int32_t>(first), k, checked, belowShown.Value(),
+             aboveShown.Value(), top);
+    return d;
+  }
+  // The whole range, 0..n with n <= kWholeRangeUpTo: rows beyond the
+  // support hold 0.
+  Extended atMost = 0;
   for (std::size_t r = 0; r < count; ++r) {
     const auto i = static_cast<std::int32_t>(first + static_cast<std::int64_t>(r));
-    const Extended scaled = terms ? terms[r] : walk.ScaledOrZero(i);
+    const Extended scaled = walk.ScaledOrZero(i);
     atMost += scaled;
-    TDistributionRow& row = d.Rows.emplace_back();
-    row.I = i;
-    row.Probability = scaled * top;
     const int cls = i < k ? 0 : i == k ? 1 : 2;
-    row.Class = cls == 0   ? TTermClass::LessThan
-                : cls == 1 ? TTermClass::Exactly
-                           : TTermClass::MoreThan;
-    row.Checked = checked[cls];
-    row.AtMost = atMost * top;
+    d.Rows.push_back({{i, scaled * top, atMost * top, 0}, ClassOfIndex(cls), checked[cls]});
   }
-  TDistributionRow* rows = d.Rows.data();
-  Extended atLeast = aboveShown.Value();
+  Extended atLeast = 0;
   for (std::size_t r = count; r-- > 0;) {
-    atLeast += terms ? terms[r] : walk.ScaledOrZero(rows[r].I);
-    rows[r].AtLeast = atLeast * top;
+    atLeast += walk.ScaledOrZero(d.Rows[r].I);
+    d.Rows[r].AtLeast = atLeast * top;
   }
   return d;
 }
