@@ -259,19 +259,11 @@ void FillRows(TRowVector& rows, const Extended* terms, std::size_t count, std::i
   }
 }
 
+// The classes of k from the walk's terms, as laws::ClassLogs gives them:
+// the class that holds the mode as 1 minus the other two where they add up
+// to at most 1/2.
 template <class TLaw>
-TDistribution DistributionOf(const TLaw& law, std::int32_t n, std::int32_t k,
-                             const TConditionSet& conditions, const TMoments& moments) {
-  TDistribution d;
-  d.Asked = k;
-  d.Conditions = conditions;
-  d.Moments = moments;
-
-  const bool whole = n <= kWholeRangeUpTo;
-  const TModeWalk<TLaw> walk(law, whole);
-
-  // As laws::ClassLogs: the class that holds the mode as 1 minus the other
-  // two where they add up to at most 1/2.
+laws::TClassLogs ClassesFromWalk(const TLaw& law, const TModeWalk<TLaw>& walk, std::int32_t k) {
   laws::TClassLogs c;
   if (k >= law.Low() && k <= law.High()) c.Exactly = {1, law.LnTerm(k)};
   const bool lowerHoldsMode = k > law.Low() && walk.Mode() < k;
@@ -286,6 +278,21 @@ TDistribution DistributionOf(const TLaw& law, std::int32_t n, std::int32_t k,
     const Extended others = AddLogValues(c.Exactly, c.LessThan).Value();
     c.MoreThan = others <= 0.5L ? TLogValue{1 - others, 0} : walk.Sum(k + 1, law.High());
   }
+  return c;
+}
+
+template <class TLaw>
+TDistribution DistributionOf(const TLaw& law, std::int32_t n, std::int32_t k,
+                             const TConditionSet& conditions, const TMoments& moments) {
+  TDistribution d;
+  d.Asked = k;
+  d.Conditions = conditions;
+  d.Moments = moments;
+
+  const bool whole = n <= kWholeRangeUpTo;
+  const TModeWalk<TLaw> walk(law, whole);
+
+  const laws::TClassLogs c = ClassesFromWalk(law, walk, k);
   d.Classes = {c.LessThan.Value(), c.Exactly.Value(), c.MoreThan.Value()};
   d.Answer = Answer(d.Classes, conditions);
   TLogValue answer;
