@@ -33,14 +33,6 @@ Extended TBinomial::LnTerm(std::int64_t i) const {
   return LnBinomialTerm(i, n_, p_, q_);
 }
 
-Extended TBinomial::UpRatio(std::int64_t i) const {
-  return static_cast<Extended>(n_ - i) / static_cast<Extended>(i + 1) * pOverQ_;
-}
-
-Extended TBinomial::DownRatio(std::int64_t i) const {
-  return static_cast<Extended>(i) / static_cast<Extended>(n_ - i + 1) * qOverP_;
-}
-
 Extended TBinomial::Mean() const {
   return static_cast<Extended>(n_) * p_;
 }

@@ -32,8 +32,13 @@ class TBinomial final : public ILaw {
   std::int64_t High() const override { return high_; }
   std::int64_t Mode() const override { return mode_; }
   Extended LnTerm(std::int64_t i) const override;
-  Extended UpRatio(std::int64_t i) const override;
-  Extended DownRatio(std::int64_t i) const override;
+  // Inline: the walks take one ratio per value.
+  Extended UpRatio(std::int64_t i) const override {
+    return static_cast<Extended>(n_ - i) / static_cast<Extended>(i + 1) * pOverQ_;
+  }
+  Extended DownRatio(std::int64_t i) const override {
+    return static_cast<Extended>(i) / static_cast<Extended>(n_ - i + 1) * qOverP_;
+  }
   Extended Mean() const override;
   Extended Sd() const override;
 

@@ -33,18 +33,6 @@ Extended THypergeometric::LnTerm(std::int64_t i) const {
   return LnBinomialTerm(i, K_, p_, q_) + LnBinomialTerm(n_ - i, N_ - K_, p_, q_) - lnAll_;
 }
 
-Extended THypergeometric::UpRatio(std::int64_t i) const {
-  const Extended up = static_cast<Extended>(K_ - i) * static_cast<Extended>(n_ - i);
-  const Extended down = static_cast<Extended>(i + 1) * static_cast<Extended>(N_ - K_ - n_ + i + 1);
-  return up / down;
-}
-
-Extended THypergeometric::DownRatio(std::int64_t i) const {
-  const Extended up = static_cast<Extended>(i) * static_cast<Extended>(N_ - K_ - n_ + i);
-  const Extended down = static_cast<Extended>(K_ - i + 1) * static_cast<Extended>(n_ - i + 1);
-  return up / down;
-}
-
 Extended THypergeometric::Mean() const {
   if (N_ == 0) return 0;
   return static_cast<Extended>(n_) * static_cast<Extended>(K_) / static_cast<Extended>(N_);

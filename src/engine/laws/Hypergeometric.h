@@ -33,8 +33,18 @@ class THypergeometric final : public ILaw {
   std::int64_t High() const override { return high_; }
   std::int64_t Mode() const override { return mode_; }
   Extended LnTerm(std::int64_t i) const override;
-  Extended UpRatio(std::int64_t i) const override;
-  Extended DownRatio(std::int64_t i) const override;
+  // Inline: the walks take one ratio per value.
+  Extended UpRatio(std::int64_t i) const override {
+    const Extended up = static_cast<Extended>(K_ - i) * static_cast<Extended>(n_ - i);
+    const Extended down =
+        static_cast<Extended>(i + 1) * static_cast<Extended>(N_ - K_ - n_ + i + 1);
+    return up / down;
+  }
+  Extended DownRatio(std::int64_t i) const override {
+    const Extended up = static_cast<Extended>(i) * static_cast<Extended>(N_ - K_ - n_ + i);
+    const Extended down = static_cast<Extended>(K_ - i + 1) * static_cast<Extended>(n_ - i + 1);
+    return up / down;
+  }
   Extended Mean() const override;
   Extended Sd() const override;
 

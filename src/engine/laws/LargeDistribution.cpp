@@ -70,50 +70,106 @@ TClassValues LargeClasses(const TLargeLaw& law, std::int32_t k) {
 
 namespace {
 
+// Walks from value i away from the mode by the ratios, at most `room`
+// values, writing the terms relative to the mode's away from the mode from
+// out (at out[0] upwards, or at out[-1] downwards for the lower side); returns how many
+// it wrote and sets done once the support ends or the terms can no longer
+// matter. A function of its own with plain locals, so that the term and
+// the sum stay in registers (an Extended stored and loaded back each value
+// costs more than its ratio).
+template <bool kDown, class TLaw>
+std::size_t WalkSide(const TLaw& law, std::int64_t i, std::size_t room, bool whole, Extended& t,
+                     Extended& rough, Extended* out, bool& done) {
+  Extended term = t;
+  Extended sum = rough;
+  const std::int64_t end = kDown ? law.Low() : law.High();
+  std::size_t m = 0;
+  done = false;
+  for (;;) {
+    if (i == end) {
+      done = true;
+      break;
+    }
+    if (m == room) break;
+    const Extended r = kDown ? law.DownRatio(i) : law.UpRatio(i);
+    term *= r;
+    if constexpr (kDown) {
+      *--out = term;
+    } else {
+      *out++ = term;
+    }
+    ++m;
+    sum += term;
+    i += kDown ? -1 : 1;
+    // Log-concave: the ratios further out are smaller still, so what is
+    // left is below the geometric series t r / (1 - r).
+    if (!whole && (term == 0 || (r < 1 && term * r < kRangeCut * (1 - r)))) {
+      done = true;
+      break;
+    }
+  }
+  t = term;
+  rough = sum;
+  return m;
+}
+
 // The terms from the mode outwards, relative to the mode's term, as far as
 // they can matter (all of them for a short table), laid out from the lowest
 // value walked upwards. The buffers are kept between Solves, so that a
-// Solve neither allocates nor zero-fills them.
+// Solve neither allocates nor zero-fills them. TLaw is the law's own class
+// where it is known, so that its ratios are inlined into the loops.
+template <class TLaw>
 class TModeWalk {
  public:
-  TModeWalk(const laws::ILaw& law, bool whole) : law_(law), mode_(law.Mode()) {
-    thread_local std::vector<Extended> belowBuffer;
-    thread_local std::vector<Extended> termsBuffer;
-    std::vector<Extended>& below = belowBuffer;
-    std::vector<Extended>& terms = termsBuffer;
+  TModeWalk(const TLaw& law, bool whole) : law_(law), mode_(law.Mode()) {
+    thread_local std::vector<Extended> buffer;
+    std::vector<Extended>& terms = buffer;
     terms_ = &terms;
     lnTop_ = law.LnTerm(mode_);
+    // The lower side is written downwards from the mode's place, which lies
+    // far enough in for a walk of 12 standard deviations (the walk stops at
+    // some 11.2); where the walk goes further, the terms so far move up.
+    const auto side = [&](std::int64_t values) {
+      const Extended reach = whole ? 0 : 12 * law.Sd() + 64;
+      return static_cast<std::size_t>(whole || !(reach < static_cast<Extended>(values))
+                                          ? values
+                                          : static_cast<std::int64_t>(reach));
+    };
+    std::size_t mid = side(mode_ - law.Low());
+    const std::size_t want = mid + side(law.High() - mode_) + 1;
+    if (terms.size() < want) terms.resize(want);
     // Locals in the loops, so that the sums stay in registers.
     Extended rough = 1;
-    std::size_t count = 0;
+    std::size_t at = mid;
+    terms[at] = 1;
     Extended t = 1;
-    for (std::int64_t i = mode_; i > law.Low(); --i) {
-      const Extended r = law.DownRatio(i);
-      t *= r;
-      if (count == below.size()) below.resize(2 * count + 64);
-      below[count++] = t;
-      rough += t;
-      // Log-concave: the ratios further out are smaller still, so what is
-      // left is below the geometric series t r / (1 - r).
-      if (!whole && (t == 0 || (r < 1 && t * r < kRangeCut * (1 - r)))) break;
+    std::int64_t i = mode_;
+    for (bool done = false; !done;) {
+      if (at == 0 && i > law.Low()) {
+        const std::size_t more = mid + 64;
+        terms.insert(terms.begin(), more, 0);
+        mid += more;
+        at += more;
+      }
+      const std::size_t m = WalkSide<true>(law, i, at, whole, t, rough, terms.data() + at, done);
+      at -= m;
+      i -= static_cast<std::int64_t>(m);
     }
-    const std::size_t belowCount = count;
-    if (terms.size() < belowCount + 1) terms.resize(2 * belowCount + 64);
-    for (std::size_t r = 0; r < belowCount; ++r) terms[belowCount - 1 - r] = below[r];
-    terms[belowCount] = 1;
-    count = belowCount + 1;
+    const std::size_t low = at;
+    std::size_t end = mid + 1;
     t = 1;
-    for (std::int64_t i = mode_; i < law.High(); ++i) {
-      const Extended r = law.UpRatio(i);
-      t *= r;
-      if (count == terms.size()) terms.resize(2 * count + 64);
-      terms[count++] = t;
-      rough += t;
-      if (!whole && (t == 0 || (r < 1 && t * r < kRangeCut * (1 - r)))) break;
+    i = mode_;
+    for (bool done = false; !done;) {
+      if (end == terms.size() && i < law.High()) terms.resize(2 * end + 64);
+      const std::size_t m =
+          WalkSide<false>(law, i, terms.size() - end, whole, t, rough, terms.data() + end, done);
+      end += m;
+      i += static_cast<std::int64_t>(m);
     }
     rough_ = rough;
-    first_ = mode_ - static_cast<std::int64_t>(belowCount);
-    last_ = first_ + static_cast<std::int64_t>(count) - 1;
+    offset_ = low;
+    first_ = mode_ - static_cast<std::int64_t>(mid - low);
+    last_ = mode_ + static_cast<std::int64_t>(end - 1 - mid);
   }
 
   std::int64_t Mode() const { return mode_; }
@@ -123,10 +179,12 @@ class TModeWalk {
   Extended Rough() const { return rough_; }  // the walked terms' plain sum
 
   // P(i) / P(mode) for First() <= i <= Last().
-  Extended Scaled(std::int64_t i) const { return (*terms_)[static_cast<std::size_t>(i - first_)]; }
+  Extended Scaled(std::int64_t i) const {
+    return (*terms_)[offset_ + static_cast<std::size_t>(i - first_)];
+  }
   // The walked terms from value i on, First() <= i <= Last().
   const Extended* From(std::int64_t i) const {
-    return terms_->data() + static_cast<std::size_t>(i - first_);
+    return terms_->data() + offset_ + static_cast<std::size_t>(i - first_);
   }
   // P(i) / P(mode); 0 beyond the walk.
   Extended ScaledOrZero(std::int64_t i) const { return i < first_ || i > last_ ? 0 : Scaled(i); }
@@ -147,28 +205,65 @@ class TModeWalk {
   }
 
  private:
-  const laws::ILaw& law_;
+  const TLaw& law_;
   std::int64_t mode_;
   std::int64_t first_ = 0, last_ = 0;
   Extended lnTop_ = 0;
   Extended rough_ = 1;
   std::vector<Extended>* terms_ = nullptr;
+  std::size_t offset_ = 0;  // the place of First() in the buffer
 };
 
-}  // namespace
+// 0, 1, 2: less than k, k, more than k.
+TTermClass ClassOfIndex(int cls) {
+  return cls == 0 ? TTermClass::LessThan : cls == 1 ? TTermClass::Exactly : TTermClass::MoreThan;
+}
 
-TDistribution LargeDistribution(const laws::ILaw& law, std::int32_t n, std::int32_t k,
-                                const TConditionSet& conditions, const TMoments& moments) {
-  TDistribution d;
-  d.Asked = k;
-  d.Conditions = conditions;
-  d.Moments = moments;
+// How many terms from the far end (terms[0], then terms[step], ...; at most
+// `room`) add up to at most `cut`, their sum added into `tail` from the far
+// end inwards. Plain locals, so that the sum stays in registers.
+std::size_t TailWithin(const Extended* terms, std::size_t room, std::ptrdiff_t step, Extended cut,
+                       TCompensatedSum& tail) {
+  TCompensatedSum sum;
+  std::size_t m = 0;
+  for (; m < room; ++m) {
+    const Extended x = *terms;
+    if (sum.Value() + x > cut) break;
+    sum.Add(x);
+    terms += step;
+  }
+  tail = sum;
+  return m;
+}
 
-  const bool whole = n <= kWholeRangeUpTo;
-  const TModeWalk walk(law, whole);
+// The rows first .. first + count - 1 of terms[0 .. count - 1] (relative to
+// the mode's term `top`): P(X <= i) from the mass below the rows upwards,
+// P(X >= i) from the mass above them downwards, plain sums of a few tens of
+// standard deviations of terms, at most 2^-64 of the sum so far each: some
+// 1e-14 at n = 10^9 and 4e-16 at n = 10^6.
+void FillRows(TRowVector& rows, const Extended* terms, std::size_t count, std::int32_t first,
+              std::int32_t k, const bool checked[3], Extended below, Extended above, Extended top) {
+  Extended atMost = below;
+  for (std::size_t r = 0; r < count; ++r) {
+    const auto i = first + static_cast<std::int32_t>(r);
+    atMost += terms[r];
+    const int cls = i < k ? 0 : i == k ? 1 : 2;
+    // Whole, so that the row is written once (AtLeast by the pass below).
+    rows.push_back({{i, terms[r] * top, atMost * top, 0}, ClassOfIndex(cls), checked[cls]});
+  }
+  TDistributionRow* out = rows.data();
+  Extended atLeast = above;
+  for (std::size_t r = count; r-- > 0;) {
+    atLeast += terms[r];
+    out[r].AtLeast = atLeast * top;
+  }
+}
 
-  // As laws::ClassLogs: the class that holds the mode as 1 minus the other
-  // two where they add up to at most 1/2.
+// The classes of k from the walk's terms, as laws::ClassLogs gives them:
+// the class that holds the mode as 1 minus the other two where they add up
+// to at most 1/2.
+template <class TLaw>
+laws::TClassLogs ClassesFromWalk(const TLaw& law, const TModeWalk<TLaw>& walk, std::int32_t k) {
   laws::TClassLogs c;
   if (k >= law.Low() && k <= law.High()) c.Exactly = {1, law.LnTerm(k)};
   const bool lowerHoldsMode = k > law.Low() && walk.Mode() < k;
@@ -183,6 +278,21 @@ TDistribution LargeDistribution(const laws::ILaw& law, std::int32_t n, std::int3
     const Extended others = AddLogValues(c.Exactly, c.LessThan).Value();
     c.MoreThan = others <= 0.5L ? TLogValue{1 - others, 0} : walk.Sum(k + 1, law.High());
   }
+  return c;
+}
+
+template <class TLaw>
+TDistribution DistributionOf(const TLaw& law, std::int32_t n, std::int32_t k,
+                             const TConditionSet& conditions, const TMoments& moments) {
+  TDistribution d;
+  d.Asked = k;
+  d.Conditions = conditions;
+  d.Moments = moments;
+
+  const bool whole = n <= kWholeRangeUpTo;
+  const TModeWalk<TLaw> walk(law, whole);
+
+  const laws::TClassLogs c = ClassesFromWalk(law, walk, k);
   d.Classes = {c.LessThan.Value(), c.Exactly.Value(), c.MoreThan.Value()};
   d.ClassLogs = c;
   d.Answer = Answer(d.Classes, conditions);
@@ -205,50 +315,55 @@ TDistribution LargeDistribution(const laws::ILaw& law, std::int32_t n, std::int3
   TCompensatedSum aboveShown;
   if (!whole) {
     const Extended cut = 0.5L * kShownTail * walk.Rough();
-    first = walk.First();
-    while (first < mode && belowShown.Value() + walk.Scaled(first) <= cut) {
-      belowShown.Add(walk.Scaled(first));
-      ++first;
-    }
-    last = walk.Last();
-    while (last > mode && aboveShown.Value() + walk.Scaled(last) <= cut) {
-      aboveShown.Add(walk.Scaled(last));
-      --last;
-    }
+    const std::size_t lower = TailWithin(
+        walk.From(walk.First()), static_cast<std::size_t>(mode - walk.First()), 1, cut, belowShown);
+    first = walk.First() + static_cast<std::int64_t>(lower);
+    const std::size_t upper = TailWithin(
+        walk.From(walk.Last()), static_cast<std::size_t>(walk.Last() - mode), -1, cut, aboveShown);
+    last = walk.Last() - static_cast<std::int64_t>(upper);
   }
   d.First = static_cast<std::int32_t>(first);
   d.BelowShown = belowShown.Value() * top;
   d.AboveShown = aboveShown.Value() * top;
 
-  // Plain sums across the rows, from the compensated mass beside them: a
-  // few tens of standard deviations of terms, at most 2^-64 of the sum so
-  // far each, some 1e-14 at n = 10^9 and 4e-16 at n = 10^6.
   const auto count = static_cast<std::size_t>(last - first) + 1;
   d.Rows.reserve(count);
   const Extended* terms = whole ? nullptr : walk.From(first);
   const bool checked[3] = {conditions.LessThan, conditions.Exactly, conditions.MoreThan};
-  Extended atMost = belowShown.Value();
+  if (terms) {
+    FillRows(d.Rows, terms, count, static_cast<std::int32_t>(first), k, checked, belowShown.Value(),
+             aboveShown.Value(), top);
+    return d;
+  }
+  // The whole range, 0..n with n <= kWholeRangeUpTo: rows beyond the
+  // support hold 0.
+  Extended atMost = 0;
   for (std::size_t r = 0; r < count; ++r) {
     const auto i = static_cast<std::int32_t>(first + static_cast<std::int64_t>(r));
-    const Extended scaled = terms ? terms[r] : walk.ScaledOrZero(i);
+    const Extended scaled = walk.ScaledOrZero(i);
     atMost += scaled;
-    TDistributionRow& row = d.Rows.emplace_back();
-    row.I = i;
-    row.Probability = scaled * top;
     const int cls = i < k ? 0 : i == k ? 1 : 2;
-    row.Class = cls == 0   ? TTermClass::LessThan
-                : cls == 1 ? TTermClass::Exactly
-                           : TTermClass::MoreThan;
-    row.Checked = checked[cls];
-    row.AtMost = atMost * top;
+    d.Rows.push_back({{i, scaled * top, atMost * top, 0}, ClassOfIndex(cls), checked[cls]});
   }
-  TDistributionRow* rows = d.Rows.data();
-  Extended atLeast = aboveShown.Value();
+  Extended atLeast = 0;
   for (std::size_t r = count; r-- > 0;) {
-    atLeast += terms ? terms[r] : walk.ScaledOrZero(rows[r].I);
-    rows[r].AtLeast = atLeast * top;
+    atLeast += walk.ScaledOrZero(d.Rows[r].I);
+    d.Rows[r].AtLeast = atLeast * top;
   }
   return d;
+}
+
+}  // namespace
+
+TDistribution LargeDistribution(const laws::ILaw& law, std::int32_t n, std::int32_t k,
+                                const TConditionSet& conditions, const TMoments& moments) {
+  if (const auto* binomial = dynamic_cast<const laws::TBinomial*>(&law)) {
+    return DistributionOf(*binomial, n, k, conditions, moments);
+  }
+  if (const auto* urn = dynamic_cast<const laws::THypergeometric*>(&law)) {
+    return DistributionOf(*urn, n, k, conditions, moments);
+  }
+  return DistributionOf(law, n, k, conditions, moments);
 }
 
 TDistribution LargeRepeatedTrialDistribution(std::int32_t n, std::int32_t k, Extended p,

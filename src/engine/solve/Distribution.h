@@ -6,6 +6,7 @@
 // table and the detail line in step with SolutionLbl.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -44,6 +45,35 @@ struct TDistributionRow : TTableRow {
   TTermClass Class = TTermClass::LessThan;
   bool Checked = false;  // the row's class is among the checked conditions
 };
+
+// The storage of a distribution's rows. A Solve of the second path lists
+// up to some 2 10^5 rows of 80 bytes (n = 10^9): fresh pages for them on
+// every Solve cost more than the rows themselves. So each thread keeps the
+// largest block it last freed and hands it out again to the next request it
+// holds; all other requests go to operator new. The block's size is kept in
+// a header in front of the rows, since a request may get a larger block.
+namespace rowstorage {
+void* Allocate(std::size_t bytes);
+void Free(void* rows) noexcept;
+}  // namespace rowstorage
+
+template <class T>
+struct TRowAllocator {
+  using value_type = T;
+  TRowAllocator() = default;
+  template <class U>
+  TRowAllocator(const TRowAllocator<U>& /*other*/) {}  // NOLINT(google-explicit-constructor)
+  T* allocate(std::size_t count) {
+    return static_cast<T*>(rowstorage::Allocate(count * sizeof(T)));
+  }
+  void deallocate(T* rows, std::size_t /*count*/) noexcept { rowstorage::Free(rows); }
+  template <class U>
+  bool operator==(const TRowAllocator<U>& /*other*/) const {
+    return true;
+  }
+};
+
+using TRowVector = std::vector<TDistributionRow, TRowAllocator<TDistributionRow>>;
 
 // Mean and standard deviation. Not defined (Defined false, both 0) where the
 // terms are not a probability distribution, so that no NaN reaches the user:
@@ -86,10 +116,10 @@ constexpr std::size_t kLongestShownFractionPart = 30;
 // the rows cover the shown range First to First + Rows.size() - 1, and the
 // mass on either side of it is kept in BelowShown and AboveShown.
 struct TDistribution {
-  std::int32_t Asked = 0;              // k
-  std::vector<TDistributionRow> Rows;  // i = First to the last shown value
-  TClassValues Classes;                // as RepeatedTrialClasses / HypergeometricClasses give them
-  Extended Answer = 0;                 // Answer(Classes, conditions): what SolutionLbl reports
+  std::int32_t Asked = 0;  // k
+  TRowVector Rows;         // i = First to the last shown value
+  TClassValues Classes;    // as RepeatedTrialClasses / HypergeometricClasses give them
+  Extended Answer = 0;     // Answer(Classes, conditions): what SolutionLbl reports
   TMoments Moments;
   std::optional<TFraction> ExactAnswer;
   std::int32_t First = 0;   // i of Rows[0]
