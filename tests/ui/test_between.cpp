@@ -5,8 +5,8 @@
 #include <gmpxx.h>
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,6 +20,8 @@
 #include "engine/text/QuestionText.h"
 #include "ui/qt/QtPlatform.h"
 #include "ui/widgets/DistributionChart.h"
+#include "ui/widgets/DistributionTable.h"
+#include "ui/widgets/IntervalBar.h"
 
 using ui::TPage;
 
@@ -116,9 +118,9 @@ TEST_P(BetweenTest, AnswersTheExactSumOfATotheTableAndMarksItsBars) {
   const BetweenCase& c = GetParam();
   Ask(c.p, c.k, c.n, c.a, c.b);
   ASSERT_TRUE(Messages().empty());
-  const mpq_class exact = ExactBetween(static_cast<unsigned long>(c.n), c.q,
-                                       static_cast<unsigned long>(c.a),
-                                       static_cast<unsigned long>(c.b));
+  const mpq_class exact =
+      ExactBetween(static_cast<unsigned long>(c.n), c.q, static_cast<unsigned long>(c.a),
+                   static_cast<unsigned long>(c.b));
   EXPECT_EQ(Line(), Symbols(c.a, c.b) + TenDigits(exact));
   // The table's interval of the same distribution says the same.
   ASSERT_TRUE(form->Distribution());
@@ -141,6 +143,18 @@ TEST_P(BetweenTest, AnswersTheExactSumOfATotheTableAndMarksItsBars) {
   // The history holds the line, which names a and b.
   ASSERT_GT(form->History.Size(), 0u);
   EXPECT_EQ(form->History.At(form->History.Size() - 1).Answer, Line());
+  // The table opens with the same range in its interval bar.
+  QTest::mouseClick(form->TableBtn, Qt::LeftButton);
+  ui::TDistributionTableDlg* dialog = form->TableDlg();
+  ASSERT_TRUE(dialog);
+  const auto highlighted = dialog->Interval->Highlighted();
+  EXPECT_EQ(dialog->Interval->IntervalA->value(), c.a);
+  EXPECT_EQ(dialog->Interval->IntervalB->value(), std::min(c.b, c.n));
+  EXPECT_TRUE(dialog->Interval->IntervalLbl->text().endsWith(
+      ui::ToQt(tableText.substr(tableText.find(" = ")))))
+      << dialog->Interval->IntervalLbl->text().toStdString();
+  EXPECT_TRUE(highlighted.has_value());
+  dialog->close();
   // With the distribution hidden the engine answers the range on its own.
   const std::string shown = Line();
   form->SetDistributionShown(false);

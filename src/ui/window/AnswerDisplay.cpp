@@ -19,6 +19,7 @@
 #include "ui/qt/QtPlatform.h"
 #include "ui/widgets/DistributionChart.h"
 #include "ui/widgets/DistributionTable.h"
+#include "ui/widgets/IntervalBar.h"
 #include "ui/window/U_Quorix2.h"
 #include "ui/window/WindowDesign.h"
 
@@ -124,9 +125,19 @@ void TForm1::ShowPageAnswer() {
     if (!DetailLbl->text().isEmpty()) DetailLbl->setText(QString());
     if (!DistributionChart->Model().Empty()) DistributionChart->Clear();
   }
-  if (tableDlg_) tableDlg_->SetDistribution(answer.Distribution, answer.Heading);
+  if (tableDlg_) FillTable();
   RefreshStale();
   SetAnswerTips();
+}
+
+void TForm1::FillTable() {
+  const TPageAnswer& answer = answers_.At(ActivePage());
+  tableDlg_->SetDistribution(answer.Distribution, answer.Heading);
+  // The interval bar asks what the panel asked, where it asked a range.
+  if (answer.Between && answer.Distribution) {
+    tableDlg_->Interval->IntervalA->setValue(answer.Between->From);
+    tableDlg_->Interval->IntervalB->setValue(answer.Between->To);
+  }
 }
 
 void TForm1::SetAnswerTips() {

@@ -496,8 +496,7 @@ void TForm1::TableBtnClick() {
     tableDlg_ = new ui::TDistributionTableDlg(dialogs_, this);
     ui::ShowLabelsAsPlainText(tableDlg_);
   }
-  const TPageAnswer& answer = answers_.At(ActivePage());
-  tableDlg_->SetDistribution(answer.Distribution, answer.Heading);
+  FillTable();
   tableDlg_->show();
   tableDlg_->raise();
   tableDlg_->activateWindow();

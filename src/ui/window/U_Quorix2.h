@@ -359,6 +359,8 @@ class TForm1 : public QWidget, public ui::IPanel {
   void InputChanged();
   void SetStale(bool stale);
   void SetAnswerTips();
+  // The open table shows the answer on show, its interval bar the panel's a..b.
+  void FillTable();
   // The tails of the answer on show in TailBtns (empty without a distribution).
   void ShowTails(const std::optional<engine::TDistribution>& distribution);
   // Checks the boxes of tail `index` and solves.
