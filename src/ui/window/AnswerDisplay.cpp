@@ -39,11 +39,11 @@ void SayBetween(ui::TPageAnswer& answer, const ui::TBetweenAnswer& between) {
 
 void TForm1::ShowReport(const engine::TClassValues& classes,
                         const engine::TConditionSet& conditions,
-                        std::optional<ui::TBetweenAnswer> between) {
+                        const std::optional<ui::TBetweenAnswer>& between) {
   TPageAnswer answer;
   if (between) {
     SayBetween(answer, *between);
-    answer.Between = std::move(between);
+    answer.Between = between;
   } else {
     const Extended value = engine::Answer(classes, conditions);
     answer.Report = ui::ToQt(engine::Report(value));
@@ -55,13 +55,13 @@ void TForm1::ShowReport(const engine::TClassValues& classes,
 }
 
 void TForm1::ShowDistribution(engine::TDistribution distribution, const QString& question,
-                              std::optional<ui::TBetweenAnswer> between) {
+                              const std::optional<ui::TBetweenAnswer>& between) {
   TPageAnswer answer;
   answer.Report = ui::ToQt(engine::Report(distribution.Answer));
   answer.Line = ui::ToQt(engine::AnswerLine(distribution));
   if (between) {
     SayBetween(answer, *between);
-    answer.Between = std::move(between);
+    answer.Between = between;
   }
   answer.Distribution = std::move(distribution);
   answer.Heading = question;

@@ -484,9 +484,9 @@ void TForm1::AnswerQuestion(const engine::TQuestion& asked, engine::TPageInputs 
     between = ui::TBetweenAnswer{asked.Range->first, asked.Range->second, *solution.Range};
   }
   if (solution.Distribution) {
-    ShowDistribution(std::move(*solution.Distribution), HeadingOf(asked), std::move(between));
+    ShowDistribution(std::move(*solution.Distribution), HeadingOf(asked), between);
   } else {
-    ShowReport(solution.Classes, asked.Conditions, std::move(between));
+    ShowReport(solution.Classes, asked.Conditions, between);
   }
   Answered(asked, std::move(inputs));
 }

@@ -137,8 +137,9 @@ class TForm1 : public QWidget, public ui::IPanel {
   // The answer in symbols to 10 significant digits, beside the report:
   // "P(X ≥ 60) = 0.02844396682", from its logarithm below the Extended range.
   QLabel* AnswerLbl;
-  // "between": the answer is P(a ≤ X ≤ b) for a and b in the boxes after
-  // it, with the checked conditions left as they are for when it is off.
+  // "between", beside Solve: the answer is P(a ≤ X ≤ b) for a and b in the
+  // boxes it shows in the detail line, with the checked conditions left as
+  // they are for when it is off.
   QCheckBox* BetweenBox;
   QLineEdit* FromEdit;
   QSpinBox* FromUD;
@@ -328,11 +329,11 @@ class TForm1 : public QWidget, public ui::IPanel {
   bool TypedNumbersInRange(ui::TPage page);
   // With `between`, the answer is P(a <= X <= b) in place of the conditions'.
   void ShowReport(const engine::TClassValues& classes, const engine::TConditionSet& conditions,
-                  std::optional<ui::TBetweenAnswer> between);
+                  const std::optional<ui::TBetweenAnswer>& between);
   // The answer of a whole distribution, in SolutionLbl, with its chart,
   // detail line and table.
   void ShowDistribution(engine::TDistribution distribution, const QString& question,
-                        std::optional<ui::TBetweenAnswer> between);
+                        const std::optional<ui::TBetweenAnswer>& between);
   // The page a Solve under way answers for: the one it was pressed on, or
   // outside a Solve the page on show.
   ui::TPage AnsweringPage() const;
