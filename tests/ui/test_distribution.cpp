@@ -5,6 +5,7 @@
 // engine's and are tested there; here the window must show the right ones.
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -492,10 +493,10 @@ TEST_P(TabOrderTest, ReachesEveryControlOfThePageAndPanelInReadingOrder) {
     page = {a.Memo1,         a.Problemlist, a.DescEdt,  a.ExpressionEdt,
             a.RationaleMemo, a.Solve1Btn,   a.SaveBBtn, a.OptionBtn};
   }
-  const Widgets panel = {form->ConditionBox, form->SuccessCountUD, form->TottrialsUD,
-                         form->SolveBtn,     form->SolutionLbl,    form->AnswerLbl,
-                         form->DetailLbl,    form->TailsBtn,       form->FindBtn,
-                         form->HistoryBtn,   form->TableBtn,       form->StaticText1};
+  const Widgets panel = {
+      form->ConditionBox, form->SuccessCountUD, form->TottrialsUD, form->SolveBtn, form->BetweenBox,
+      form->SolutionLbl,  form->AnswerLbl,      form->DetailLbl,   form->TailsBtn, form->FindBtn,
+      form->HistoryBtn,   form->TableBtn,       form->StaticText1};
   expected.insert(expected.end(), page.begin(), page.end());
   expected.insert(expected.end(), panel.begin(), panel.end());
 

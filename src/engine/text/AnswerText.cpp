@@ -64,7 +64,7 @@ std::string IntervalLine(std::int32_t a, std::int32_t b, Extended value,
 }
 
 std::string SingleTrialLine(Extended p) {
-  return "P(success) = " + FormatSignificant(p, kDigits);
+  return "P(one trial) = " + FormatSignificant(p, kDigits);
 }
 
 std::int32_t TrialsOf(const TDistribution& d) {

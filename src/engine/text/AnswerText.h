@@ -40,7 +40,7 @@ std::string AnswerLine(const TDistribution& distribution);
 std::string IntervalLine(std::int32_t a, std::int32_t b, Extended value,
                          const std::optional<Extended>& log10 = std::nullopt);
 
-// "P(success) = 3.693785803e-6": the advanced page's single trial.
+// "P(one trial) = 3.693785206e-6": the advanced page's single trial.
 std::string SingleTrialLine(Extended p);
 
 // n of a distribution: the last value of the law (the last row on the

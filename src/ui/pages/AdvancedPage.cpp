@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
+#include <QGraphicsEffect>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/AnswerText.h"
 #include "engine/text/DistributionText.h"
 #include "library/IniFile.h"
 #include "library/ProblemFolder.h"
@@ -185,6 +188,17 @@ void TAdvancedPage::BuildControls(QWidget* sheet) {
   TrialDetailLbl->setFont(DesignFont(TDesignFamily::Arial, DetailPixels));
   TrialDetailLbl->move(202, 247);
   TrialDetailLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  TrialAnswerLbl = Named(new QLabel(GroupBox1), "TrialAnswerLbl");
+  {
+    QFont bold = DesignFont(TDesignFamily::Arial, DetailPixels);
+    bold.setBold(true);
+    TrialAnswerLbl->setFont(bold);
+  }
+  TrialAnswerLbl->move(202, 247);
+  TrialAnswerLbl->resize(0, QFontMetrics(TrialAnswerLbl->font()).height());
+  TrialAnswerLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // The window moves the line down as it grows; the detail line follows.
+  TrialAnswerLbl->installEventFilter(this);
   SaveBBtn = Named(new QPushButton("Save this problem", GroupBox1), "SaveBBtn");
   SaveBBtn->setGeometry(512, 221, 161, 30);
   OptionBtn = Named(new QPushButton("More options...", GroupBox1), "OptionBtn");
@@ -288,15 +302,19 @@ void TAdvancedPage::Connect() {
 
 void TAdvancedPage::SetLabel10(const std::string& caption, const std::string& detail) {
   const int widest = SaveBBtn->x() - ResultGap - Label10->x();
-  for (const auto& [label, text] :
-       {std::pair{Label10, caption}, std::pair{TrialDetailLbl, detail}}) {
-    label->setText(ToQt(text));
-    label->adjustSize();
-    // Cut at the buttons; the tip shows the whole text.
-    const bool cut = label->width() > widest;
-    if (cut) label->resize(widest, label->height());
-    label->setToolTip(cut ? label->text() : QString());
+  Label10->setText(ToQt(caption));
+  Label10->adjustSize();
+  // Cut at the buttons; the tip shows the whole text.
+  const bool cut = Label10->width() > widest;
+  if (cut) Label10->resize(widest, Label10->height());
+  Label10->setToolTip(cut ? Label10->text() : QString());
+  // Without a value of its own the caption keeps the line under it, greyed.
+  if (!detail.empty()) {
+    TrialDetailLbl->setText(ToQt(detail));
+  } else if (TrialAnswerLbl->text().isEmpty()) {
+    TrialDetailLbl->clear();
   }
+  PlaceTrialDetail();
 }
 
 void TAdvancedPage::SetTrialProb(Extended p) {
@@ -315,7 +333,9 @@ void TAdvancedPage::Solve1BtnClick() {
   // The detail line's own words for an answer that is only a probability.
   engine::TDistribution alone;
   alone.Answer = value;
+  SetTrialAnswer(ToQt(engine::SingleTrialLine(value)));
   SetLabel10(platform::FormatFloat(ResultFormat, value), engine::DetailLine(alone));
+  SetTrialStale(false);
   if (const auto refusal = OneTrialRangeMessage(value)) panel_.Dialogs().ShowMessage(*refusal);
 }
 
@@ -331,11 +351,55 @@ void TAdvancedPage::ProblemChanged(library::TEditor Sender) {
 
 void TAdvancedPage::ExpressionChanged() {
   SetLabel10(ExpressionChangedCaption);
+  SetTrialStale(true);
   SetTrialProb(0);
 }
 
 void TAdvancedPage::EquationChanged() {
+  SetTrialStale(true);
   SetTrialProb(0);
+}
+
+void TAdvancedPage::SetTrialAnswer(const QString& line) {
+  TrialAnswerLbl->setText(line);
+  TrialAnswerLbl->resize(line.isEmpty() ? 0 : TrialAnswerLbl->sizeHint().width(),
+                         TrialAnswerLbl->height());
+  PlaceTrialDetail();
+}
+
+void TAdvancedPage::SetTrialStale(bool stale) {
+  if (stale == trialStale_) return;
+  trialStale_ = stale;
+  // As the panel greys its answer: an effect, the font left alone.
+  for (QLabel* label : {TrialAnswerLbl, TrialDetailLbl}) {
+    QGraphicsOpacityEffect* faint = nullptr;
+    if (stale) {
+      faint = new QGraphicsOpacityEffect;
+      faint->setOpacity(StaleOpacity);
+    }
+    label->setGraphicsEffect(faint);
+  }
+  TrialAnswerLbl->setToolTip(stale ? QString(StaleTip) : TrialAnswerLbl->text());
+}
+
+void TAdvancedPage::PlaceTrialDetail() {
+  const int left = TrialAnswerLbl->text().isEmpty()
+                       ? TrialAnswerLbl->x()
+                       : TrialAnswerLbl->geometry().right() + 1 + ResultGap;
+  TrialDetailLbl->move(left, TrialAnswerLbl->y());
+  TrialDetailLbl->adjustSize();
+  const int widest = SaveBBtn->x() - ResultGap - left;
+  const bool cut = TrialDetailLbl->width() > widest;
+  if (cut) TrialDetailLbl->resize(std::max(0, widest), TrialDetailLbl->height());
+  TrialDetailLbl->setToolTip(cut ? TrialDetailLbl->text() : QString());
+}
+
+bool TAdvancedPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == TrialAnswerLbl &&
+      (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    PlaceTrialDetail();
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 QPoint TAdvancedPage::OptionMenuPoint() const {

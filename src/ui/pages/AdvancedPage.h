@@ -97,6 +97,12 @@ class TAdvancedPage : public QObject {
   // Under Label10: the probability to 10 significant digits, with "about 1
   // in N" when it is small, as the panel's detail line says it.
   QLabel* TrialDetailLbl;
+  // Where Label10's value stands under it: the single trial in symbols to
+  // 10 significant digits, "P(one trial) = 3.693785206e-6", in bold with the
+  // detail line after it; greyed, with a tip, once the expression changes.
+  QLabel* TrialAnswerLbl;
+  // The single-trial line belongs to another expression than the one on show.
+  bool TrialAnswerStale() const { return trialStale_; }
   QPushButton* SaveBBtn;
   QPushButton* OptionBtn;
   // The menu of "More options..." and of the list.
@@ -179,6 +185,16 @@ class TAdvancedPage : public QObject {
   template <class Handler>
   void Guarded(Handler&& handler);
   void SetLabel10(const std::string& caption, const std::string& detail = {});
+  // The single-trial line, "" for none; the detail line follows it.
+  void SetTrialAnswer(const QString& line);
+  void SetTrialStale(bool stale);
+  // The detail line after the single-trial line, cut at the buttons.
+  void PlaceTrialDetail();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
   // Sets AdvancedTrialProb and tells the panel.
   void SetTrialProb(Extended p);
 
@@ -186,6 +202,7 @@ class TAdvancedPage : public QObject {
   TAdvancedPageOptions options_;
   std::unique_ptr<TAdvancedProblemView> view_;
   std::string problemFolder_;
+  bool trialStale_ = false;
 };
 
 // Builds the page on the window and registers its actions: the start-up

@@ -92,12 +92,18 @@ std::vector<TChartColumn> GroupBars(const TChartModel& model, int width) {
   std::vector<TChartColumn> columns;
   const std::size_t count = model.Bars.size();
   if (count == 0) return columns;
-  // The runs of one class (at most three: below k, k, above k); a column
+  // The runs of one class (at most three: below k, k, above k, each cut
+  // in up to three more by a range a..b); a column
   // never spans two of them, so the values per column are chosen for as
   // many columns as the width holds once each run is cut into its own.
   std::vector<std::size_t> runs;
   for (std::size_t b = 0; b < count; ++b) {
-    if (b == 0 || model.Bars[b].Class != model.Bars[b - 1].Class) runs.push_back(0);
+    // A run is one class, checked or not: the bars of a range a..b inside
+    // a class stand apart from the rest of it.
+    if (b == 0 || model.Bars[b].Class != model.Bars[b - 1].Class ||
+        model.Bars[b].Checked != model.Bars[b - 1].Checked) {
+      runs.push_back(0);
+    }
     ++runs.back();
   }
   const std::size_t room = width > 0 ? static_cast<std::size_t>(width / NarrowestBar) : count;
@@ -113,7 +119,8 @@ std::vector<TChartColumn> GroupBars(const TChartModel& model, int width) {
   std::size_t inColumn = 0;
   for (std::size_t b = 0; b < count; ++b) {
     const TChartBar& bar = model.Bars[b];
-    if (columns.empty() || inColumn == perColumn || columns.back().Class != bar.Class) {
+    if (columns.empty() || inColumn == perColumn || columns.back().Class != bar.Class ||
+        columns.back().Checked != bar.Checked) {
       columns.push_back({bar.I, bar.I, static_cast<int>(b), 0, bar.Class, bar.Checked});
       inColumn = 0;
     }

@@ -1,6 +1,7 @@
 // TForm1's keyboard and screen-reader access: the tab order of the pages
 // and the panel, and the names a screen reader reads out.
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -26,10 +27,10 @@ void SetAccessibleNames(std::initializer_list<std::pair<QWidget*, const char*>> 
 void TForm1::SetKeyboardAccess() {
   // Tab goes through the page on show, then the panel in reading order,
   // then the link line.
-  QWidget* panelOrder[] = {ConditionBox, SuccessCountUD, TottrialsUD, SolveBtn,    SolutionLbl,
-                           AnswerLbl,    DetailLbl,      TailsBtn,    TailBtns[0], TailBtns[1],
-                           TailBtns[2],  TailBtns[3],    TailBtns[4], FindBtn,     HistoryBtn,
-                           TableBtn,     StaticText1};
+  QWidget* panelOrder[] = {ConditionBox, SuccessCountUD, TottrialsUD, SolveBtn,    BetweenBox,
+                           SolutionLbl,  AnswerLbl,      DetailLbl,   TailsBtn,    TailBtns[0],
+                           TailBtns[1],  TailBtns[2],    TailBtns[3], TailBtns[4], FromUD,
+                           ToUD,         FindBtn,        HistoryBtn,  TableBtn,    StaticText1};
   for (std::size_t i = 0; i + 1 < std::size(panelOrder); ++i) {
     setTabOrder(panelOrder[i], panelOrder[i + 1]);
   }

@@ -19,27 +19,50 @@
 #include "ui/qt/QtPlatform.h"
 #include "ui/widgets/DistributionChart.h"
 #include "ui/widgets/DistributionTable.h"
+#include "ui/widgets/IntervalBar.h"
 #include "ui/window/U_Quorix2.h"
 #include "ui/window/WindowDesign.h"
 
 using ui::GridRows;
 using ui::TPage;
 
+namespace {
+
+// The report and the answer line of P(a <= X <= b).
+void SayBetween(ui::TPageAnswer& answer, const ui::TBetweenAnswer& between) {
+  const engine::TIntervalProbability& p = between.Probability;
+  answer.Report = ui::ToQt(engine::Report(p.Value));
+  answer.Line = ui::ToQt(engine::IntervalLine(between.From, between.To, p.Value, p.Log10));
+}
+
+}  // namespace
+
 void TForm1::ShowReport(const engine::TClassValues& classes,
-                        const engine::TConditionSet& conditions) {
+                        const engine::TConditionSet& conditions,
+                        const std::optional<ui::TBetweenAnswer>& between) {
   TPageAnswer answer;
-  const Extended value = engine::Answer(classes, conditions);
-  answer.Report = ui::ToQt(engine::Report(value));
-  // Solve has read k and n from the very boxes a moment ago.
-  answer.Line = ui::ToQt(
-      engine::AnswerLine(conditions, SuccessCountUD->value(), TottrialsUD->value(), value));
+  if (between) {
+    SayBetween(answer, *between);
+    answer.Between = between;
+  } else {
+    const Extended value = engine::Answer(classes, conditions);
+    answer.Report = ui::ToQt(engine::Report(value));
+    // Solve has read k and n from the very boxes a moment ago.
+    answer.Line = ui::ToQt(
+        engine::AnswerLine(conditions, SuccessCountUD->value(), TottrialsUD->value(), value));
+  }
   GiveAnswer(std::move(answer));
 }
 
-void TForm1::ShowDistribution(engine::TDistribution distribution, const QString& question) {
+void TForm1::ShowDistribution(engine::TDistribution distribution, const QString& question,
+                              const std::optional<ui::TBetweenAnswer>& between) {
   TPageAnswer answer;
   answer.Report = ui::ToQt(engine::Report(distribution.Answer));
   answer.Line = ui::ToQt(engine::AnswerLine(distribution));
+  if (between) {
+    SayBetween(answer, *between);
+    answer.Between = between;
+  }
   answer.Distribution = std::move(distribution);
   answer.Heading = question;
   GiveAnswer(std::move(answer));
@@ -66,7 +89,8 @@ void TForm1::Answered(const engine::TQuestion& asked, engine::TPageInputs inputs
   if (AnsweringPage() == ActivePage()) {
     DistributionChart->SetTitle(ui::ToQt(engine::QuestionInWords(asked)));
   }
-  Remember(asked, std::move(inputs), ui::FromQt(answer.Report),
+  // P(a <= X <= b) goes into the history as its line, which names a and b.
+  Remember(asked, std::move(inputs), ui::FromQt(answer.Between ? answer.Line : answer.Report),
            answer.Distribution ? engine::DetailLine(*answer.Distribution) : std::string());
 }
 
@@ -86,7 +110,14 @@ void TForm1::ShowPageAnswer() {
   ShowTails(answer.Distribution);
   if (answer.Distribution) {
     DetailLbl->setText(ui::ToQt(engine::DetailLine(*answer.Distribution)));
-    DistributionChart->SetModel(ui::ChartModelOf(*answer.Distribution));
+    ui::TChartModel model = ui::ChartModelOf(*answer.Distribution);
+    if (answer.Between) {
+      // The bars of a to b stand out as the checked classes' do otherwise.
+      for (ui::TChartBar& bar : model.Bars) {
+        bar.Checked = bar.I >= answer.Between->From && bar.I <= answer.Between->To;
+      }
+    }
+    DistributionChart->SetModel(std::move(model));
     if (answer.Asked) DistributionChart->SetTitle(ui::ToQt(engine::QuestionInWords(*answer.Asked)));
   } else {
     // Only where there is something to take away: a label's text and the
@@ -94,9 +125,19 @@ void TForm1::ShowPageAnswer() {
     if (!DetailLbl->text().isEmpty()) DetailLbl->setText(QString());
     if (!DistributionChart->Model().Empty()) DistributionChart->Clear();
   }
-  if (tableDlg_) tableDlg_->SetDistribution(answer.Distribution, answer.Heading);
+  if (tableDlg_) FillTable();
   RefreshStale();
   SetAnswerTips();
+}
+
+void TForm1::FillTable() {
+  const TPageAnswer& answer = answers_.At(ActivePage());
+  tableDlg_->SetDistribution(answer.Distribution, answer.Heading);
+  // The interval bar asks what the panel asked, where it asked a range.
+  if (answer.Between && answer.Distribution) {
+    tableDlg_->Interval->IntervalA->setValue(answer.Between->From);
+    tableDlg_->Interval->IntervalB->setValue(answer.Between->To);
+  }
 }
 
 void TForm1::SetAnswerTips() {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -18,6 +19,13 @@
 
 namespace ui {
 
+// P(a <= X <= b) as the panel asked it with "between" checked.
+struct TBetweenAnswer {
+  std::int32_t From = 0;  // a
+  std::int32_t To = 0;    // b
+  engine::TIntervalProbability Probability;
+};
+
 // A page's last answer and the question it answers.
 struct TPageAnswer {
   bool Given = false;
@@ -25,6 +33,8 @@ struct TPageAnswer {
   // The answer in symbols, for AnswerLbl.
   QString Line;
   std::optional<engine::TDistribution> Distribution;
+  // Set where the answer is P(a <= X <= b): the chart marks the bars a to b.
+  std::optional<TBetweenAnswer> Between;
   // The question in words, for the table's heading.
   QString Heading;
   // The inputs answered, as TForm1::CurrentQuestion gives them, and the

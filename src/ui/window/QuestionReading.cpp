@@ -4,6 +4,7 @@
 // page's probability) as one engine::TQuestion; the page's inputs for the
 // history; and the texts an answer's staleness is judged by. Solve, Find,
 // the history and the chart's title all start from these.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
@@ -46,6 +47,7 @@ engine::TQuestion TForm1::QuestionOf(Extended p,
   q.Conditions = ReadConditions();
   q.P = p;
   q.ExactP = exactP;
+  if (BetweenBox->isChecked()) q.Range = std::pair{FromUD->value(), ToUD->value()};
   return q;
 }
 
@@ -146,6 +148,7 @@ QStringList TForm1::CurrentQuestion(TPage page) const {
                          QChar(conditions.Exactly ? 'E' : '-'),
                          QChar(conditions.MoreThan ? 'M' : '-')};
   QStringList question = {Edit2->text(), Edit3->text(), QString(marks, 3)};
+  if (BetweenBox->isChecked()) question << FromEdit->text() << ToEdit->text();
   switch (page) {
     case TPage::Bernoulli:
       question.reserve(question.size() + 1 + qsizetype{GridRows} * StringGrid2->ColCount());

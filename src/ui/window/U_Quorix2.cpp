@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -124,20 +125,21 @@ TForm1::TForm1(platform::IDialogs& dialogs, QWidget* parent) : QWidget(parent), 
 
   SetKeyboardAccess();
   // Enter in the panel's numbers and in N and K asks the question at once.
-  for (QLineEdit* edit : {Edit2, Edit3, Edit4, Edit1}) {
+  for (QLineEdit* edit : {Edit2, Edit3, Edit4, Edit1, FromEdit, ToEdit}) {
     connect(edit, &QLineEdit::returnPressed, this,
             [this] { Guarded([this] { SolveBtnClick(); }); });
   }
   // Any change of the inputs may turn the answer on show into a stale one.
   // The edit box tells of what is typed; the up-down of what the arrows and
   // the program set (it writes its box with the box's signals blocked).
-  for (QLineEdit* edit : {Edit2, Edit3, Edit4, Edit1}) {
+  for (QLineEdit* edit : {Edit2, Edit3, Edit4, Edit1, FromEdit, ToEdit}) {
     connect(edit, &QLineEdit::textChanged, this, [this] { InputChanged(); });
   }
-  for (QSpinBox* upDown : {SuccessCountUD, TottrialsUD, UpDown1, UpDown2}) {
+  for (QSpinBox* upDown : {SuccessCountUD, TottrialsUD, UpDown1, UpDown2, FromUD, ToUD}) {
     connect(upDown, &QSpinBox::valueChanged, this, [this] { InputChanged(); });
   }
   connect(ConditionBox, &QListWidget::itemChanged, this, [this] { InputChanged(); });
+  connect(BetweenBox, &QCheckBox::toggled, this, [this] { InputChanged(); });
   QAbstractItemModel* cells = StringGrid2->model();
   connect(cells, &QAbstractItemModel::dataChanged, this, [this] { InputChanged(); });
   connect(cells, &QAbstractItemModel::columnsInserted, this, [this] { InputChanged(); });
@@ -269,9 +271,13 @@ bool TForm1::TypedNumbersInRange(TPage page) {
   } boxes[] = {{UpDown1, "The number of items"},
                {UpDown2, "The number of successes among the items"},
                {SuccessCountUD, "The number of successes"},
-               {TottrialsUD, "The number of trials"}};
-  // N and K belong to the urn page; k and n to every working page.
-  for (std::size_t i = page == TPage::Hypergeometric ? 0 : 2; i < std::size(boxes); ++i) {
+               {TottrialsUD, "The number of trials"},
+               {FromUD, "The least number of successes"},
+               {ToUD, "The greatest number of successes"}};
+  // N and K belong to the urn page; k and n to every working page; a and b
+  // to a question between them.
+  const std::size_t end = BetweenBox->isChecked() ? std::size(boxes) : std::size(boxes) - 2;
+  for (std::size_t i = page == TPage::Hypergeometric ? 0 : 2; i < end; ++i) {
     if (ui::TypedPosition(*boxes[i].upDown)) continue;
     // The range is the up-down's own, so it follows any change of it.
     dialogs_.ShowMessage(std::string(boxes[i].name) + " must be between " +
@@ -473,10 +479,14 @@ void TForm1::AnswerQuestion(const engine::TQuestion& asked, engine::TPageInputs 
       engine::Solve(asked, {distributionShown_, distributionShown_}, dialogs_);
   // An urn that cannot exist has been refused in a message; nothing is solved.
   if (!solution.Solved) return;
+  std::optional<ui::TBetweenAnswer> between;
+  if (asked.Range && solution.Range) {
+    between = ui::TBetweenAnswer{asked.Range->first, asked.Range->second, *solution.Range};
+  }
   if (solution.Distribution) {
-    ShowDistribution(std::move(*solution.Distribution), HeadingOf(asked));
+    ShowDistribution(std::move(*solution.Distribution), HeadingOf(asked), between);
   } else {
-    ShowReport(solution.Classes, asked.Conditions);
+    ShowReport(solution.Classes, asked.Conditions, between);
   }
   Answered(asked, std::move(inputs));
 }
@@ -486,8 +496,7 @@ void TForm1::TableBtnClick() {
     tableDlg_ = new ui::TDistributionTableDlg(dialogs_, this);
     ui::ShowLabelsAsPlainText(tableDlg_);
   }
-  const TPageAnswer& answer = answers_.At(ActivePage());
-  tableDlg_->SetDistribution(answer.Distribution, answer.Heading);
+  FillTable();
   tableDlg_->show();
   tableDlg_->raise();
   tableDlg_->activateWindow();

@@ -63,6 +63,7 @@
 #include "ui/window/PageAnswers.h"
 #include "ui/window/Panel.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -136,6 +137,16 @@ class TForm1 : public QWidget, public ui::IPanel {
   // The answer in symbols to 10 significant digits, beside the report:
   // "P(X ≥ 60) = 0.02844396682", from its logarithm below the Extended range.
   QLabel* AnswerLbl;
+  // "between", beside Solve: the answer is P(a ≤ X ≤ b) for a and b in the
+  // boxes it shows in the detail line, with the checked conditions left as
+  // they are for when it is off.
+  QCheckBox* BetweenBox;
+  QLineEdit* FromEdit;
+  QSpinBox* FromUD;
+  // "and", between a and b.
+  QLabel* AndLbl;
+  QLineEdit* ToEdit;
+  QSpinBox* ToUD;
   // "Tails": shows the five tails of k in the detail line's place, and back.
   QPushButton* TailsBtn;
   QWidget* TailsBox;
@@ -316,10 +327,13 @@ class TForm1 : public QWidget, public ui::IPanel {
   // Every number the page's Solve reads is a whole number within its
   // up-down's range; otherwise the first that is not is named in a message.
   bool TypedNumbersInRange(ui::TPage page);
-  void ShowReport(const engine::TClassValues& classes, const engine::TConditionSet& conditions);
+  // With `between`, the answer is P(a <= X <= b) in place of the conditions'.
+  void ShowReport(const engine::TClassValues& classes, const engine::TConditionSet& conditions,
+                  const std::optional<ui::TBetweenAnswer>& between);
   // The answer of a whole distribution, in SolutionLbl, with its chart,
   // detail line and table.
-  void ShowDistribution(engine::TDistribution distribution, const QString& question);
+  void ShowDistribution(engine::TDistribution distribution, const QString& question,
+                        const std::optional<ui::TBetweenAnswer>& between);
   // The page a Solve under way answers for: the one it was pressed on, or
   // outside a Solve the page on show.
   ui::TPage AnsweringPage() const;
@@ -346,6 +360,8 @@ class TForm1 : public QWidget, public ui::IPanel {
   void InputChanged();
   void SetStale(bool stale);
   void SetAnswerTips();
+  // The open table shows the answer on show, its interval bar the panel's a..b.
+  void FillTable();
   // The tails of the answer on show in TailBtns (empty without a distribution).
   void ShowTails(const std::optional<engine::TDistribution>& distribution);
   // Checks the boxes of tail `index` and solves.

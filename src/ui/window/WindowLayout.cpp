@@ -1,6 +1,7 @@
 // TForm1's construction: the pages and the panel, their controls at their
 // design places, the window's design size, and which controls take the room
 // when the window is larger (WindowGeometry.h).
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,7 +71,8 @@ constexpr ui::TGrowth AdvancedGrowth[] = {
     {.Name = "RationaleMemo", .GrowWidth = 1, .GrowHeight = 0.5},
     {.Name = "Solve1Btn", .MoveY = 0.5},
     {.Name = "Label10", .MoveY = 0.5},
-    {.Name = "TrialDetailLbl", .MoveY = 0.5},
+    // The detail line follows the single-trial line (TAdvancedPage).
+    {.Name = "TrialAnswerLbl", .MoveY = 0.5},
     {.Name = "SaveBBtn", .MoveY = 0.5},
     {.Name = "OptionBtn", .MoveY = 0.5},
 };
@@ -313,9 +315,41 @@ void TForm1::BuildPanel() {
   Edit3 = trials.Edit;
   TottrialsUD = trials.UpDown;
   Label4 = Named(new QLabel("trials", Panel1), "Label4");
+  BetweenBox = Named(new QCheckBox("between", Panel1), "BetweenBox");
+  BetweenBox->setToolTip(
+      "The probability of a to b successes, both counted, in place of the "
+      "checked conditions");
+  const ui::TUpDownEdit from =
+      ui::MakeUpDownEdit("FromEdit", "FromUD", 0, engine::kMostTrials, 0, Panel1);
+  FromEdit = from.Edit;
+  FromUD = from.UpDown;
+  AndLbl = Named(new QLabel("and", Panel1), "AndLbl");
+  const ui::TUpDownEdit to =
+      ui::MakeUpDownEdit("ToEdit", "ToUD", 0, engine::kMostTrials, 0, Panel1);
+  ToEdit = to.Edit;
+  ToUD = to.UpDown;
+  FromUD->setAccessibleName("a, the least number of successes");
+  ToUD->setAccessibleName("b, the greatest number of successes");
   // Seven digits and the arrows, and no more: the panel's room goes to the chart.
   for (QSpinBox* box : {SuccessCountUD, TottrialsUD}) {
     box->setFixedWidth(std::max(80, box->fontMetrics().horizontalAdvance("0000000") + 28));
+  }
+  // "between" stands beside Solve; a and b stand in the detail
+  // line, in its size, and only while it is checked: the question's row
+  // holds no more beside the chart.
+  // In the detail line's size, "between" fits beside Solve.
+  BetweenBox->setFont(ui::DesignFont(TDesignFamily::Arial, DetailPixels));
+  AndLbl->setFont(BetweenBox->font());
+  for (QSpinBox* box : {FromUD, ToUD}) {
+    box->setFont(AndLbl->font());
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance("0000000") + 10);
+    box->setFixedHeight(QFontMetrics(box->font()).height() + 4);
+  }
+  for (QWidget* shown : {static_cast<QWidget*>(FromUD), static_cast<QWidget*>(AndLbl),
+                         static_cast<QWidget*>(ToUD)}) {
+    shown->setVisible(false);
+    connect(BetweenBox, &QCheckBox::toggled, shown, &QWidget::setVisible);
   }
   SolveBtn = Named(new QPushButton("Solve", Panel1), "SolveBtn");
   SolveBtn->setFixedWidth(120);
@@ -400,7 +434,13 @@ void TForm1::BuildPanel() {
   layout->addWidget(Label2, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
   layout->addWidget(ConditionBox, 0, 1, 2, 1, Qt::AlignTop);
   layout->addLayout(question, 0, 2);
-  layout->addWidget(SolveBtn, 1, 0, Qt::AlignLeft | Qt::AlignBottom);
+  // "between" beside Solve, in the room "Calculate  probability of " leaves.
+  auto* solve = new QHBoxLayout;
+  solve->setSpacing(6);
+  solve->addWidget(SolveBtn, 0, Qt::AlignBottom);
+  solve->addWidget(BetweenBox, 0, Qt::AlignVCenter);
+  solve->addStretch(1);
+  layout->addLayout(solve, 1, 0, Qt::AlignBottom);
   auto* answer = new QHBoxLayout;
   answer->setSpacing(10);
   answer->addWidget(SolutionLbl, 0, Qt::AlignLeft | Qt::AlignBottom);
@@ -415,6 +455,11 @@ void TForm1::BuildPanel() {
   detail->addWidget(DetailLbl, 1);
   detail->addWidget(TailsBox, 1);
   detail->addWidget(TailsBtn, 0);
+  detail->addSpacing(6);
+  detail->addWidget(FromUD, 0, Qt::AlignVCenter);
+  detail->addWidget(AndLbl, 0, Qt::AlignVCenter);
+  detail->addWidget(ToUD, 0, Qt::AlignVCenter);
+  detail->addSpacing(6);
   // The buttons at the end of the detail line, in its size, leave the row
   // of the report to the answer line.
   for (QPushButton* button : {FindBtn, HistoryBtn, TableBtn}) {
