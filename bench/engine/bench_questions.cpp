@@ -64,31 +64,40 @@ void BM_FindN(benchmark::State& state) {
   TimeFindN(state, q, answerAt);
 }
 
-// The answer from Boost.Math: cdf for the classes, pdf for "exactly".
-engine::TAnswerAt BoostAnswerAt(const Question& q) {
-  using boost::math::cdf;
-  using boost::math::complement;
-  using boost::math::pdf;
-  if (q.urn) {
-    return [q](std::int32_t n) -> Extended {
-      const boost::math::hypergeometric_distribution<long double> d(
-          static_cast<unsigned>(q.K), static_cast<unsigned>(n), static_cast<unsigned>(q.N));
-      const auto k = static_cast<unsigned>(q.k);
-      if (n == 0) return q.k == 0 && q.conditions.Exactly ? 1 : 0;
-      // Outside the support Boost refuses k: above it nothing is left, below
-      // it every draw holds more.
-      if (q.k > std::min(n, q.K)) return 0;
-      // Below the support Boost refuses k; every draw then holds more.
-      if (static_cast<long long>(n) + q.K - q.N > q.k) return q.conditions.Exactly ? 0 : 1;
-      if (q.conditions.Exactly) return pdf(d, k);
-      return cdf(complement(d, k));
-    };
-  }
+// The urn's answer from Boost.Math: cdf for the classes, pdf for "exactly".
+engine::TAnswerAt BoostUrnAnswerAt(const Question& q) {
   return [q](std::int32_t n) -> Extended {
+    using boost::math::cdf;
+    using boost::math::complement;
+    using boost::math::pdf;
+    const boost::math::hypergeometric_distribution<long double> d(
+        static_cast<unsigned>(q.K), static_cast<unsigned>(n), static_cast<unsigned>(q.N));
+    const auto k = static_cast<unsigned>(q.k);
+    if (n == 0) return q.k == 0 && q.conditions.Exactly ? 1 : 0;
+    // Outside the support Boost refuses k: above it nothing is left, below
+    // it every draw holds more.
+    if (q.k > std::min(n, q.K)) return 0;
+    // Below the support Boost refuses k; every draw then holds more.
+    if (static_cast<long long>(n) + q.K - q.N > q.k) return q.conditions.Exactly ? 0 : 1;
+    if (q.conditions.Exactly) return pdf(d, k);
+    return cdf(complement(d, k));
+  };
+}
+
+// The repeated trials' answer from Boost.Math, the same way.
+engine::TAnswerAt BoostBinomialAnswerAt(const Question& q) {
+  return [q](std::int32_t n) -> Extended {
+    using boost::math::cdf;
+    using boost::math::complement;
+    using boost::math::pdf;
     const boost::math::binomial_distribution<long double> d(n, q.p);
     if (q.conditions.Exactly) return q.k > n ? 0 : pdf(d, q.k);
     return q.k >= n ? 0 : cdf(complement(d, q.k));
   };
+}
+
+engine::TAnswerAt BoostAnswerAt(const Question& q) {
+  return q.urn ? BoostUrnAnswerAt(q) : BoostBinomialAnswerAt(q);
 }
 
 void BM_FindNBoost(benchmark::State& state) {

@@ -41,34 +41,46 @@ std::int64_t Halve(const TTailedLaw& law, std::int64_t lo, std::int64_t hi, Exte
 // than half the tail it is taken from).
 constexpr std::int64_t kNearSteps = 64;
 
-std::optional<std::int64_t> NearSearch(const TTailedLaw& tailed, std::int64_t k0, Extended t) {
+// The walk up from k, where the decision fails: a term added (or, for the
+// upper tail, taken away) per step until it holds.
+std::optional<std::int64_t> NearSearchUp(const TTailedLaw& tailed, std::int64_t k, Extended tail,
+                                         bool upper, Extended target) {
   const ILaw& law = tailed.Law;
+  for (int step = 0; step < kNearSteps; ++step) {
+    if (k >= law.High() || k >= tailed.Reach) return std::nullopt;
+    const Extended term = law.Term(k + 1);
+    if (upper && term > 0.5L * tail) return std::nullopt;
+    tail = upper ? tail - term : tail + term;
+    ++k;
+    if (upper ? tail <= target : tail >= target) return k;
+  }
+  return std::nullopt;
+}
+
+// The walk down from k, where the decision holds: down while it still holds
+// one value lower.
+std::optional<std::int64_t> NearSearchDown(const ILaw& law, std::int64_t k, Extended tail,
+                                           bool upper, Extended target) {
+  for (int step = 0; step < kNearSteps; ++step) {
+    if (k <= law.Low()) return k;
+    const Extended term = law.Term(k);
+    if (!upper && term > 0.5L * tail) return std::nullopt;
+    const Extended before = upper ? tail + term : tail - term;
+    if (!(upper ? before <= target : before >= target)) return k;
+    tail = before;
+    --k;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::int64_t> NearSearch(const TTailedLaw& tailed, std::int64_t k0, Extended t) {
   const bool upper = t > 0.5L;  // decide on P(X > k) <= 1 - t
   const Extended target = upper ? 1 - t : t;
   // The tail the decision reads, at k.
-  Extended tail = upper ? tailed.MoreThan(k0).Value() : tailed.AtMost(k0).Value();
-  const auto reaches = [&](Extended v) { return upper ? v <= target : v >= target; };
-  std::int64_t k = k0;
-  const bool up = !reaches(tail);
-  for (int step = 0; step < kNearSteps; ++step) {
-    if (up) {
-      if (k >= law.High() || k >= tailed.Reach) return std::nullopt;
-      const Extended term = law.Term(k + 1);
-      if (upper && term > 0.5L * tail) return std::nullopt;
-      tail = upper ? tail - term : tail + term;
-      ++k;
-      if (reaches(tail)) return k;
-    } else {
-      if (k <= law.Low()) return k;
-      const Extended term = law.Term(k);
-      if (!upper && term > 0.5L * tail) return std::nullopt;
-      const Extended before = upper ? tail + term : tail - term;
-      if (!reaches(before)) return k;
-      tail = before;
-      --k;
-    }
-  }
-  return std::nullopt;
+  const Extended tail = upper ? tailed.MoreThan(k0).Value() : tailed.AtMost(k0).Value();
+  const bool reaches = upper ? tail <= target : tail >= target;
+  return reaches ? NearSearchDown(tailed.Law, k0, tail, upper, target)
+                 : NearSearchUp(tailed, k0, tail, upper, target);
 }
 
 }  // namespace

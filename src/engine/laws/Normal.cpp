@@ -176,22 +176,10 @@ std::array<TSigmaRule, 6> SigmaBounds(std::int32_t n, std::int64_t pNum, std::in
   return rules;
 }
 
-}  // namespace
-
-std::array<TSigmaRule, 6> SigmaRules(std::int32_t n, std::int64_t pNum, std::int64_t pDen) {
-  std::array<TSigmaRule, 6> rules = SigmaBounds(n, pNum, pDen);
-  const TLargeLaw law =
-      TLargeLaw::Binomial(n, static_cast<Extended>(pNum) / static_cast<Extended>(pDen));
-  std::int64_t first = n;
-  std::int64_t last = 0;
-  for (const TSigmaRule& rule : rules) {
-    first = std::min(first, rule.Low);
-    last = std::max(last, rule.High);
-  }
-  // The terms of first..last relative to the one at j, the largest there.
-  const std::int64_t j = std::clamp<std::int64_t>(law.Mode(), first, last);
-  const Extended lnJ = law.LnTerm(static_cast<std::int32_t>(j));
-  thread_local std::vector<Extended> terms;
+// The terms of first..last relative to the one at j (the largest there),
+// by the ratios of neighbours, anchored anew every kAnchorEvery steps.
+void RelativeTerms(const TLargeLaw& law, std::int64_t first, std::int64_t last, std::int64_t j,
+                   Extended lnJ, std::vector<Extended>& terms) {
   terms.assign(static_cast<std::size_t>(last - first + 1), 0);
   constexpr std::int64_t kAnchorEvery = 1000;
   const auto at = [&](std::int64_t i) -> Extended& {
@@ -207,11 +195,14 @@ std::array<TSigmaRule, 6> SigmaRules(std::int32_t n, std::int64_t pNum, std::int
     at(i) = (i - j) % kAnchorEvery == 0 ? std::exp(law.LnTerm(static_cast<std::int32_t>(i)) - lnJ)
                                         : at(i - 1) * law.UpRatio(static_cast<std::int32_t>(i - 1));
   }
-  // The intervals are nested about j: each side is added once, from j
-  // outwards (compensated, the terms falling), and each rule takes the sums
-  // at its bounds.
-  std::array<Extended, 6> below{};
-  std::array<Extended, 6> above{};
+}
+
+// The intervals are nested about j: each side is added once, from j
+// outwards (compensated, the terms falling), and each rule takes the sums
+// at its bounds (below[r] the terms Low..j-1, above[r] those j+1..High).
+void SumsOutwards(const std::array<TSigmaRule, 6>& rules, const std::vector<Extended>& terms,
+                  std::int64_t first, std::int64_t last, std::int64_t j,
+                  std::array<Extended, 6>& below, std::array<Extended, 6>& above) {
   Extended sum = 0;
   Extended error = 0;
   const auto add = [&](Extended x) {
@@ -220,6 +211,7 @@ std::array<TSigmaRule, 6> SigmaRules(std::int32_t n, std::int64_t pNum, std::int
     sum = next;
     return sum + error;
   };
+  const auto at = [&](std::int64_t i) { return terms[static_cast<std::size_t>(i - first)]; };
   for (std::int64_t i = j - 1; i >= first; --i) {
     const Extended s = add(at(i));
     for (std::size_t r = 0; r < rules.size(); ++r) {
@@ -233,6 +225,28 @@ std::array<TSigmaRule, 6> SigmaRules(std::int32_t n, std::int64_t pNum, std::int
       if (rules[r].High == i) above[r] = s;
     }
   }
+}
+
+}  // namespace
+
+std::array<TSigmaRule, 6> SigmaRules(std::int32_t n, std::int64_t pNum, std::int64_t pDen) {
+  std::array<TSigmaRule, 6> rules = SigmaBounds(n, pNum, pDen);
+  const TLargeLaw law =
+      TLargeLaw::Binomial(n, static_cast<Extended>(pNum) / static_cast<Extended>(pDen));
+  std::int64_t first = n;
+  std::int64_t last = 0;
+  for (const TSigmaRule& rule : rules) {
+    first = std::min(first, rule.Low);
+    last = std::max(last, rule.High);
+  }
+  const std::int64_t j = std::clamp<std::int64_t>(law.Mode(), first, last);
+  const Extended lnJ = law.LnTerm(static_cast<std::int32_t>(j));
+  thread_local std::vector<Extended> terms;
+  RelativeTerms(law, first, last, j, lnJ, terms);
+  std::array<Extended, 6> below{};
+  std::array<Extended, 6> above{};
+  SumsOutwards(rules, terms, first, last, j, below, above);
+  const auto at = [&](std::int64_t i) { return terms[static_cast<std::size_t>(i - first)]; };
   for (std::size_t r = 0; r < rules.size(); ++r) {
     TSigmaRule& rule = rules[r];
     if (rule.Low > rule.High) continue;  // an empty interval: probability 0

@@ -521,6 +521,44 @@ std::optional<TFindKResult> FindKInTheBulk(const laws::ILaw& law, Extended targe
   return r;
 }
 
+struct TQuantileWalk {
+  std::int64_t K = 0;
+  Extended P = 0;
+};
+
+// From the guess k, one term per step, to the last k whose share v (the
+// class sum the quantile reads) still reaches target, walking in direction
+// `inward` (-1 for P(X <= k), +1 for P(X >= k)) while it holds, else
+// outward until it does. nullopt after mostSteps steps, or where the share
+// is so small that a step could cancel it.
+template <class TShare>
+std::optional<TQuantileWalk> WalkToTheQuantile(const laws::ILaw& law, std::int64_t k,
+                                               const TShare& share, int inward, Extended target,
+                                               int mostSteps) {
+  const auto reaches = [&](Extended v) { return Reaches(v, target, TDirection::AtLeast); };
+  const auto canMove = [&](int direction) {
+    return direction < 0 ? k > law.Low() : k < law.High();
+  };
+  Extended v = share(k);
+  int steps = 0;
+  if (reaches(v)) {
+    while (canMove(inward) && steps++ < mostSteps) {
+      const Extended next = v - law.Term(k);
+      if (!reaches(next)) break;
+      v = next;
+      k += inward;
+    }
+  } else {
+    while (canMove(-inward) && steps++ < mostSteps && !reaches(v)) {
+      k -= inward;
+      v += law.Term(k);
+    }
+    if (!reaches(v)) return std::nullopt;
+  }
+  if (steps > mostSteps || v < 1e-6L) return std::nullopt;
+  return TQuantileWalk{k, v};
+}
+
 // Both quantiles by a guess from the normal law and a few steps of one term
 // each from it: P(X <= k) at the guess as the class sum from the tail side
 // (1 minus the tail beyond k where k lies above the mode), then P(X <= k - 1)
@@ -529,7 +567,6 @@ std::optional<TFindKResult> FindKInTheBulk(const laws::ILaw& law, Extended targe
 // from normal), or the sums lie so near 0 that a step could cancel them.
 std::optional<TFindKResult> FindKFromAGuess(const laws::ILaw& law, Extended target) {
   constexpr int kMostSteps = 48;
-  const auto reaches = [&](Extended v) { return Reaches(v, target, TDirection::AtLeast); };
   const Extended z = NormalQuantile(target);
   const auto guess = [&](Extended at) {
     const Extended k = std::round(law.Mean() + at * law.Sd());
@@ -548,48 +585,18 @@ std::optional<TFindKResult> FindKFromAGuess(const laws::ILaw& law, Extended targ
     return laws::Sum(law, k, law.High()).Value();
   };
   TFindKResult r;
-  // Smallest k with P(X <= k) >= t.
-  std::int64_t k = guess(z);
-  Extended v = atMost(k);
-  int steps = 0;
-  if (reaches(v)) {
-    while (k > law.Low() && steps++ < kMostSteps) {
-      const Extended below = v - law.Term(k);
-      if (!reaches(below)) break;
-      v = below;
-      --k;
-    }
-  } else {
-    while (k < law.High() && steps++ < kMostSteps && !reaches(v)) {
-      ++k;
-      v += law.Term(k);
-    }
-    if (!reaches(v)) return std::nullopt;
-  }
-  if (steps > kMostSteps || v < 1e-6L) return std::nullopt;
-  r.AtMostK = static_cast<std::int32_t>(k);
-  r.AtMostP = v;
-  // Largest k with P(X >= k) >= t.
-  k = guess(-z);
-  v = atLeast(k);
-  steps = 0;
-  if (reaches(v)) {
-    while (k < law.High() && steps++ < kMostSteps) {
-      const Extended above = v - law.Term(k);
-      if (!reaches(above)) break;
-      v = above;
-      ++k;
-    }
-  } else {
-    while (k > law.Low() && steps++ < kMostSteps && !reaches(v)) {
-      --k;
-      v += law.Term(k);
-    }
-    if (!reaches(v)) return std::nullopt;
-  }
-  if (steps > kMostSteps || v < 1e-6L) return std::nullopt;
-  r.AtLeastK = static_cast<std::int32_t>(k);
-  r.AtLeastP = v;
+  // Smallest k with P(X <= k) >= t: P(X <= k) rises with k.
+  const std::optional<TQuantileWalk> atMostK =
+      WalkToTheQuantile(law, guess(z), atMost, -1, target, kMostSteps);
+  if (!atMostK) return std::nullopt;
+  r.AtMostK = static_cast<std::int32_t>(atMostK->K);
+  r.AtMostP = atMostK->P;
+  // Largest k with P(X >= k) >= t: P(X >= k) falls with k.
+  const std::optional<TQuantileWalk> atLeastK =
+      WalkToTheQuantile(law, guess(-z), atLeast, +1, target, kMostSteps);
+  if (!atLeastK) return std::nullopt;
+  r.AtLeastK = static_cast<std::int32_t>(atLeastK->K);
+  r.AtLeastP = atLeastK->P;
   return r;
 }
 

@@ -136,60 +136,85 @@ TSolvePath PathOf(const TQuestion& q) {
   return small ? TSolvePath::First : TSolvePath::Second;
 }
 
+namespace {
+
+// The answer read off the whole distribution (asked for, or needed for a
+// range). False where there is no distribution.
+bool SolveByDistribution(const TQuestion& q, const TSolveWhat& what, platform::IDialogs& dialogs,
+                         TSolution& s) {
+  std::optional<TDistribution> d = DistributionOf(q, s.Path, what.Fraction, dialogs);
+  if (!d) return false;
+  s.Classes = d->Classes;
+  s.Answer = d->Answer;
+  s.AnswerLog10 = d->AnswerLog10;
+  s.Moments = d->Moments;
+  s.ExactAnswer = d->ExactAnswer;
+  if (q.Range) s.Range = IntervalProbability(*d, q.Range->first, q.Range->second);
+  if (what.Distribution) s.Distribution = std::move(d);
+  return true;
+}
+
+void SolveRepeatedTrials(const TQuestion& q, const TSolveWhat& what, platform::IDialogs& dialogs,
+                         TSolution& s) {
+  const std::int32_t n = q.Trials;
+  const std::int32_t k = q.Asked;
+  s.Moments = BinomialMoments(n, q.P);
+  if (s.Path == TSolvePath::First) {
+    s.Classes = RepeatedTrialClasses(n, k, q.P, dialogs);
+    s.Answer = Answer(s.Classes, q.Conditions);
+  } else if (!s.Moments.Defined) {
+    s.Answer = std::numeric_limits<Extended>::quiet_NaN();
+  } else {
+    const TSecondPathClasses c = SecondPathClasses(laws::TBinomial(n, q.P), k, q.Conditions);
+    s.Classes = c.Classes;
+    s.Answer = c.Answer;
+    s.AnswerLog10 = c.AnswerLog10;
+  }
+  if (what.Fraction && q.ExactP && (s.Path == TSolvePath::First || s.Moments.Defined)) {
+    s.ExactAnswer = ExactRepeatedTrialAnswer(n, k, *q.ExactP, q.Conditions);
+  }
+}
+
+// False where the urn has no answer (refused, or its classes not found).
+bool SolveUrn(const TQuestion& q, const TSolveWhat& what, platform::IDialogs& dialogs,
+              TSolution& s) {
+  const std::int32_t n = q.Trials;
+  const std::int32_t k = q.Asked;
+  const std::int32_t N = q.Items;
+  const std::int32_t K = q.Successes;
+  if (s.Path == TSolvePath::First) {
+    const std::optional<TClassValues> c = HypergeometricClasses(N, K, n, k, dialogs);
+    if (!c) return false;
+    s.Classes = *c;
+    s.Answer = Answer(s.Classes, q.Conditions);
+  } else {
+    if (const std::optional<std::string> refusal = UrnRefusal(N, K, n)) {
+      dialogs.ShowMessage(*refusal);
+      return false;
+    }
+    const TSecondPathClasses c = SecondPathClasses(laws::THypergeometric(N, K, n), k, q.Conditions);
+    s.Classes = c.Classes;
+    s.Answer = c.Answer;
+    s.AnswerLog10 = c.AnswerLog10;
+  }
+  s.Moments = HypergeometricMoments(N, K, n);
+  if (what.Fraction) s.ExactAnswer = ExactHypergeometricAnswer(N, K, n, k, q.Conditions);
+  return true;
+}
+
+}  // namespace
+
 TSolution Solve(const TQuestion& q, const TSolveWhat& what, platform::IDialogs& dialogs) {
   // The exact answer's big numbers report through the same channel.
   const platform::ScopedDialogs channel(dialogs);
   TSolution s;
   s.Path = PathOf(q);
-  const std::int32_t n = q.Trials;
-  const std::int32_t k = q.Asked;
   if (what.Distribution || q.Range) {
-    std::optional<TDistribution> d = DistributionOf(q, s.Path, what.Fraction, dialogs);
-    if (!d) return s;
-    s.Classes = d->Classes;
-    s.Answer = d->Answer;
-    s.AnswerLog10 = d->AnswerLog10;
-    s.Moments = d->Moments;
-    s.ExactAnswer = d->ExactAnswer;
-    if (q.Range) s.Range = IntervalProbability(*d, q.Range->first, q.Range->second);
-    if (what.Distribution) s.Distribution = std::move(d);
+    if (!SolveByDistribution(q, what, dialogs, s)) return s;
   } else if (!IsUrn(q)) {
-    s.Moments = BinomialMoments(n, q.P);
-    if (s.Path == TSolvePath::First) {
-      s.Classes = RepeatedTrialClasses(n, k, q.P, dialogs);
-      s.Answer = Answer(s.Classes, q.Conditions);
-    } else if (!s.Moments.Defined) {
-      s.Answer = std::numeric_limits<Extended>::quiet_NaN();
-    } else {
-      const TSecondPathClasses c = SecondPathClasses(laws::TBinomial(n, q.P), k, q.Conditions);
-      s.Classes = c.Classes;
-      s.Answer = c.Answer;
-      s.AnswerLog10 = c.AnswerLog10;
-    }
-    if (what.Fraction && q.ExactP && (s.Path == TSolvePath::First || s.Moments.Defined)) {
-      s.ExactAnswer = ExactRepeatedTrialAnswer(n, k, *q.ExactP, q.Conditions);
-    }
-  } else {
-    const std::int32_t N = q.Items;
-    const std::int32_t K = q.Successes;
-    if (s.Path == TSolvePath::First) {
-      const std::optional<TClassValues> c = HypergeometricClasses(N, K, n, k, dialogs);
-      if (!c) return s;
-      s.Classes = *c;
-      s.Answer = Answer(s.Classes, q.Conditions);
-    } else {
-      if (const std::optional<std::string> refusal = UrnRefusal(N, K, n)) {
-        dialogs.ShowMessage(*refusal);
-        return s;
-      }
-      const TSecondPathClasses c =
-          SecondPathClasses(laws::THypergeometric(N, K, n), k, q.Conditions);
-      s.Classes = c.Classes;
-      s.Answer = c.Answer;
-      s.AnswerLog10 = c.AnswerLog10;
-    }
-    s.Moments = HypergeometricMoments(N, K, n);
-    if (what.Fraction) s.ExactAnswer = ExactHypergeometricAnswer(N, K, n, k, q.Conditions);
+    SolveRepeatedTrials(q, what, dialogs, s);
+  } else if (!SolveUrn(q, what, dialogs, s)) {
+    return s;
   }
   s.Solved = true;
   s.Report = Report(s.Answer);
