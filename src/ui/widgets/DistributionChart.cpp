@@ -470,76 +470,54 @@ void TDistributionChart::paintEvent(QPaintEvent*) {
   Draw(painter, rect(), {}, false);
 }
 
-void TDistributionChart::Draw(QPainter& painter, const QRect& area, const QString& title,
-                              bool forPicture) const {
-  const QPalette& colours = palette();
-  const QColor ink = forPicture ? QColor(Qt::black) : colours.color(QPalette::Text);
-  if (!forPicture) {
-    painter.fillRect(area, colours.color(QPalette::Base));
-    painter.setPen(colours.color(QPalette::Mid));
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
-  }
-  painter.setFont(labelFont_);
-  if (model_.Empty()) {
-    painter.setPen(colours.color(QPalette::PlaceholderText));
-    painter.drawText(area, Qt::AlignCenter, "Chart of P(i) after Solve");
-    return;
-  }
-  const QFontMetrics metrics(labelFont_);
-
-  // The title: the whole question, on as many lines as it needs.
-  int titleHeight = 0;
-  const QFont titleFont = DesignFont(TDesignFamily::Arial, TitlePixels);
-  QRect titleRect;
-  if (forPicture) {
-    const QFontMetrics titleMetrics(titleFont);
-    titleRect = titleMetrics.boundingRect(area.adjusted(Margin, Margin, -Margin, 0),
-                                          Qt::AlignLeft | Qt::TextWordWrap, title);
-    titleHeight = titleRect.height() + Margin;
-  }
-
+TDistributionChart::TFrame TDistributionChart::FrameIn(const QRect& area, int titleHeight,
+                                                       bool forPicture, QColor ink) const {
   // Columns and scale for this plot's width; on screen the widget's own.
+  TFrame frame;
+  frame.Area = area;
+  frame.Ink = ink;
+  frame.ForPicture = forPicture;
   const QRect bare =
       area.adjusted(Margin, Margin + titleHeight, -Margin, -(Margin + MarkerHeight + labelHeight_));
-  std::vector<TChartColumn> columns = forPicture ? GroupBars(model_, bare.width()) : columns_;
-  TScale scale = ScaleOf(columns);
-  std::vector<TAxisTick> yTicks = TicksOf(scale, bare.height(), labelHeight_ + 2);
-  QRect plot = PlotIn(area, yTicks, metrics, titleHeight, forPicture);
+  frame.Columns = forPicture ? GroupBars(model_, bare.width()) : columns_;
+  frame.Scale = ScaleOf(frame.Columns);
+  const std::vector<TAxisTick> rough = TicksOf(frame.Scale, bare.height(), labelHeight_ + 2);
+  frame.Plot = PlotIn(area, rough, QFontMetrics(labelFont_), titleHeight, forPicture);
   if (forPicture) {
-    columns = GroupBars(model_, plot.width());
-    scale = ScaleOf(columns);
+    frame.Columns = GroupBars(model_, frame.Plot.width());
+    frame.Scale = ScaleOf(frame.Columns);
   }
-  yTicks = TicksOf(scale, plot.height(), labelHeight_ + 2);
-  const int count = static_cast<int>(columns.size());
+  frame.YTicks = TicksOf(frame.Scale, frame.Plot.height(), labelHeight_ + 2);
+  return frame;
+}
 
-  if (forPicture) {
-    painter.setFont(titleFont);
-    painter.setPen(ink);
-    painter.drawText(titleRect, Qt::AlignLeft | Qt::TextWordWrap, title);
-    painter.setFont(labelFont_);
-  }
-
+void TDistributionChart::DrawValueAxis(QPainter& painter, const TFrame& frame) const {
   // Grid lines and labels of the probabilities.
-  QColor grid = ink;
+  const QRect& plot = frame.Plot;
+  QColor grid = frame.Ink;
   grid.setAlpha(40);
-  for (const TAxisTick& tick : yTicks) {
+  for (const TAxisTick& tick : frame.YTicks) {
     const int y = plot.top() + tick.At;
     // Faint grid lines across a picture; on screen, where the bars must
     // stay in their plain colours, marks beside the axis.
-    if (forPicture) {
+    if (frame.ForPicture) {
       painter.setPen(grid);
       painter.drawLine(plot.left(), y, plot.right(), y);
     }
-    painter.setPen(ink);
+    painter.setPen(frame.Ink);
     painter.drawLine(plot.left() - 4, y, plot.left() - 2, y);
-    painter.drawText(
-        QRect(area.left(), y - labelHeight_ / 2, plot.left() - 3 - area.left(), labelHeight_),
-        Qt::AlignRight | Qt::AlignVCenter, tick.Label);
+    painter.drawText(QRect(frame.Area.left(), y - labelHeight_ / 2,
+                           plot.left() - 3 - frame.Area.left(), labelHeight_),
+                     Qt::AlignRight | Qt::AlignVCenter, tick.Label);
   }
+}
 
+void TDistributionChart::DrawBars(QPainter& painter, const TFrame& frame) const {
+  const QRect& plot = frame.Plot;
+  const int count = frame.Count();
   for (int i = 0; i < count; ++i) {
-    const TChartColumn& shown = columns[static_cast<std::size_t>(i)];
-    const int height = BarHeight(scale, MeanTerm(shown), plot.height());
+    const TChartColumn& shown = frame.Columns[static_cast<std::size_t>(i)];
+    const int height = BarHeight(frame.Scale, MeanTerm(shown), plot.height());
     if (height <= 0) continue;
     QRect bar = ColumnRectIn(plot, count, i);
     if (bar.width() >= 3) bar.setRight(bar.right() - 1);
@@ -549,59 +527,69 @@ void TDistributionChart::Draw(QPainter& painter, const QRect& area, const QStrin
   // The axes, the marker and the numbers stand on the chart's Base
   // background: they take the text colour that goes with it, which a
   // desktop with dark frames around light editing areas keeps readable.
-  painter.setPen(ink);
+  painter.setPen(frame.Ink);
   painter.drawLine(plot.left(), plot.bottom() + 1, plot.right(), plot.bottom() + 1);
   painter.drawLine(plot.left() - 1, plot.top(), plot.left() - 1, plot.bottom() + 1);
+}
 
-  const auto columnOf = [&](int value) {
-    const auto after = std::upper_bound(columns.begin(), columns.end(), value,
-                                        [](int v, const TChartColumn& c) { return v < c.First; });
-    if (after == columns.begin()) return -1;
-    return value <= (after - 1)->Last ? static_cast<int>(after - columns.begin()) - 1 : -1;
-  };
+int TDistributionChart::ColumnOf(const std::vector<TChartColumn>& columns, int value) {
+  const auto after = std::upper_bound(columns.begin(), columns.end(), value,
+                                      [](int v, const TChartColumn& c) { return v < c.First; });
+  if (after == columns.begin()) return -1;
+  return value <= (after - 1)->Last ? static_cast<int>(after - columns.begin()) - 1 : -1;
+}
 
+void TDistributionChart::DrawMoments(QPainter& painter, const TFrame& frame) const {
   // The mean and 1, 2 and 3 standard deviations either side, on request.
-  if (momentsShown_ && model_.HasMoments) {
-    for (int d = -3; d <= 3; ++d) {
-      const double at = model_.Mean + d * model_.Sd;
-      const int column = columnOf(static_cast<int>(std::lround(at)));
-      if (column < 0 || (d != 0 && !(model_.Sd > 0))) continue;
-      const int x = ColumnRectIn(plot, count, column).center().x();
-      QPen pen(ink);
-      pen.setStyle(d == 0 ? Qt::SolidLine : Qt::DashLine);
-      painter.setPen(pen);
-      painter.drawLine(x, plot.top(), x, plot.bottom());
-      painter.drawText(QRect(x + 2, plot.top(), 60, labelHeight_), Qt::AlignLeft,
-                       d == 0 ? QString::fromUtf8("\u03bc") : QString::fromUtf8("%1\u03c3").arg(d));
-    }
-    painter.setPen(ink);
+  if (!momentsShown_ || !model_.HasMoments) return;
+  const QRect& plot = frame.Plot;
+  for (int d = -3; d <= 3; ++d) {
+    const double at = model_.Mean + d * model_.Sd;
+    const int column = ColumnOf(frame.Columns, static_cast<int>(std::lround(at)));
+    if (column < 0 || (d != 0 && !(model_.Sd > 0))) continue;
+    const int x = ColumnRectIn(plot, frame.Count(), column).center().x();
+    QPen pen(frame.Ink);
+    pen.setStyle(d == 0 ? Qt::SolidLine : Qt::DashLine);
+    painter.setPen(pen);
+    painter.drawLine(x, plot.top(), x, plot.bottom());
+    painter.drawText(QRect(x + 2, plot.top(), 60, labelHeight_), Qt::AlignLeft,
+                     d == 0 ? QString::fromUtf8("\u03bc") : QString::fromUtf8("%1\u03c3").arg(d));
   }
+  painter.setPen(frame.Ink);
+}
 
+int TDistributionChart::DrawMarker(QPainter& painter, const TFrame& frame) const {
   // A small triangle under the axis points at k, and its bar is outlined.
-  const int markedColumn = columnOf(model_.Marked);
-  if (markedColumn >= 0) {
-    const TChartColumn& marked = columns[static_cast<std::size_t>(markedColumn)];
-    const int height = BarHeight(scale, MeanTerm(marked), plot.height());
-    QRect bar = ColumnRectIn(plot, count, markedColumn);
-    if (height > 0) {
-      if (bar.width() >= 3) bar.setRight(bar.right() - 1);
-      bar.setTop(bar.bottom() - height + 1);
-      painter.setBrush(Qt::NoBrush);
-      painter.drawRect(bar.adjusted(0, 0, -1, -1));
-    }
-    const int x = ColumnRectIn(plot, count, markedColumn).center().x();
-    QPainterPath marker;
-    marker.moveTo(x, plot.bottom() + 2);
-    marker.lineTo(x - MarkerHeight, plot.bottom() + 2 + MarkerHeight);
-    marker.lineTo(x + MarkerHeight, plot.bottom() + 2 + MarkerHeight);
-    marker.closeSubpath();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(marker, ink);
-    if (!forPicture) painter.setRenderHint(QPainter::Antialiasing, false);
+  const int markedColumn = ColumnOf(frame.Columns, model_.Marked);
+  if (markedColumn < 0) return markedColumn;
+  const QRect& plot = frame.Plot;
+  const TChartColumn& marked = frame.Columns[static_cast<std::size_t>(markedColumn)];
+  const int height = BarHeight(frame.Scale, MeanTerm(marked), plot.height());
+  QRect bar = ColumnRectIn(plot, frame.Count(), markedColumn);
+  if (height > 0) {
+    if (bar.width() >= 3) bar.setRight(bar.right() - 1);
+    bar.setTop(bar.bottom() - height + 1);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(bar.adjusted(0, 0, -1, -1));
   }
+  const int x = ColumnRectIn(plot, frame.Count(), markedColumn).center().x();
+  QPainterPath marker;
+  marker.moveTo(x, plot.bottom() + 2);
+  marker.lineTo(x - MarkerHeight, plot.bottom() + 2 + MarkerHeight);
+  marker.lineTo(x + MarkerHeight, plot.bottom() + 2 + MarkerHeight);
+  marker.closeSubpath();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillPath(marker, frame.Ink);
+  if (!frame.ForPicture) painter.setRenderHint(QPainter::Antialiasing, false);
+  return markedColumn;
+}
 
+void TDistributionChart::DrawValueLabels(QPainter& painter, const TFrame& frame,
+                                         int markedColumn) const {
   // The values under the axis: k in bold first, then the round ticks where
   // they do not run into it or into each other.
+  const QRect& plot = frame.Plot;
+  const QRect& area = frame.Area;
   const int textTop = plot.bottom() + 2 + MarkerHeight;
   std::vector<QRect> taken;
   const auto drawLabel = [&](int x, const QString& text, const QFont& font) {
@@ -620,27 +608,68 @@ void TDistributionChart::Draw(QPainter& painter, const QRect& area, const QStrin
   if (markedColumn >= 0) {
     QFont bold = labelFont_;
     bold.setBold(true);
-    drawLabel(ColumnRectIn(plot, count, markedColumn).center().x(),
+    drawLabel(ColumnRectIn(plot, frame.Count(), markedColumn).center().x(),
               ToQt(engine::CountText(model_.Marked)), bold);
   }
-  for (const TAxisTick& tick : XTicks(columns, plot, metrics)) {
+  for (const TAxisTick& tick : XTicks(frame.Columns, plot, QFontMetrics(labelFont_))) {
     painter.drawLine(tick.At, plot.bottom() + 1, tick.At, plot.bottom() + 3);
     drawLabel(tick.At, tick.Label, labelFont_);
   }
+}
 
-  if (forPicture) {
-    // The axis names.
-    painter.setFont(labelFont_);
-    painter.drawText(
-        QRect(plot.left(), textTop + labelHeight_, plot.width(), labelHeight_ + Margin),
-        Qt::AlignHCenter | Qt::AlignBottom, "i, successes");
-    painter.save();
-    painter.translate(area.left() + Margin, plot.center().y());
-    painter.rotate(-90);
-    painter.drawText(QRect(-plot.height() / 2, 0, plot.height(), labelHeight_), Qt::AlignCenter,
-                     logScale_ ? "P(X = i), log scale" : "P(X = i)");
-    painter.restore();
+void TDistributionChart::DrawAxisNames(QPainter& painter, const TFrame& frame) const {
+  const QRect& plot = frame.Plot;
+  const int textTop = plot.bottom() + 2 + MarkerHeight;
+  painter.setFont(labelFont_);
+  painter.drawText(QRect(plot.left(), textTop + labelHeight_, plot.width(), labelHeight_ + Margin),
+                   Qt::AlignHCenter | Qt::AlignBottom, "i, successes");
+  painter.save();
+  painter.translate(frame.Area.left() + Margin, plot.center().y());
+  painter.rotate(-90);
+  painter.drawText(QRect(-plot.height() / 2, 0, plot.height(), labelHeight_), Qt::AlignCenter,
+                   logScale_ ? "P(X = i), log scale" : "P(X = i)");
+  painter.restore();
+}
+
+void TDistributionChart::Draw(QPainter& painter, const QRect& area, const QString& title,
+                              bool forPicture) const {
+  const QPalette& colours = palette();
+  const QColor ink = forPicture ? QColor(Qt::black) : colours.color(QPalette::Text);
+  if (!forPicture) {
+    painter.fillRect(area, colours.color(QPalette::Base));
+    painter.setPen(colours.color(QPalette::Mid));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
   }
+  painter.setFont(labelFont_);
+  if (model_.Empty()) {
+    painter.setPen(colours.color(QPalette::PlaceholderText));
+    painter.drawText(area, Qt::AlignCenter, "Chart of P(i) after Solve");
+    return;
+  }
+
+  // The title: the whole question, on as many lines as it needs.
+  int titleHeight = 0;
+  const QFont titleFont = DesignFont(TDesignFamily::Arial, TitlePixels);
+  QRect titleRect;
+  if (forPicture) {
+    const QFontMetrics titleMetrics(titleFont);
+    titleRect = titleMetrics.boundingRect(area.adjusted(Margin, Margin, -Margin, 0),
+                                          Qt::AlignLeft | Qt::TextWordWrap, title);
+    titleHeight = titleRect.height() + Margin;
+  }
+  const TFrame frame = FrameIn(area, titleHeight, forPicture, ink);
+  if (forPicture) {
+    painter.setFont(titleFont);
+    painter.setPen(ink);
+    painter.drawText(titleRect, Qt::AlignLeft | Qt::TextWordWrap, title);
+    painter.setFont(labelFont_);
+  }
+  DrawValueAxis(painter, frame);
+  DrawBars(painter, frame);
+  DrawMoments(painter, frame);
+  const int markedColumn = DrawMarker(painter, frame);
+  DrawValueLabels(painter, frame, markedColumn);
+  if (forPicture) DrawAxisNames(painter, frame);
 }
 
 }  // namespace ui

@@ -176,6 +176,30 @@ class TDistributionChart : public QWidget {
                                 const QFontMetrics& metrics) const;
   // Draws the chart into `area`; with the title and the axis names for a picture.
   void Draw(QPainter& painter, const QRect& area, const QString& title, bool forPicture) const;
+  // One drawing's layout: the plot, its columns and scale, the
+  // probabilities' ticks, and the colour of the axes and the numbers.
+  struct TFrame {
+    QRect Area;
+    QRect Plot;
+    std::vector<TChartColumn> Columns;
+    TScale Scale;
+    std::vector<TAxisTick> YTicks;
+    QColor Ink;
+    bool ForPicture = false;
+    int Count() const { return static_cast<int>(Columns.size()); }
+  };
+  // The layout for `area`, below a title of `titleHeight` (a picture's).
+  TFrame FrameIn(const QRect& area, int titleHeight, bool forPicture, QColor ink) const;
+  // Draw's steps, in the order they are drawn.
+  void DrawValueAxis(QPainter& painter, const TFrame& frame) const;
+  void DrawBars(QPainter& painter, const TFrame& frame) const;
+  void DrawMoments(QPainter& painter, const TFrame& frame) const;
+  // The marker under k's column and its outline; the column, or -1.
+  int DrawMarker(QPainter& painter, const TFrame& frame) const;
+  void DrawValueLabels(QPainter& painter, const TFrame& frame, int markedColumn) const;
+  void DrawAxisNames(QPainter& painter, const TFrame& frame) const;
+  // The column that holds `value`, or -1.
+  static int ColumnOf(const std::vector<TChartColumn>& columns, int value);
   // Groups the model's bars for the present width.
   void Regroup();
 
