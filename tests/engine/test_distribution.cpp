@@ -209,30 +209,43 @@ void ExpectLowestTerms(const TFraction& f, const mpq_class& expected, const std:
   EXPECT_EQ(f.Denominator, expected.get_den().get_str()) << where;
 }
 
+std::string CaseName(const TConditionSet& c) {
+  return " checked " + std::to_string(c.LessThan) + std::to_string(c.Exactly) +
+         std::to_string(c.MoreThan);
+}
+
+// The urn's answer from the counts: the checked terms over C(N, n).
+mpq_class ExpectedUrnAnswer(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t k,
+                            const TConditionSet& c) {
+  mpz_class sum = 0;
+  for (std::int32_t i = 0; i <= n; ++i) {
+    if (Checked(i, k, c)) sum += CountAsEngine(K, i) * CountAsEngine(N - K, n - i);
+  }
+  mpq_class expected(sum, Binomial(N, n));
+  expected.canonicalize();
+  return expected;
+}
+
+void ExpectUrnAnswer(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t k,
+                     const TConditionSet& c) {
+  const std::string where = "N " + std::to_string(N) + " K " + std::to_string(K) + " n " +
+                            std::to_string(n) + " k " + std::to_string(k) + CaseName(c);
+  const std::optional<TFraction> got = engine::ExactHypergeometricAnswer(N, K, n, k, c);
+  if (n > N || K > N) {  // refused: no urn, no answer
+    EXPECT_EQ(got, std::nullopt) << where;
+    return;
+  }
+  const mpq_class expected = ExpectedUrnAnswer(N, K, n, k, c);
+  ASSERT_TRUE(got.has_value()) << where;
+  ExpectLowestTerms(*got, expected, where);
+}
+
 TEST(ExactHypergeometricAnswer, AgreesWithGmpRationals) {
   for (const std::int32_t N : {0, 1, 2, 6, 10, 52, 99, 100}) {
     for (const std::int32_t K : {0, 1, 3, N / 2, N, N + 5}) {
       for (const std::int32_t n : {0, 1, 3, 5, 22, 50}) {
         for (const std::int32_t k : {0, 1, n / 2, n, n + 1}) {
-          for (const TConditionSet& c : EveryConditionSet()) {
-            const std::string where = "N " + std::to_string(N) + " K " + std::to_string(K) + " n " +
-                                      std::to_string(n) + " k " + std::to_string(k) + " checked " +
-                                      std::to_string(c.LessThan) + std::to_string(c.Exactly) +
-                                      std::to_string(c.MoreThan);
-            const std::optional<TFraction> got = engine::ExactHypergeometricAnswer(N, K, n, k, c);
-            if (n > N || K > N) {  // refused: no urn, no answer
-              EXPECT_EQ(got, std::nullopt) << where;
-              continue;
-            }
-            mpz_class sum = 0;
-            for (std::int32_t i = 0; i <= n; ++i) {
-              if (Checked(i, k, c)) sum += CountAsEngine(K, i) * CountAsEngine(N - K, n - i);
-            }
-            mpq_class expected(sum, Binomial(N, n));
-            expected.canonicalize();
-            ASSERT_TRUE(got.has_value()) << where;
-            ExpectLowestTerms(*got, expected, where);
-          }
+          for (const TConditionSet& c : EveryConditionSet()) ExpectUrnAnswer(N, K, n, k, c);
         }
       }
     }
@@ -259,6 +272,34 @@ TEST(ExactAnswers, NoneForANegativeCount) {
   EXPECT_EQ(engine::ExactRepeatedTrialAnswer(-1, 0, TFraction{"1", "2"}, kAll), std::nullopt);
 }
 
+// The checked Bernoulli terms summed in rationals, q being p in lowest terms.
+mpq_class ExpectedTrialAnswer(const mpq_class& q, std::int32_t n, std::int32_t k,
+                              const TConditionSet& c) {
+  mpq_class expected = 0;
+  for (std::int32_t i = 0; i <= n; ++i) {
+    if (!Checked(i, k, c)) continue;
+    mpq_class term(Binomial(n, i));
+    for (std::int32_t j = 0; j < i; ++j) term *= q;
+    for (std::int32_t j = i; j < n; ++j) term *= 1 - q;
+    expected += term;
+  }
+  return expected;
+}
+
+void ExpectTrialAnswer(const TFraction& p, const mpq_class& q, std::int32_t n, std::int32_t k,
+                       const TConditionSet& c) {
+  const std::string where = p.Numerator + "/" + p.Denominator + " n " + std::to_string(n) + " k " +
+                            std::to_string(k) + CaseName(c);
+  const mpq_class expected = ExpectedTrialAnswer(q, n, k, c);
+  const std::optional<TFraction> got = engine::ExactRepeatedTrialAnswer(n, k, p, c);
+  // Left out only where the detail line could not show it.
+  if (!got) {
+    EXPECT_GT(expected.get_den().get_str().size(), engine::kLongestShownFractionPart) << where;
+    return;
+  }
+  ExpectLowestTerms(*got, expected, where);
+}
+
 TEST(ExactRepeatedTrialAnswer, AgreesWithGmpRationals) {
   const TFraction probabilities[] = {
       {"0", "1"},
@@ -278,28 +319,7 @@ TEST(ExactRepeatedTrialAnswer, AgreesWithGmpRationals) {
     q.canonicalize();
     for (const std::int32_t n : {0, 1, 2, 3, 10, 20, 25, 29, 30, 38, 39, 50}) {
       for (const std::int32_t k : {0, 1, n / 2, n, n + 1}) {
-        for (const TConditionSet& c : EveryConditionSet()) {
-          const std::string where = p.Numerator + "/" + p.Denominator + " n " + std::to_string(n) +
-                                    " k " + std::to_string(k) + " checked " +
-                                    std::to_string(c.LessThan) + std::to_string(c.Exactly) +
-                                    std::to_string(c.MoreThan);
-          mpq_class expected = 0;
-          for (std::int32_t i = 0; i <= n; ++i) {
-            if (!Checked(i, k, c)) continue;
-            mpq_class term(Binomial(n, i));
-            for (std::int32_t j = 0; j < i; ++j) term *= q;
-            for (std::int32_t j = i; j < n; ++j) term *= 1 - q;
-            expected += term;
-          }
-          const std::optional<TFraction> got = engine::ExactRepeatedTrialAnswer(n, k, p, c);
-          // Left out only where the detail line could not show it.
-          if (!got) {
-            EXPECT_GT(expected.get_den().get_str().size(), engine::kLongestShownFractionPart)
-                << where;
-            continue;
-          }
-          ExpectLowestTerms(*got, expected, where);
-        }
+        for (const TConditionSet& c : EveryConditionSet()) ExpectTrialAnswer(p, q, n, k, c);
       }
     }
   }

@@ -433,6 +433,41 @@ TEST(DistributionCsv, LogarithmThatLooksLikeASubnormalStaysALogarithm) {
   }
 }
 
+// One row of a written listing against what was read back: its kind and
+// label, each value exactly or, below the range, as its logarithm.
+void ExpectRowReadBack(const engine::TListedRow& written, const engine::TCsvRow& read,
+                       std::int32_t r, bool& anyLogarithm) {
+  const engine::TCsvRowKind kind = !written.Summary          ? engine::TCsvRowKind::Value
+                                   : written.Label[0] == '<' ? engine::TCsvRowKind::Below
+                                                             : engine::TCsvRowKind::Above;
+  ASSERT_EQ(read.Kind, kind) << "row " << r;
+  const char* prefix = kind == engine::TCsvRowKind::Value   ? ""
+                       : kind == engine::TCsvRowKind::Below ? "< "
+                                                            : "> ";
+  ASSERT_EQ(prefix + std::to_string(read.Values.I), written.Label) << "row " << r;
+  const Extended values[3] = {written.Values.Probability, written.Values.AtMost,
+                              written.Values.AtLeast};
+  const Extended got[3] = {read.Values.Probability, read.Values.AtMost, read.Values.AtLeast};
+  for (int col = 0; col < 3; ++col) {
+    ASSERT_EQ(read.Log10[col], written.Log10[col]) << "row " << r << ", column " << col;
+    if (written.Log10[col]) {
+      anyLogarithm = true;
+      EXPECT_LT(got[col], std::numeric_limits<Extended>::min()) << "row " << r;
+    } else {
+      EXPECT_EQ(got[col], values[col]) << "row " << r << ", column " << col;
+    }
+  }
+}
+
+// The CSV line written again from what was read.
+std::string RewrittenLine(const engine::TListedRow& written, const engine::TCsvRow& read) {
+  engine::TListedRow rewritten;
+  rewritten.Label = written.Label;
+  rewritten.Values = read.Values;
+  for (int col = 0; col < 3; ++col) rewritten.Log10[col] = read.Log10[col];
+  return engine::CsvLine(rewritten);
+}
+
 // The CSV of a large problem reads back whole: the summary rows with their
 // labels, each value below the range as the very log10 it was written
 // from, every other value exactly; written again from what was read, the
@@ -476,31 +511,8 @@ TEST(DistributionCsv, LargeProblemsReadBackWhole) {
     for (std::int32_t r = 0; r < listed.Count(); ++r) {
       const engine::TListedRow written = listed.Row(r);
       const engine::TCsvRow& read = back->at(static_cast<std::size_t>(r));
-      const engine::TCsvRowKind kind = !written.Summary          ? engine::TCsvRowKind::Value
-                                       : written.Label[0] == '<' ? engine::TCsvRowKind::Below
-                                                                 : engine::TCsvRowKind::Above;
-      ASSERT_EQ(read.Kind, kind) << "row " << r;
-      const char* prefix = kind == engine::TCsvRowKind::Value   ? ""
-                           : kind == engine::TCsvRowKind::Below ? "< "
-                                                                : "> ";
-      ASSERT_EQ(prefix + std::to_string(read.Values.I), written.Label) << "row " << r;
-      const Extended values[3] = {written.Values.Probability, written.Values.AtMost,
-                                  written.Values.AtLeast};
-      const Extended got[3] = {read.Values.Probability, read.Values.AtMost, read.Values.AtLeast};
-      for (int col = 0; col < 3; ++col) {
-        ASSERT_EQ(read.Log10[col], written.Log10[col]) << "row " << r << ", column " << col;
-        if (written.Log10[col]) {
-          anyLogarithm = true;
-          EXPECT_LT(got[col], std::numeric_limits<Extended>::min()) << "row " << r;
-        } else {
-          EXPECT_EQ(got[col], values[col]) << "row " << r << ", column " << col;
-        }
-      }
-      engine::TListedRow rewritten;
-      rewritten.Label = written.Label;
-      rewritten.Values = read.Values;
-      for (int col = 0; col < 3; ++col) rewritten.Log10[col] = read.Log10[col];
-      again += engine::CsvLine(rewritten);
+      ExpectRowReadBack(written, read, r, anyLogarithm);
+      again += RewrittenLine(written, read);
     }
     EXPECT_EQ(anyLogarithm, c.logarithms);
     EXPECT_TRUE(again == csv) << "the file written from what was read differs";

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -307,100 +308,151 @@ class LargeExactTest : public testing::TestWithParam<ExactCase> {
   platform::ScopedFormatSettings settings_{'.', ','};
 };
 
-TEST_P(LargeExactTest, EveryValueAndTextAgreesWithTheExactDistribution) {
-  const ExactCase& c = GetParam();
-  const TExactLaw exact = c.urn ? ExactHypergeometric(c.N, c.K, c.n) : ExactBinomial(c.n, c.p);
-  const TRatio less = exact.Sum(0, c.k - 1);
-  const TRatio exactly = exact.Term(c.k);
-  const TRatio more = exact.Sum(c.k + 1, c.n);
-  const auto belowRange = [](const TRatio& x) { return !IsZero(x) && DecimalExponent(x) < -4931; };
+bool BelowRange(const TRatio& x) {
+  return !IsZero(x) && DecimalExponent(x) < -4931;
+}
 
-  double worst = 0;
-  for (const TConditionSet& conditions : EveryConditionSet()) {
-    SCOPED_TRACE(testing::Message() << "conditions " << conditions.LessThan << conditions.Exactly
-                                    << conditions.MoreThan);
-    const TDistribution d =
-        c.urn ? engine::LargeHypergeometricDistribution(c.N, c.K, c.n, c.k, conditions)
-              : engine::LargeRepeatedTrialDistribution(c.n, c.k, c.p, conditions);
-    const TRatio answer{(conditions.LessThan ? less.Num : 0) +
-                            (conditions.Exactly ? exactly.Num : 0) +
-                            (conditions.MoreThan ? more.Num : 0),
-                        exact.Denominator};
-    // Values: within 1e-13, or from the logarithm where below the range.
-    if (belowRange(answer)) {
-      ASSERT_TRUE(d.AnswerLog10.has_value());
-    } else {
-      EXPECT_FALSE(d.AnswerLog10.has_value());
-      EXPECT_LE(RelativeError(d.Answer, answer), 1e-13);
-      worst = std::max(worst, RelativeError(d.Answer, answer));
-    }
-    // The report and the detail line.
-    const std::string report = ExpectedReport(answer);
-    if (!report.empty()) {
-      EXPECT_EQ(engine::Report(d.Answer), report);
-    }
-    const std::string p = ExpectedSignificant(answer, 10);
-    if (p.empty()) continue;
-    std::string line = "P = " + p;
-    if (!IsZero(answer) && Below(answer, 1, 10)) {
-      // 1 / answer = Den / Num, rounded.
-      mpz_class odds;
-      mpz_class rest;
-      mpz_fdiv_qr(odds.get_mpz_t(), rest.get_mpz_t(), answer.Den.get_mpz_t(),
-                  answer.Num.get_mpz_t());
-      if (abs(2 * rest - answer.Num) * 1000 < answer.Num) continue;
-      if (2 * rest > answer.Num) ++odds;
-      if (odds <= PowerOfTen(15)) line += ", about 1 in " + engine::GroupThousands(odds.get_ui());
-    }
-    const std::string mean = ExpectedSignificant(FromMpq(exact.Mean), 4);
-    const Extended sd = std::sqrt(NearestExtended(FromMpq(exact.Variance)));
-    const std::string sdText = ExpectedSignificant(ExactOf(sd), 4);
-    if (mean.empty() || sdText.empty()) continue;
-    line += "; mean " + mean + ", sd " + sdText;
-    EXPECT_EQ(engine::DetailLine(d), line);
+TDistribution LargeDistribution(const ExactCase& c, const TConditionSet& conditions) {
+  return c.urn ? engine::LargeHypergeometricDistribution(c.N, c.K, c.n, c.k, conditions)
+               : engine::LargeRepeatedTrialDistribution(c.n, c.k, c.p, conditions);
+}
+
+// The detail line from the exact answer and moments; none where a shown
+// figure lies too near a rounding boundary to be told from the exact value.
+std::optional<std::string> ExpectedDetailLine(const TRatio& answer, const TExactLaw& exact) {
+  const std::string p = ExpectedSignificant(answer, 10);
+  if (p.empty()) return std::nullopt;
+  std::string line = "P = " + p;
+  if (!IsZero(answer) && Below(answer, 1, 10)) {
+    // 1 / answer = Den / Num, rounded.
+    mpz_class odds;
+    mpz_class rest;
+    mpz_fdiv_qr(odds.get_mpz_t(), rest.get_mpz_t(), answer.Den.get_mpz_t(), answer.Num.get_mpz_t());
+    if (abs(2 * rest - answer.Num) * 1000 < answer.Num) return std::nullopt;
+    if (2 * rest > answer.Num) ++odds;
+    if (odds <= PowerOfTen(15)) line += ", about 1 in " + engine::GroupThousands(odds.get_ui());
   }
+  const std::string mean = ExpectedSignificant(FromMpq(exact.Mean), 4);
+  const Extended sd = std::sqrt(NearestExtended(FromMpq(exact.Variance)));
+  const std::string sdText = ExpectedSignificant(ExactOf(sd), 4);
+  if (mean.empty() || sdText.empty()) return std::nullopt;
+  return line + "; mean " + mean + ", sd " + sdText;
+}
 
-  // The classes, the rows of the shown range and the mass beside them.
-  const TDistribution d =
-      c.urn ? engine::LargeHypergeometricDistribution(c.N, c.K, c.n, c.k, {true, true, true})
-            : engine::LargeRepeatedTrialDistribution(c.n, c.k, c.p, {true, true, true});
-  const std::pair<Extended, const TRatio*> classes[] = {
-      {d.Classes.LessThan, &less}, {d.Classes.Exactly, &exactly}, {d.Classes.MoreThan, &more}};
+// The exact law and its three classes at the case's k.
+struct ExactClasses {
+  TExactLaw law;
+  TRatio less, exactly, more;
+};
+
+// One set of conditions: the answer's value, its report and the detail line.
+void ExpectAnswer(const ExactCase& c, const ExactClasses& exact, const TConditionSet& conditions,
+                  double& worst) {
+  const TDistribution d = LargeDistribution(c, conditions);
+  const TRatio answer{(conditions.LessThan ? exact.less.Num : 0) +
+                          (conditions.Exactly ? exact.exactly.Num : 0) +
+                          (conditions.MoreThan ? exact.more.Num : 0),
+                      exact.law.Denominator};
+  // Values: within 1e-13, or from the logarithm where below the range.
+  if (BelowRange(answer)) {
+    ASSERT_TRUE(d.AnswerLog10.has_value());
+  } else {
+    EXPECT_FALSE(d.AnswerLog10.has_value());
+    EXPECT_LE(RelativeError(d.Answer, answer), 1e-13);
+    worst = std::max(worst, RelativeError(d.Answer, answer));
+  }
+  // The report and the detail line.
+  const std::string report = ExpectedReport(answer);
+  if (!report.empty()) {
+    EXPECT_EQ(engine::Report(d.Answer), report);
+  }
+  const std::optional<std::string> line = ExpectedDetailLine(answer, exact.law);
+  if (line) {
+    EXPECT_EQ(engine::DetailLine(d), *line);
+  }
+}
+
+// The classes, and the mass beside the shown range: small enough, and no
+// more left out than must be.
+void ExpectClassesAndRange(const ExactCase& c, const ExactClasses& exact, const TDistribution& d,
+                           double& worst) {
+  const std::pair<Extended, const TRatio*> classes[] = {{d.Classes.LessThan, &exact.less},
+                                                        {d.Classes.Exactly, &exact.exactly},
+                                                        {d.Classes.MoreThan, &exact.more}};
   for (const auto& [ours, want] : classes) {
-    if (belowRange(*want)) continue;  // carried as a logarithm
+    if (BelowRange(*want)) continue;  // carried as a logarithm
     EXPECT_LE(RelativeError(ours, *want), 1e-13);
     worst = std::max(worst, RelativeError(ours, *want));
   }
   ASSERT_FALSE(d.Rows.empty());
+  const TExactLaw& law = exact.law;
   const std::int32_t last = d.Rows.back().I;
-  const TRatio belowShown = exact.Sum(0, d.First - 1);
-  const TRatio aboveShown = exact.Sum(last + 1, c.n);
+  const TRatio belowShown = law.Sum(0, d.First - 1);
+  const TRatio aboveShown = law.Sum(last + 1, c.n);
   EXPECT_LE(RelativeError(d.BelowShown, belowShown), 1e-13);
   EXPECT_LE(RelativeError(d.AboveShown, aboveShown), 1e-13);
-  EXPECT_TRUE(Below(TRatio{belowShown.Num + aboveShown.Num, exact.Denominator}, 1, 1000000000));
+  EXPECT_TRUE(Below(TRatio{belowShown.Num + aboveShown.Num, law.Denominator}, 1, 1000000000));
   // The range is no wider than it must be: one more row on either side
   // would take the mass left out above half of 1e-9.
-  if (c.n > engine::kWholeRangeUpTo) {
-    if (d.First > 0) {
-      EXPECT_FALSE(Below(TRatio{belowShown.Num + exact.Term(d.First).Num, exact.Denominator}, 1,
-                         2000000000));
-    }
-    if (last < c.n) {
-      EXPECT_FALSE(
-          Below(TRatio{aboveShown.Num + exact.Term(last).Num, exact.Denominator}, 1, 2000000000));
-    }
-  } else {
+  if (c.n <= engine::kWholeRangeUpTo) {
     EXPECT_EQ(d.First, 0);
     EXPECT_EQ(last, c.n);
+    return;
   }
+  if (d.First > 0) {
+    EXPECT_FALSE(
+        Below(TRatio{belowShown.Num + law.Term(d.First).Num, law.Denominator}, 1, 2000000000));
+  }
+  if (last < c.n) {
+    EXPECT_FALSE(
+        Below(TRatio{aboveShown.Num + law.Term(last).Num, law.Denominator}, 1, 2000000000));
+  }
+}
 
-  const std::string table = engine::DistributionTableText(d);
+std::vector<std::string> SplitLines(const std::string& table) {
   std::vector<std::string> lines;
   for (std::size_t start = 0; start < table.size();) {
     const std::size_t end = table.find('\n', start);
     lines.push_back(table.substr(start, end - start));
     start = end + 1;
   }
+  return lines;
+}
+
+// One shown row: its cells within 1e-13 of the exact ones, and its text line
+// where every cell's text can be told from the exact value. `atMost` carries
+// the exact P(X <= i) from row to row.
+void ExpectTableRow(const TExactLaw& law, const engine::TDistributionRow& row, mpz_class& atMost,
+                    const std::string& shownLine, double& worst) {
+  const mpz_class term = law.Term(row.I).Num;
+  atMost += term;
+  const TRatio exactCells[3] = {{term, law.Denominator},
+                                {atMost, law.Denominator},
+                                {law.Denominator - atMost + term, law.Denominator}};
+  const Extended cells[3] = {row.Probability, row.AtMost, row.AtLeast};
+  std::string expectedLine = std::to_string(row.I);
+  bool comparable = true;
+  for (int col = 0; col < 3; ++col) {
+    if (!IsZero(exactCells[col]) && DecimalExponent(exactCells[col]) < -4900) {
+      comparable = false;  // a whole short table may reach below the range
+      continue;
+    }
+    EXPECT_LE(RelativeError(cells[col], exactCells[col]), 1e-13) << "column " << col;
+    worst = std::max(worst, RelativeError(cells[col], exactCells[col]));
+    const std::string text = ExpectedSignificant(exactCells[col], 10);
+    comparable = comparable && !text.empty();
+    expectedLine += "\t" + text;
+  }
+  if (comparable) {
+    EXPECT_EQ(shownLine, expectedLine);
+  }
+}
+
+// The table's text: a header, the summary rows beside the range, each row.
+void ExpectTable(const ExactCase& c, const TExactLaw& law, const TDistribution& d, double& worst) {
+  const std::vector<std::string> lines = SplitLines(engine::DistributionTableText(d));
+  const TRatio belowShown = law.Sum(0, d.First - 1);
+  const TRatio aboveShown = law.Sum(d.Rows.back().I + 1, c.n);
   const std::size_t summaryBefore = IsZero(belowShown) ? 0 : 1;
   ASSERT_EQ(lines.size(), 1 + summaryBefore + d.Rows.size() + (IsZero(aboveShown) ? 0 : 1));
   mpz_class atMost = belowShown.Num;
@@ -408,29 +460,29 @@ TEST_P(LargeExactTest, EveryValueAndTextAgreesWithTheExactDistribution) {
     const engine::TDistributionRow& row = d.Rows[r];
     SCOPED_TRACE(testing::Message() << "row " << row.I);
     ASSERT_EQ(row.I, d.First + static_cast<std::int32_t>(r));
-    const mpz_class term = exact.Term(row.I).Num;
-    atMost += term;
-    const TRatio exactCells[3] = {{term, exact.Denominator},
-                                  {atMost, exact.Denominator},
-                                  {exact.Denominator - atMost + term, exact.Denominator}};
-    const Extended cells[3] = {row.Probability, row.AtMost, row.AtLeast};
-    std::string expectedLine = std::to_string(row.I);
-    bool comparable = true;
-    for (int col = 0; col < 3; ++col) {
-      if (!IsZero(exactCells[col]) && DecimalExponent(exactCells[col]) < -4900) {
-        comparable = false;  // a whole short table may reach below the range
-        continue;
-      }
-      EXPECT_LE(RelativeError(cells[col], exactCells[col]), 1e-13) << "column " << col;
-      worst = std::max(worst, RelativeError(cells[col], exactCells[col]));
-      const std::string text = ExpectedSignificant(exactCells[col], 10);
-      comparable = comparable && !text.empty();
-      expectedLine += "\t" + text;
-    }
-    if (comparable) {
-      EXPECT_EQ(lines[1 + summaryBefore + r], expectedLine);
-    }
+    ExpectTableRow(law, row, atMost, lines[1 + summaryBefore + r], worst);
   }
+}
+
+TEST_P(LargeExactTest, EveryValueAndTextAgreesWithTheExactDistribution) {
+  const ExactCase& c = GetParam();
+  ExactClasses exact;
+  exact.law = c.urn ? ExactHypergeometric(c.N, c.K, c.n) : ExactBinomial(c.n, c.p);
+  exact.less = exact.law.Sum(0, c.k - 1);
+  exact.exactly = exact.law.Term(c.k);
+  exact.more = exact.law.Sum(c.k + 1, c.n);
+
+  double worst = 0;
+  for (const TConditionSet& conditions : EveryConditionSet()) {
+    SCOPED_TRACE(testing::Message() << "conditions " << conditions.LessThan << conditions.Exactly
+                                    << conditions.MoreThan);
+    ASSERT_NO_FATAL_FAILURE(ExpectAnswer(c, exact, conditions, worst));
+  }
+
+  // The classes, the rows of the shown range and the mass beside them.
+  const TDistribution d = LargeDistribution(c, {true, true, true});
+  ASSERT_NO_FATAL_FAILURE(ExpectClassesAndRange(c, exact, d, worst));
+  ASSERT_NO_FATAL_FAILURE(ExpectTable(c, exact.law, d, worst));
   RecordProperty("worst_relative_error", std::to_string(worst));
   std::printf("[ worst    ] %s %.3g\n", c.name, worst);
 }

@@ -370,19 +370,54 @@ TEST(SeamTest, SecondPathAgreesWithTheFirstOnEveryBernoulliInput) {
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
-// Every urn with N <= 100 and n <= 50: the second path against terms from
-// the exact counts (C(a, b) for a <= 100 from Pascal's triangle, rounded once
-// to Extended), rows to 1e-13 and the classes at both ends and the middle.
-TEST(SeamTest, SecondPathAgreesWithExactCountsOnEveryUrn) {
-  constexpr int kTop = engine::kSmallPopulation;
-  std::vector<std::vector<mpz_class>> pascal(kTop + 1);
-  std::vector<std::vector<Extended>> count(kTop + 1);
-  for (int a = 0; a <= kTop; ++a) {
+// C(a, b) for a <= top from Pascal's triangle, each rounded once to Extended.
+std::vector<std::vector<Extended>> RoundedPascalCounts(int top) {
+  std::vector<std::vector<mpz_class>> pascal(top + 1);
+  std::vector<std::vector<Extended>> count(top + 1);
+  for (int a = 0; a <= top; ++a) {
     pascal[a].assign(static_cast<std::size_t>(a) + 1, 1);
     for (int b = 1; b < a; ++b) pascal[a][b] = pascal[a - 1][b - 1] + pascal[a - 1][b];
     for (const mpz_class& c : pascal[a])
       count[a].push_back(std::strtold(c.get_str().c_str(), nullptr));
   }
+  return count;
+}
+
+// The second path's rows of one urn against its terms from the counts.
+void ExpectUrnRows(int N, int K, int n, const std::vector<Extended>& terms) {
+  const TDistribution d = engine::LargeHypergeometricDistribution(N, K, n, 0, kAll);
+  ASSERT_EQ(d.Rows.size(), terms.size());
+  Extended below = 0;
+  for (int i = 0; i <= n; ++i) {
+    below += terms[i];
+    ASSERT_LE(Relative(d.Rows[i].Probability, terms[i]), 1e-13)
+        << "N = " << N << ", K = " << K << ", n = " << n << ", i = " << i;
+    ASSERT_LE(Relative(d.Rows[i].AtMost, below), 1e-13)
+        << "N = " << N << ", K = " << K << ", n = " << n << ", i = " << i;
+  }
+}
+
+// The classes straight from the law's sums, as the distribution forms them.
+void ExpectUrnClasses(int N, int K, int n, const std::vector<Extended>& terms) {
+  const engine::TLargeLaw law = engine::TLargeLaw::Hypergeometric(N, K, n);
+  for (const int k : {1, n / 2, n}) {
+    Extended less = 0, more = 0;
+    for (int i = 0; i < std::min(k, n + 1); ++i) less += terms[i];
+    for (int i = k + 1; i <= n; ++i) more += terms[i];
+    const Extended exactly = k <= n ? terms[k] : 0;
+    const bool ok = Relative(law.Sum(0, k - 1).Value(), less) <= 1e-13 &&
+                    Relative(law.Sum(k + 1, n).Value(), more) <= 1e-13 &&
+                    Relative(engine::TLogValue{1, law.LnTerm(k)}.Value(), exactly) <= 1e-13;
+    ASSERT_TRUE(ok) << "N = " << N << ", K = " << K << ", n = " << n << ", k = " << k;
+  }
+}
+
+// Every urn with N <= 100 and n <= 50: the second path against terms from
+// the exact counts (C(a, b) for a <= 100 from Pascal's triangle, rounded once
+// to Extended), rows to 1e-13 and the classes at both ends and the middle.
+TEST(SeamTest, SecondPathAgreesWithExactCountsOnEveryUrn) {
+  constexpr int kTop = engine::kSmallPopulation;
+  const std::vector<std::vector<Extended>> count = RoundedPascalCounts(kTop);
   const auto C = [&](int a, int b) -> Extended { return b < 0 || b > a ? 0 : count[a][b]; };
   std::vector<Extended> terms;
   for (int N = 0; N <= kTop; ++N) {
@@ -390,28 +425,8 @@ TEST(SeamTest, SecondPathAgreesWithExactCountsOnEveryUrn) {
       for (int n = 0; n <= std::min(N, engine::kSmallTrials); ++n) {
         terms.assign(static_cast<std::size_t>(n) + 1, 0);
         for (int i = 0; i <= n; ++i) terms[i] = C(K, i) * C(N - K, n - i) / C(N, n);
-        const TDistribution d = engine::LargeHypergeometricDistribution(N, K, n, 0, kAll);
-        ASSERT_EQ(d.Rows.size(), terms.size());
-        Extended below = 0;
-        for (int i = 0; i <= n; ++i) {
-          below += terms[i];
-          ASSERT_LE(Relative(d.Rows[i].Probability, terms[i]), 1e-13)
-              << "N = " << N << ", K = " << K << ", n = " << n << ", i = " << i;
-          ASSERT_LE(Relative(d.Rows[i].AtMost, below), 1e-13)
-              << "N = " << N << ", K = " << K << ", n = " << n << ", i = " << i;
-        }
-        // The classes straight from the law's sums, as the distribution forms them.
-        const engine::TLargeLaw law = engine::TLargeLaw::Hypergeometric(N, K, n);
-        for (const int k : {1, n / 2, n}) {
-          Extended less = 0, more = 0;
-          for (int i = 0; i < std::min(k, n + 1); ++i) less += terms[i];
-          for (int i = k + 1; i <= n; ++i) more += terms[i];
-          const Extended exactly = k <= n ? terms[k] : 0;
-          const bool ok = Relative(law.Sum(0, k - 1).Value(), less) <= 1e-13 &&
-                          Relative(law.Sum(k + 1, n).Value(), more) <= 1e-13 &&
-                          Relative(engine::TLogValue{1, law.LnTerm(k)}.Value(), exactly) <= 1e-13;
-          ASSERT_TRUE(ok) << "N = " << N << ", K = " << K << ", n = " << n << ", k = " << k;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectUrnRows(N, K, n, terms));
+        ASSERT_NO_FATAL_FAILURE(ExpectUrnClasses(N, K, n, terms));
       }
     }
   }
