@@ -254,7 +254,81 @@ void PrintTo(const EveryShapeCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class FindNEveryShapeTest : public testing::TestWithParam<EveryShapeCase> {};
+// Four targets drawn at random in (0, 1), each with the two just beside a
+// randomly chosen attained answer when that answer lies inside (0, 1).
+std::vector<mpq_class> DrawTargets(gmp_randclass& random, const std::vector<mpq_class>& answers,
+                                   std::int32_t limit) {
+  std::vector<mpq_class> targets;
+  for (int t = 0; t < 4; ++t) {
+    targets.emplace_back(random.get_z_range(999999) + 1, 1000000);
+    const mpz_class at = random.get_z_range(static_cast<unsigned long>(limit));
+    const mpq_class& attained = answers[1 + at.get_ui()];
+    if (attained > 0 && attained < 1) {
+      targets.emplace_back(attained * mpq_class(1000000001, 1000000000));
+      targets.emplace_back(attained * mpq_class(999999999, 1000000000));
+    }
+  }
+  return targets;
+}
+
+// Targets within 1e-12 of an attained answer are ties the tolerance of
+// Reaches decides; the rows above pin those.
+bool TiesAnAnswer(const std::vector<mpq_class>& answers, const mpq_class& target) {
+  bool tie = false;
+  for (const mpq_class& a : answers) tie = tie || abs(a - target) * 1000000000000 <= target;
+  return tie;
+}
+
+// The smallest n from 1 to the limit whose exact answer reaches the target, 0 if none.
+std::int32_t BruteFindN(const std::vector<mpq_class>& answers, const mpq_class& target,
+                        TDirection direction, std::int32_t limit) {
+  for (std::int32_t n = 1; n <= limit; ++n) {
+    const bool reached =
+        direction == TDirection::AtLeast ? answers[n] >= target : answers[n] <= target;
+    if (reached) return n;
+  }
+  return 0;
+}
+
+engine::TQuestion QuestionOf(const Model& model, std::int32_t k, TConditionSet conditions) {
+  engine::TQuestion q;
+  q.Page = model.urn ? engine::TQuestionPage::Urn : engine::TQuestionPage::Bernoulli;
+  q.Asked = k;
+  q.Conditions = conditions;
+  q.P = model.P();
+  q.Items = model.N;
+  q.Successes = model.K;
+  return q;
+}
+
+class FindNEveryShapeTest : public testing::TestWithParam<EveryShapeCase> {
+ protected:
+  // Find n for one target in both directions against the exhaustive search
+  // over the exact answers; returns the number of searches made (0 for a tie).
+  static int CheckTarget(const EveryShapeCase& c, std::int32_t k, int bits,
+                         const std::vector<mpq_class>& answers, const mpq_class& wanted) {
+    const TConditionSet conditions{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
+    const Extended target = questiontest::Approximate(wanted);
+    const mpq_class exactTarget = ExactValue(target);
+    if (TiesAnAnswer(answers, exactTarget)) return 0;
+    int searches = 0;
+    for (const TDirection direction : {TDirection::AtLeast, TDirection::AtMost}) {
+      const std::int32_t brute = BruteFindN(answers, exactTarget, direction, c.limit);
+      platform::RecordingDialogs dialogs;
+      const engine::TFindNResult r = engine::FindTrials(QuestionOf(c.model, k, conditions), target,
+                                                        direction, c.limit, dialogs);
+      ++searches;
+      EXPECT_EQ(r.Found ? r.N : 0, brute)
+          << "k " << k << " set " << bits << " target " << wanted.get_str() << " "
+          << (direction == TDirection::AtLeast ? "at least" : "at most");
+      if (r.Found && brute != 0) {
+        EXPECT_TRUE(WithinRelative(r.Previous, answers[r.N - 1], ValueTolerance(c.model)) ||
+                    (answers[r.N - 1] == 0 && r.Previous == 0));
+      }
+    }
+    return searches;
+  }
+};
 
 TEST_P(FindNEveryShapeTest, AgreesWithExhaustiveExactSearch) {
   const EveryShapeCase& c = GetParam();
@@ -268,51 +342,9 @@ TEST_P(FindNEveryShapeTest, AgreesWithExhaustiveExactSearch) {
       const TConditionSet conditions{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
       std::vector<mpq_class> answers;
       for (const ExactClasses& e : classes) answers.push_back(e.Answer(conditions));
-      std::vector<mpq_class> targets;
-      for (int t = 0; t < 4; ++t) {
-        targets.emplace_back(random.get_z_range(999999) + 1, 1000000);
-        const mpz_class at = random.get_z_range(static_cast<unsigned long>(c.limit));
-        const mpq_class& attained = answers[1 + at.get_ui()];
-        if (attained > 0 && attained < 1) {
-          targets.push_back(attained * mpq_class(1000000001, 1000000000));
-          targets.push_back(attained * mpq_class(999999999, 1000000000));
-        }
-      }
-      for (const mpq_class& wanted : targets) {
+      for (const mpq_class& wanted : DrawTargets(random, answers, c.limit)) {
         if (wanted <= 0 || wanted >= 1) continue;
-        const Extended target = questiontest::Approximate(wanted);
-        const mpq_class exactTarget = ExactValue(target);
-        // Targets within 1e-12 of an attained answer are ties the
-        // tolerance of Reaches decides; the rows above pin those.
-        bool tie = false;
-        for (const mpq_class& a : answers)
-          tie = tie || abs(a - exactTarget) * 1000000000000 <= exactTarget;
-        if (tie) continue;
-        for (const TDirection direction : {TDirection::AtLeast, TDirection::AtMost}) {
-          std::int32_t brute = 0;
-          for (std::int32_t n = 1; n <= c.limit && brute == 0; ++n) {
-            const bool reached = direction == TDirection::AtLeast ? answers[n] >= exactTarget
-                                                                  : answers[n] <= exactTarget;
-            if (reached) brute = n;
-          }
-          engine::TQuestion q;
-          q.Page = c.model.urn ? engine::TQuestionPage::Urn : engine::TQuestionPage::Bernoulli;
-          q.Asked = k;
-          q.Conditions = conditions;
-          q.P = c.model.P();
-          q.Items = c.model.N;
-          q.Successes = c.model.K;
-          platform::RecordingDialogs dialogs;
-          const engine::TFindNResult r = engine::FindTrials(q, target, direction, c.limit, dialogs);
-          ++searches;
-          EXPECT_EQ(r.Found ? r.N : 0, brute)
-              << "k " << k << " set " << bits << " target " << wanted.get_str() << " "
-              << (direction == TDirection::AtLeast ? "at least" : "at most");
-          if (r.Found && brute != 0) {
-            EXPECT_TRUE(WithinRelative(r.Previous, answers[r.N - 1], ValueTolerance(c.model)) ||
-                        (answers[r.N - 1] == 0 && r.Previous == 0));
-          }
-        }
+        searches += CheckTarget(c, k, bits, answers, wanted);
       }
     }
   }
@@ -330,6 +362,48 @@ INSTANTIATE_TEST_SUITE_P(Questions, FindNEveryShapeTest, testing::ValuesIn(kEver
 
 // ---- the course of the answer in n ---------------------------------------------
 
+// The course of an answer over n: its first direction (+1 rising, -1
+// falling, 0 constant) and how often it changes direction.
+struct TCourse {
+  int first = 0;
+  int turns = 0;
+};
+
+TCourse CourseOf(const std::vector<ExactClasses>& classes, TConditionSet c) {
+  TCourse course;
+  int last = 0;
+  for (std::size_t n = 1; n < classes.size(); ++n) {
+    const int step = cmp(classes[n].Answer(c), classes[n - 1].Answer(c));
+    if (step == 0) continue;
+    if (course.first == 0) course.first = step;
+    if (last != 0 && step != last) ++course.turns;
+    last = step;
+  }
+  return course;
+}
+
+void ExpectCourseFits(TShape shape, TCourse course, const std::string& where) {
+  const int first = course.first;
+  const int turns = course.turns;
+  switch (shape) {
+    case TShape::Constant:
+      EXPECT_EQ(first, 0) << where;
+      break;
+    case TShape::Rising:
+      EXPECT_TRUE(first >= 0 && turns == 0) << where;
+      break;
+    case TShape::Falling:
+      EXPECT_TRUE(first <= 0 && turns == 0) << where;
+      break;
+    case TShape::RiseThenFall:
+      EXPECT_TRUE(first >= 0 && turns <= 1) << where;
+      break;
+    case TShape::FallThenRise:
+      EXPECT_TRUE(first <= 0 && turns <= 1) << where;
+      break;
+  }
+}
+
 // The searches trust AnswerShape; here every condition set, with k = 0, 1
 // and 3, is checked against the exact answers for n = 0 to 40 on four
 // single trials.
@@ -341,38 +415,10 @@ TEST(AnswerShape, HoldsForTheExactAnswers) {
       for (std::int32_t n = 0; n <= 40; ++n) classes.push_back(model.Exact(n, k));
       for (int bits = 0; bits < 8; ++bits) {
         const TConditionSet c{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
-        const TShape shape = engine::AnswerShape(c, k);
-        // Count the changes of direction, and the first direction taken.
-        int turns = 0;
-        int first = 0;  // +1 rising, -1 falling
-        int last = 0;
-        for (std::size_t n = 1; n < classes.size(); ++n) {
-          const int step = cmp(classes[n].Answer(c), classes[n - 1].Answer(c));
-          if (step == 0) continue;
-          if (first == 0) first = step;
-          if (last != 0 && step != last) ++turns;
-          last = step;
-        }
         const std::string where = "p or urn " + std::to_string(model.a) + "/" +
                                   std::to_string(model.b) + " N " + std::to_string(model.N) +
                                   " k " + std::to_string(k) + " set " + std::to_string(bits);
-        switch (shape) {
-          case TShape::Constant:
-            EXPECT_EQ(first, 0) << where;
-            break;
-          case TShape::Rising:
-            EXPECT_TRUE(first >= 0 && turns == 0) << where;
-            break;
-          case TShape::Falling:
-            EXPECT_TRUE(first <= 0 && turns == 0) << where;
-            break;
-          case TShape::RiseThenFall:
-            EXPECT_TRUE(first >= 0 && turns <= 1) << where;
-            break;
-          case TShape::FallThenRise:
-            EXPECT_TRUE(first <= 0 && turns <= 1) << where;
-            break;
-        }
+        ExpectCourseFits(engine::AnswerShape(c, k), CourseOf(classes, c), where);
       }
     }
   }

@@ -202,16 +202,102 @@ TEST_P(IntervalTable, JeffreysBoundsAreTheBetaQuantiles) {
   }
 }
 
+// The inputs of the closed forms in 256 bits: n, p = x/n, q = 1 - p, z and z^2.
+struct TClosedInputs {
+  TBig z, p, q, n, z2;
+};
+
+// Wilson: (p + z^2/2n -+ z sqrt(pq/n + z^2/4n^2)) / (1 + z^2/n)
+void WilsonBounds(TClosedInputs& in, TBig& lower, TBig& upper) {
+  TBig t, u, root;
+  mpfr_mul(t.get(), in.p.get(), in.q.get(), MPFR_RNDN);
+  mpfr_div(t.get(), t.get(), in.n.get(), MPFR_RNDN);
+  mpfr_div(u.get(), in.z2.get(), in.n.get(), MPFR_RNDN);
+  mpfr_div(u.get(), u.get(), in.n.get(), MPFR_RNDN);
+  mpfr_div_ui(u.get(), u.get(), 4, MPFR_RNDN);
+  mpfr_add(root.get(), t.get(), u.get(), MPFR_RNDN);
+  mpfr_sqrt(root.get(), root.get(), MPFR_RNDN);
+  mpfr_mul(root.get(), root.get(), in.z.get(), MPFR_RNDN);
+  mpfr_div(u.get(), in.z2.get(), in.n.get(), MPFR_RNDN);
+  mpfr_div_ui(t.get(), u.get(), 2, MPFR_RNDN);
+  mpfr_add(t.get(), t.get(), in.p.get(), MPFR_RNDN);
+  mpfr_add_ui(u.get(), u.get(), 1, MPFR_RNDN);
+  mpfr_sub(lower.get(), t.get(), root.get(), MPFR_RNDN);
+  mpfr_add(upper.get(), t.get(), root.get(), MPFR_RNDN);
+  mpfr_div(lower.get(), lower.get(), u.get(), MPFR_RNDN);
+  mpfr_div(upper.get(), upper.get(), u.get(), MPFR_RNDN);
+}
+
+// Wilson with continuity correction, one side (-1 lower, +1 upper), clamped to [0, 1]:
+// (2np + z^2 -+ 1 -+ z sqrt(z^2 -+ 2 - 1/n + 4p(nq +- 1))) / 2(n + z^2)
+void WilsonCorrectedSide(TClosedInputs& in, int side, TBig& out) {
+  TBig s, v;
+  mpfr_mul(s.get(), in.n.get(), in.q.get(), MPFR_RNDN);
+  mpfr_sub_si(s.get(), s.get(), side, MPFR_RNDN);
+  mpfr_mul(s.get(), s.get(), in.p.get(), MPFR_RNDN);
+  mpfr_mul_ui(s.get(), s.get(), 4, MPFR_RNDN);
+  mpfr_add(s.get(), s.get(), in.z2.get(), MPFR_RNDN);
+  mpfr_add_si(s.get(), s.get(), 2L * side, MPFR_RNDN);
+  mpfr_ui_div(v.get(), 1, in.n.get(), MPFR_RNDN);
+  mpfr_sub(s.get(), s.get(), v.get(), MPFR_RNDN);
+  if (mpfr_sgn(s.get()) < 0) mpfr_set_ui(s.get(), 0, MPFR_RNDN);
+  mpfr_sqrt(s.get(), s.get(), MPFR_RNDN);
+  mpfr_mul(s.get(), s.get(), in.z.get(), MPFR_RNDN);
+  mpfr_mul_si(s.get(), s.get(), side, MPFR_RNDN);
+  mpfr_mul(v.get(), in.n.get(), in.p.get(), MPFR_RNDN);
+  mpfr_mul_ui(v.get(), v.get(), 2, MPFR_RNDN);
+  mpfr_add(v.get(), v.get(), in.z2.get(), MPFR_RNDN);
+  mpfr_add_si(v.get(), v.get(), side, MPFR_RNDN);
+  mpfr_add(v.get(), v.get(), s.get(), MPFR_RNDN);
+  mpfr_add(s.get(), in.n.get(), in.z2.get(), MPFR_RNDN);
+  mpfr_mul_ui(s.get(), s.get(), 2, MPFR_RNDN);
+  mpfr_div(v.get(), v.get(), s.get(), MPFR_RNDN);
+  mpfr_set_ui(s.get(), 0, MPFR_RNDN);
+  mpfr_max(v.get(), v.get(), s.get(), MPFR_RNDN);
+  mpfr_set_ui(s.get(), 1, MPFR_RNDN);
+  mpfr_min(v.get(), v.get(), s.get(), MPFR_RNDN);
+  mpfr_set(out.get(), v.get(), MPFR_RNDN);
+}
+
+// Wald: p -+ z sqrt(pq/n), not clamped.
+void WaldBounds(TClosedInputs& in, TBig& lower, TBig& upper) {
+  TBig t;
+  mpfr_mul(t.get(), in.p.get(), in.q.get(), MPFR_RNDN);
+  mpfr_div(t.get(), t.get(), in.n.get(), MPFR_RNDN);
+  mpfr_sqrt(t.get(), t.get(), MPFR_RNDN);
+  mpfr_mul(t.get(), t.get(), in.z.get(), MPFR_RNDN);
+  mpfr_sub(lower.get(), in.p.get(), t.get(), MPFR_RNDN);
+  mpfr_add(upper.get(), in.p.get(), t.get(), MPFR_RNDN);
+}
+
+// One bound of ours against its 256-bit value e: within 1e-16 relative, and
+// its text the correctly rounded one wherever e decides it.
+void ExpectClosedBound(Extended ours, const mpq_class& e) {
+  if (e == 0) {
+    EXPECT_EQ(ours, 0);
+    return;
+  }
+  if (e < 0) {  // Wald below 0: its magnitude
+    EXPECT_LT(stats_exact::RelativeError(-ours, -e), 1e-16);
+    return;
+  }
+  EXPECT_LT(stats_exact::RelativeError(ours, e), 1e-16) << static_cast<double>(ours);
+  const std::string expected = ExpectedText(e);
+  if (!expected.empty()) {
+    EXPECT_EQ(engine::stats::FormatValue(ours), expected);
+  }
+}
+
 TEST_P(IntervalTable, ClosedFormsMatchTheirFormulasIn256Bits) {
   const IntervalCase& c = GetParam();
   const Extended tail = (1 - c.Confidence) / 2;
-  TBig z, p, q, n, z2, t, u, root, lower, upper;
-  NormalQuantile(tail, z);
-  mpfr_set_si(n.get(), c.n, MPFR_RNDN);
-  mpfr_set_si(p.get(), c.x, MPFR_RNDN);
-  mpfr_div(p.get(), p.get(), n.get(), MPFR_RNDN);
-  mpfr_ui_sub(q.get(), 1, p.get(), MPFR_RNDN);
-  mpfr_sqr(z2.get(), z.get(), MPFR_RNDN);
+  TClosedInputs in;
+  NormalQuantile(tail, in.z);
+  mpfr_set_si(in.n.get(), c.n, MPFR_RNDN);
+  mpfr_set_si(in.p.get(), c.x, MPFR_RNDN);
+  mpfr_div(in.p.get(), in.p.get(), in.n.get(), MPFR_RNDN);
+  mpfr_ui_sub(in.q.get(), 1, in.p.get(), MPFR_RNDN);
+  mpfr_sqr(in.z2.get(), in.z.get(), MPFR_RNDN);
   struct Row {
     TIntervalMethod Method;
     const char* What;
@@ -220,82 +306,21 @@ TEST_P(IntervalTable, ClosedFormsMatchTheirFormulasIn256Bits) {
                          Row{TIntervalMethod::WilsonCorrected, "Wilson corrected"},
                          Row{TIntervalMethod::Wald, "Wald"}}) {
     SCOPED_TRACE(row.What);
+    TBig lower, upper;
     if (row.Method == TIntervalMethod::Wilson) {
-      // (p + z^2/2n -+ z sqrt(pq/n + z^2/4n^2)) / (1 + z^2/n)
-      mpfr_mul(t.get(), p.get(), q.get(), MPFR_RNDN);
-      mpfr_div(t.get(), t.get(), n.get(), MPFR_RNDN);
-      mpfr_div(u.get(), z2.get(), n.get(), MPFR_RNDN);
-      mpfr_div(u.get(), u.get(), n.get(), MPFR_RNDN);
-      mpfr_div_ui(u.get(), u.get(), 4, MPFR_RNDN);
-      mpfr_add(root.get(), t.get(), u.get(), MPFR_RNDN);
-      mpfr_sqrt(root.get(), root.get(), MPFR_RNDN);
-      mpfr_mul(root.get(), root.get(), z.get(), MPFR_RNDN);
-      mpfr_div(u.get(), z2.get(), n.get(), MPFR_RNDN);
-      mpfr_div_ui(t.get(), u.get(), 2, MPFR_RNDN);
-      mpfr_add(t.get(), t.get(), p.get(), MPFR_RNDN);
-      mpfr_add_ui(u.get(), u.get(), 1, MPFR_RNDN);
-      mpfr_sub(lower.get(), t.get(), root.get(), MPFR_RNDN);
-      mpfr_add(upper.get(), t.get(), root.get(), MPFR_RNDN);
-      mpfr_div(lower.get(), lower.get(), u.get(), MPFR_RNDN);
-      mpfr_div(upper.get(), upper.get(), u.get(), MPFR_RNDN);
+      WilsonBounds(in, lower, upper);
     } else if (row.Method == TIntervalMethod::WilsonCorrected) {
-      // (2np + z^2 -+ 1 -+ z sqrt(z^2 -+ 2 - 1/n + 4p(nq +- 1))) / 2(n + z^2)
-      for (int side = -1; side <= 1; side += 2) {
-        TBig s, v;
-        mpfr_mul(s.get(), n.get(), q.get(), MPFR_RNDN);
-        mpfr_sub_si(s.get(), s.get(), side, MPFR_RNDN);
-        mpfr_mul(s.get(), s.get(), p.get(), MPFR_RNDN);
-        mpfr_mul_ui(s.get(), s.get(), 4, MPFR_RNDN);
-        mpfr_add(s.get(), s.get(), z2.get(), MPFR_RNDN);
-        mpfr_add_si(s.get(), s.get(), 2 * side, MPFR_RNDN);
-        mpfr_ui_div(v.get(), 1, n.get(), MPFR_RNDN);
-        mpfr_sub(s.get(), s.get(), v.get(), MPFR_RNDN);
-        if (mpfr_sgn(s.get()) < 0) mpfr_set_ui(s.get(), 0, MPFR_RNDN);
-        mpfr_sqrt(s.get(), s.get(), MPFR_RNDN);
-        mpfr_mul(s.get(), s.get(), z.get(), MPFR_RNDN);
-        mpfr_mul_si(s.get(), s.get(), side, MPFR_RNDN);
-        mpfr_mul(v.get(), n.get(), p.get(), MPFR_RNDN);
-        mpfr_mul_ui(v.get(), v.get(), 2, MPFR_RNDN);
-        mpfr_add(v.get(), v.get(), z2.get(), MPFR_RNDN);
-        mpfr_add_si(v.get(), v.get(), side, MPFR_RNDN);
-        mpfr_add(v.get(), v.get(), s.get(), MPFR_RNDN);
-        mpfr_add(s.get(), n.get(), z2.get(), MPFR_RNDN);
-        mpfr_mul_ui(s.get(), s.get(), 2, MPFR_RNDN);
-        mpfr_div(v.get(), v.get(), s.get(), MPFR_RNDN);
-        mpfr_set_ui(s.get(), 0, MPFR_RNDN);
-        mpfr_max(v.get(), v.get(), s.get(), MPFR_RNDN);
-        mpfr_set_ui(s.get(), 1, MPFR_RNDN);
-        mpfr_min(v.get(), v.get(), s.get(), MPFR_RNDN);
-        mpfr_set(side < 0 ? lower.get() : upper.get(), v.get(), MPFR_RNDN);
-      }
+      WilsonCorrectedSide(in, -1, lower);
+      WilsonCorrectedSide(in, 1, upper);
       if (c.x == 0) mpfr_set_ui(lower.get(), 0, MPFR_RNDN);
       if (c.x == c.n) mpfr_set_ui(upper.get(), 1, MPFR_RNDN);
     } else {
-      mpfr_mul(t.get(), p.get(), q.get(), MPFR_RNDN);
-      mpfr_div(t.get(), t.get(), n.get(), MPFR_RNDN);
-      mpfr_sqrt(t.get(), t.get(), MPFR_RNDN);
-      mpfr_mul(t.get(), t.get(), z.get(), MPFR_RNDN);
-      mpfr_sub(lower.get(), p.get(), t.get(), MPFR_RNDN);
-      mpfr_add(upper.get(), p.get(), t.get(), MPFR_RNDN);
+      WaldBounds(in, lower, upper);
     }
     const auto ci = engine::stats::ProportionInterval(c.n, c.x, c.Confidence, row.Method,
                                                       TIntervalSides::TwoSided);
-    for (const auto& [ours, exact] : {std::pair{ci.Lower, &lower}, std::pair{ci.Upper, &upper}}) {
-      const mpq_class e = exact->Q();
-      if (e == 0) {
-        EXPECT_EQ(ours, 0);
-        continue;
-      }
-      if (e < 0) {  // Wald below 0: its magnitude
-        EXPECT_LT(stats_exact::RelativeError(-ours, -e), 1e-16);
-        continue;
-      }
-      EXPECT_LT(stats_exact::RelativeError(ours, e), 1e-16) << static_cast<double>(ours);
-      const std::string expected = ExpectedText(e);
-      if (!expected.empty()) {
-        EXPECT_EQ(engine::stats::FormatValue(ours), expected);
-      }
-    }
+    ExpectClosedBound(ci.Lower, lower.Q());
+    ExpectClosedBound(ci.Upper, upper.Q());
   }
 }
 
