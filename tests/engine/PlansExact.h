@@ -11,28 +11,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "QuestionsExact.h"
 #include "engine/laws/Law.h"
 #include "engine/plans/AcceptancePlan.h"
 #include "engine/text/DistributionText.h"
 
 namespace plans_exact {
 
-// The Extended x exactly (a dyadic fraction).
+// The Extended x exactly (its 64-bit significand times a power of two).
 inline mpq_class ExactOf(Extended x) {
-  if (x == 0) return 0;
-  int e = 0;
-  const Extended m = std::frexp(x, &e);
-  const auto mantissa = static_cast<unsigned long long>(std::ldexp(m, 64));
-  mpz_class a;
-  mpz_import(a.get_mpz_t(), 1, 1, sizeof mantissa, 0, 0, &mantissa);
-  mpq_class q(a);
-  const long s = e - 64;
-  if (s >= 0) {
-    q *= mpq_class(mpz_class(1) << static_cast<mp_bitcnt_t>(s));
-  } else {
-    q /= mpq_class(mpz_class(1) << static_cast<mp_bitcnt_t>(-s));
-  }
-  return q;
+  return questiontest::ExactValue(x);
 }
 
 inline mpq_class Rational(const engine::plans::TRate& p) {

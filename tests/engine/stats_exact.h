@@ -12,27 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "QuestionsExact.h"
 #include "engine/text/DistributionText.h"
 #include "platform/Extended.h"
 
 namespace stats_exact {
 
-// The Extended x >= 0 as an exact rational.
+// The Extended x exactly (its 64-bit significand times a power of two).
 inline mpq_class ExactOf(Extended x) {
-  if (x == 0) return 0;
-  int e = 0;
-  const Extended m = std::frexp(x, &e);
-  const auto mantissa = static_cast<unsigned long long>(std::ldexp(m, 64));
-  mpz_class a;
-  mpz_import(a.get_mpz_t(), 1, 1, sizeof mantissa, 0, 0, &mantissa);
-  mpq_class r(a);
-  const long s = e - 64;
-  if (s >= 0) {
-    mpq_mul_2exp(r.get_mpq_t(), r.get_mpq_t(), static_cast<mp_bitcnt_t>(s));
-  } else {
-    mpq_div_2exp(r.get_mpq_t(), r.get_mpq_t(), static_cast<mp_bitcnt_t>(-s));
-  }
-  return r;
+  return questiontest::ExactValue(x);
 }
 
 inline mpz_class PowerOfTen(long e) {

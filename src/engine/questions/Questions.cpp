@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "engine/laws/Binomial.h"
@@ -208,6 +209,33 @@ TFindNResult FindN(const TAnswerAt& answerAt, TShape shape, Extended target, TDi
   return none;
 }
 
+namespace {
+
+// The bisection of FindK over a cumulative sum `sum` that is monotone in k:
+// rising, the smallest k in (lo, hi] whose sum reaches the target (hi
+// always does); falling, the largest k in [lo, hi) that does (lo always
+// does). The k found, with its sum.
+template <class TSum>
+std::pair<std::int32_t, Extended> BisectReached(const TSum& sum, std::int32_t lo, std::int32_t hi,
+                                                Extended target, bool rising) {
+  Extended found = -1;
+  while (hi - lo > 1) {
+    const std::int32_t mid = lo + (hi - lo) / 2;
+    const Extended v = sum(mid);
+    if (Reaches(v, target, TDirection::AtLeast) == rising) {
+      hi = mid;
+      if (rising) found = v;
+    } else {
+      lo = mid;
+      if (!rising) found = v;
+    }
+  }
+  const std::int32_t k = rising ? hi : lo;
+  return {k, found >= 0 ? found : sum(k)};
+}
+
+}  // namespace
+
 TFindKResult FindK(const TClassesAt& classesAt, std::int32_t n, Extended target) {
   TFindKResult r;
   const auto atMost = [&](std::int32_t k) {
@@ -218,38 +246,11 @@ TFindKResult FindK(const TClassesAt& classesAt, std::int32_t n, Extended target)
     const TClassValues c = classesAt(n, k);
     return c.Exactly + c.MoreThan;
   };
-  // Smallest k with P(X <= k) >= t: below lo none qualifies, hi does.
-  std::int32_t lo = -1;
-  std::int32_t hi = n;
-  Extended hiValue = -1;
-  while (hi - lo > 1) {
-    const std::int32_t mid = lo + (hi - lo) / 2;
-    const Extended v = atMost(mid);
-    if (Reaches(v, target, TDirection::AtLeast)) {
-      hi = mid;
-      hiValue = v;
-    } else {
-      lo = mid;
-    }
-  }
-  r.AtMostK = hi;
-  r.AtMostP = hiValue >= 0 ? hiValue : atMost(hi);
-  // Largest k with P(X >= k) >= t: lo qualifies, from hi on none does.
-  lo = 0;
-  hi = n + 1;
-  Extended loValue = -1;
-  while (hi - lo > 1) {
-    const std::int32_t mid = lo + (hi - lo) / 2;
-    const Extended v = atLeast(mid);
-    if (Reaches(v, target, TDirection::AtLeast)) {
-      lo = mid;
-      loValue = v;
-    } else {
-      hi = mid;
-    }
-  }
-  r.AtLeastK = lo;
-  r.AtLeastP = loValue >= 0 ? loValue : atLeast(lo);
+  // Smallest k with P(X <= k) >= t (rising in k): below lo none qualifies,
+  // hi does. Largest k with P(X >= k) >= t (falling in k): lo qualifies,
+  // from hi on none does.
+  std::tie(r.AtMostK, r.AtMostP) = BisectReached(atMost, -1, n, target, true);
+  std::tie(r.AtLeastK, r.AtLeastP) = BisectReached(atLeast, 0, n + 1, target, false);
   return r;
 }
 
