@@ -47,6 +47,18 @@ const laws::ILaw& TLargeLaw::Law() const {
 
 // ---- the distribution of one Solve -----------------------------------------
 
+std::optional<Extended> AnswerLog10BelowRange(const laws::TClassLogs& c,
+                                              const TConditionSet& conditions) {
+  TLogValue answer;
+  if (conditions.LessThan) answer = AddLogValues(answer, c.LessThan);
+  if (conditions.Exactly) answer = AddLogValues(answer, c.Exactly);
+  if (conditions.MoreThan) answer = AddLogValues(answer, c.MoreThan);
+  if (answer.Scaled > 0 && answer.Ln + std::log(answer.Scaled) < kLnSmallestNormal) {
+    return answer.Log10();
+  }
+  return std::nullopt;
+}
+
 bool IsSmallRepeatedTrialProblem(std::int32_t n, std::int32_t k) {
   return n <= kSmallTrials && k <= kSmallAsked;
 }
@@ -296,13 +308,7 @@ TDistribution DistributionOf(const TLaw& law, std::int32_t n, std::int32_t k,
   d.Classes = {c.LessThan.Value(), c.Exactly.Value(), c.MoreThan.Value()};
   d.ClassLogs = c;
   d.Answer = Answer(d.Classes, conditions);
-  TLogValue answer;
-  if (conditions.LessThan) answer = AddLogValues(answer, c.LessThan);
-  if (conditions.Exactly) answer = AddLogValues(answer, c.Exactly);
-  if (conditions.MoreThan) answer = AddLogValues(answer, c.MoreThan);
-  if (answer.Scaled > 0 && answer.Ln + std::log(answer.Scaled) < kLnSmallestNormal) {
-    d.AnswerLog10 = answer.Log10();
-  }
+  d.AnswerLog10 = AnswerLog10BelowRange(c, conditions);
 
   const std::int64_t mode = walk.Mode();
   const Extended top = std::exp(walk.LnTop());  // at least 1 / (n + 1)

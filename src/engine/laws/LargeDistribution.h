@@ -29,6 +29,11 @@ constexpr std::int32_t kSmallTrials = 50;
 constexpr std::int32_t kSmallAsked = 100;
 constexpr std::int32_t kSmallPopulation = 100;
 
+// The log10 of the answer the checked classes add up to, where it lies
+// below the Extended range (its value is then 0 or subnormal); else none.
+std::optional<Extended> AnswerLog10BelowRange(const laws::TClassLogs& c,
+                                              const TConditionSet& conditions);
+
 bool IsSmallRepeatedTrialProblem(std::int32_t n, std::int32_t k);
 bool IsSmallHypergeometricProblem(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t k);
 

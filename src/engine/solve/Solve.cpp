@@ -17,9 +17,6 @@ namespace engine {
 
 namespace {
 
-constexpr Extended kLn2 = 0.693147180559945309417232121458176568L;
-constexpr Extended kLnSmallestNormal = -16382 * kLn2;
-
 // Rows, classes and answer from the terms for i = 0 to n.
 TDistribution FromTerms(const std::vector<Extended>& terms, std::int32_t k,
                         const TConditionSet& conditions) {
@@ -105,13 +102,7 @@ TSecondPathClasses SecondPathClasses(const laws::ILaw& law, std::int32_t k,
   TSecondPathClasses r;
   r.Classes = {c.LessThan.Value(), c.Exactly.Value(), c.MoreThan.Value()};
   r.Answer = Answer(r.Classes, conditions);
-  TLogValue answer;
-  if (conditions.LessThan) answer = AddLogValues(answer, c.LessThan);
-  if (conditions.Exactly) answer = AddLogValues(answer, c.Exactly);
-  if (conditions.MoreThan) answer = AddLogValues(answer, c.MoreThan);
-  if (answer.Scaled > 0 && answer.Ln + std::log(answer.Scaled) < kLnSmallestNormal) {
-    r.AnswerLog10 = answer.Log10();
-  }
+  r.AnswerLog10 = AnswerLog10BelowRange(c, conditions);
   return r;
 }
 
