@@ -38,14 +38,23 @@ class SlowDiskWriter : public library::TFileWriter {
   }
 };
 
-// One window's work: edit and save each of its problems, and insert one new
-// problem, round after round. Returns 0 when every operation went through.
-int Window(const std::string& folder, char window, int start) {
+// One window's problem library on a disk that writes slowly, its page's
+// edits reaching the library as the window's do.
+struct TSlowWindow {
+  explicit TSlowWindow(const std::string& folder) : problems(page, dialogs, folder, &writer) {
+    page.OnChange = [this](library::TEditor e) { problems.ProblemChanged(e); };
+  }
   library::TMemoryProblemPage page;
   platform::RecordingDialogs dialogs;
   SlowDiskWriter writer;
-  library::TProblemLibrary problems(page, dialogs, folder, &writer);
-  page.OnChange = [&problems](library::TEditor e) { problems.ProblemChanged(e); };
+  library::TProblemLibrary problems;
+};
+
+// One window's work: edit and save each of its problems, and insert one new
+// problem, round after round. Returns 0 when every operation went through.
+int Window(const std::string& folder, char window, int start) {
+  TSlowWindow w(folder);
+  auto& [page, dialogs, writer, problems] = w;
   try {
     problems.PageEntryAction();
     char go = 0;
@@ -174,11 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Both windows insert the same names at the same time: each name goes to
 // exactly one of them, and the other is told it is taken.
 int InsertSameNames(const std::string& folder, int start, int results) {
-  library::TMemoryProblemPage page;
-  platform::RecordingDialogs dialogs;
-  SlowDiskWriter writer;
-  library::TProblemLibrary problems(page, dialogs, folder, &writer);
-  page.OnChange = [&problems](library::TEditor e) { problems.ProblemChanged(e); };
+  TSlowWindow w(folder);
+  auto& [page, dialogs, writer, problems] = w;
   try {
     problems.PageEntryAction();
     char go = 0;
