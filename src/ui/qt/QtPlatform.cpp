@@ -2,6 +2,7 @@
 // settings and fonts.
 #include "ui/qt/QtPlatform.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLocale>
@@ -11,8 +12,22 @@
 #include "platform/Errors.h"
 #include "platform/EventPump.h"
 #include "platform/Format.h"
+#include "platform/Translate.h"
 
 namespace ui {
+
+namespace {
+
+std::string TranslateWithQt(const char* context, const char* source, const char* disambiguation,
+                            int n) {
+  return QCoreApplication::translate(context, source, disambiguation, n).toStdString();
+}
+
+}  // namespace
+
+void InstallQtTranslator() {
+  platform::SetTranslator(&TranslateWithQt);
+}
 
 QString ToQt(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

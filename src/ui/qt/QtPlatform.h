@@ -19,6 +19,10 @@ QString ToQt(const std::string& text);
 std::string FromQt(const QString& text);
 QString MessageText(const std::string& text);
 
+// Gives the lower layers' texts (platform::Translate) Qt's translation, from
+// the translators installed in the application at the time of each call.
+void InstallQtTranslator();
+
 // Every text a label under `root` shows is shown as written: markup in it
 // (a problem's name such as "<b>Dice</b>") is not read as rich text.
 void ShowLabelsAsPlainText(QWidget* root);

@@ -30,6 +30,7 @@ int RunQuorix(int argc, char** argv, const std::function<void(TForm1&)>& whenSho
   QApplication::setDesktopFileName("quorix");
   QApplication::setWindowIcon(QIcon(":/quorix.png"));
   LoadRegionalSettings(QLocale::system());
+  InstallQtTranslator();
 
   TQtDialogs dialogs;
   application.SetErrorDialogs(&dialogs);

@@ -1,0 +1,48 @@
+// The texts a user sees, in the window's language.
+//
+// Every text is written in English in the source; that English is the key a
+// translator sees. The layers below the window have no Qt: the window
+// installs the translator (SetTranslator) once at start, and until then, or
+// in a program without a window, Translate gives the English text.
+//
+// Write each call with string literals for the context and the text, so
+// that the extraction tool finds it:
+//   platform::Translate("Stats", "The sample size must be at least 1")
+// A message built from parts is one sentence with numbered places, filled by
+// Arg, so a translator can reorder them:
+//   platform::Arg(platform::Translate("Library", "Unable to write to %1: %2"),
+//                 {path, cause})
+// A text that depends on a count takes it as n and writes it as %n:
+//   platform::Translate("Plans", "%n defectives", nullptr, count)
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The window's translator: the text for (context, source, disambiguation,
+// n) in the chosen language, UTF-8, with %n already replaced when n >= 0.
+using TTranslator = std::string (*)(const char* context, const char* source,
+                                    const char* disambiguation, int n);
+
+// Installs the translator for the whole process; nullptr restores English.
+// Called by the window at start and when the user picks another language.
+void SetTranslator(TTranslator translator);
+
+// The text in the window's language (English without a translator). With
+// n >= 0, every "%n" in the result is replaced by n.
+std::string Translate(const char* context, const char* source, const char* disambiguation = nullptr,
+                      int n = -1);
+
+// Replaces %1 ... %9 in pattern by the arguments, in one pass: a "%2" that
+// an argument itself contains is kept as it is. A place without an argument
+// and a lone '%' are kept.
+std::string Arg(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+
+// Marks a text in a table for translation without translating it there: the
+// code that shows it calls Translate with the same context.
+constexpr const char* TranslateLater(const char* /*context*/, const char* source) { return source; }
+
+}  // namespace platform
