@@ -167,7 +167,7 @@
     <message>
         <location line="+19"/>
         <source>Sum of outcome probabilities is %7.4f<byte value="xd"/>Should = 1</source>
-        <translation>Die Summe der Wahrscheinlichkeiten der Ergebnisse ist %7.4f<byte value="xd"/>Sie soll = 1 sein</translation>
+        <translation>Die Summe der Wahrscheinlichkeiten der Ergebnisse ist %7.4f<byte value="xd"/>Sollte = 1 sein</translation>
     </message>
     <message>
         <location line="+6"/>

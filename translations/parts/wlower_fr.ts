@@ -167,7 +167,7 @@
     <message>
         <location line="+19"/>
         <source>Sum of outcome probabilities is %7.4f<byte value="xd"/>Should = 1</source>
-        <translation>La somme des probabilités des issues vaut %7.4f<byte value="xd"/>Elle devrait être = 1</translation>
+        <translation>La somme des probabilités des issues vaut %7.4f<byte value="xd"/>Devrait être = 1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -318,7 +318,7 @@
     <message>
         <location line="+1"/>
         <source>Define success</source>
-        <translation>Définir succès</translation>
+        <translation>Définir le succès</translation>
     </message>
     <message>
         <location line="+1"/>
