@@ -126,9 +126,9 @@ std::optional<TRate> ReadRate(const std::string& text, const std::string& what,
 
 std::optional<TPlanGoal> ReadGoal(const TGoalTexts& texts, std::optional<std::int32_t> lot,
                                   platform::IDialogs& dialogs) {
-  const auto aql = ReadRate(texts.Aql, "AQL", dialogs);
+  const auto aql = ReadRate(texts.Aql, platform::Translate("PlanInput", "AQL"), dialogs);
   if (!aql) return std::nullopt;
-  const auto ltpd = ReadRate(texts.Ltpd, "LTPD", dialogs);
+  const auto ltpd = ReadRate(texts.Ltpd, platform::Translate("PlanInput", "LTPD"), dialogs);
   if (!ltpd) return std::nullopt;
   const auto risk = [&](const std::string& text,
                         const std::string& what) -> std::optional<Extended> {
