@@ -492,12 +492,12 @@
     <message>
         <location line="+4"/>
         <source>%1 item</source>
-        <translation>%1 Kugel</translation>
+        <translation>%1 Element</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 items</source>
-        <translation>%1 Kugeln</translation>
+        <translation>%1 Elemente</translation>
     </message>
     <message>
         <location line="+15"/>

@@ -492,12 +492,12 @@
     <message>
         <location line="+4"/>
         <source>%1 item</source>
-        <translation>%1 boule</translation>
+        <translation>%1 élément</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 items</source>
-        <translation>%1 boules</translation>
+        <translation>%1 éléments</translation>
     </message>
     <message>
         <location line="+15"/>
