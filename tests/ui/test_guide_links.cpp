@@ -130,7 +130,7 @@ TEST(GuideLinks, EveryTranslatedGuideHasTheAnchorsAndPicturesOfTheEnglishOne) {
   const QString english = ReadText(QUORIX_DOCS_DIR "/index.html");
   const QSet<QString> englishAnchors = AnchorsOf(english);
   ASSERT_GT(englishAnchors.size(), 15);
-  for (const char* language : {"de"}) {
+  for (const char* language : {"de", "fr"}) {
     const QString folder = QDir(QUORIX_DOCS_DIR).filePath(language);
     EXPECT_EQ(GuideFaults(folder, "index.html"), std::vector<std::string>{}) << language;
     const QString html = ReadText(QDir(folder).filePath("index.html"));
