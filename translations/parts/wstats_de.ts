@@ -21,7 +21,7 @@
     <message>
         <location line="+1"/>
         <source>Binomial and its normal approximation</source>
-        <translation>Binomialverteilung und Näherung durch die Normalverteilung</translation>
+        <translation>Binomialverteilung, Normalnäherung</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -21,7 +21,7 @@
     <message>
         <location line="+1"/>
         <source>Binomial and its normal approximation</source>
-        <translation>Loi binomiale et approximation par la loi normale</translation>
+        <translation>Loi binomiale et approximation normale</translation>
     </message>
     <message>
         <location line="+1"/>

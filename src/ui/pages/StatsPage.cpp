@@ -112,6 +112,9 @@ QComboBox* Combo(const QString& name, const std::vector<const char*>& items, int
                  QWidget* parent) {
   auto* box = new QComboBox(parent);
   box->setObjectName(name);
+  // The box follows its items' width also after they are written again in
+  // another language.
+  box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   SetItems(box, items);
   box->setCurrentIndex(index);
   return box;
