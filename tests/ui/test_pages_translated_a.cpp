@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
 #include <QStyle>
@@ -83,7 +84,7 @@ std::vector<TShownText> ShownTexts(QWidget* sheet) {
 }
 
 // Names the widgets of a sheet whose text is wider than the widget, and the
-// sheet itself when it is wider than its tab (the area would scroll).
+// sheet itself when it is wider or taller than its tab (the area scrolls).
 std::vector<std::string> CutTexts(QWidget* sheet) {
   QCoreApplication::processEvents();
   std::vector<std::string> cut;
@@ -93,6 +94,8 @@ std::vector<std::string> CutTexts(QWidget* sheet) {
                   std::to_string(sheet->minimumSizeHint().width()) + " of " +
                   std::to_string(area->viewport()->width()));
   }
+  if (area && (area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible()))
+    cut.push_back(sheet->objectName().toStdString() + " scrolls in its tab");
   for (QWidget* w : sheet->findChildren<QWidget*>()) {
     if (!w->isVisible()) continue;
     int needed = 0;

@@ -6,7 +6,7 @@
     <message>
         <location filename="../../src/ui/pages/LawsPage.cpp" line="+45"/>
         <source>No answer yet: type the inputs and press Solve or Find</source>
-        <translation>Noch keine Antwort: Geben Sie die Werte ein, dann Berechnen oder Bestimmen</translation>
+        <translation>Noch keine Antwort: Geben Sie die Werte ein und klicken Sie auf Berechnen oder Bestimmen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -31,7 +31,7 @@
     <message>
         <location line="+4"/>
         <source>T counts the trials up to and with the r-th success (T &gt;= r), not the failures before it; r = 1 is the geometric law (the trial of the first success)</source>
-        <translation>T zählt die Versuche bis einschließlich zum r-ten Treffer (T &gt;= r), nicht die Nieten davor; r = 1 ist die geometrische Verteilung (der Versuch des ersten Treffers)</translation>
+        <translation>T zählt die Versuche bis einschließlich zum r-ten Treffer (T &gt;= r), nicht die Nieten davor; r = 1 ist die geometrische Verteilung (erster Treffer)</translation>
     </message>
     <message>
         <location line="+4"/>

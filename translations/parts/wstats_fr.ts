@@ -6,7 +6,7 @@
     <message>
         <location filename="../../src/ui/pages/LawsPage.cpp" line="+45"/>
         <source>No answer yet: type the inputs and press Solve or Find</source>
-        <translation>Pas encore de réponse : saisissez les valeurs, puis Calculer ou Trouver</translation>
+        <translation>Pas encore de réponse : saisissez les valeurs et cliquez sur Calculer ou Trouver</translation>
     </message>
     <message>
         <location line="+3"/>
