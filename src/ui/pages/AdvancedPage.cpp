@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/text/AnswerText.h"
 #include "engine/text/DistributionText.h"
@@ -73,10 +74,6 @@ std::string Shown(const char* source) {
   return platform::Translate("AdvancedPage", source);
 }
 
-QString ShownQt(const char* source) {
-  return QCoreApplication::translate("AdvancedPage", source);
-}
-
 std::string RangeMessage(const std::string& value) {
   return platform::Arg(platform::Translate("AdvancedPage",
                                            "The probability for one trial must lie between 0 "
@@ -87,6 +84,24 @@ std::string RangeMessage(const std::string& value) {
 // long value is cut there rather than run under the buttons.
 constexpr int ResultGap = 8;
 constexpr int DetailPixels = 13;
+// The editors' design places; a caption longer than the room before its
+// editor (in another language) pushes the editor's left edge right, its
+// right edge stays.
+constexpr QRect DescEdtPlace(104, 24, 745, 28);
+constexpr QRect ExpressionEdtPlace(106, 66, 671, 28);
+constexpr int CaptionGap = 4;
+// The buttons' design widths; a longer caption widens a button up to the
+// next control (or the frame's edge), never narrower than designed.
+constexpr int Solve1BtnWidth = 153;
+constexpr int SaveBBtnWidth = 161;
+constexpr int OptionBtnWidth = 145;
+constexpr int ButtonGap = 7;
+
+void FitButton(QPushButton* button, int designWidth, int right) {
+  const int width = std::clamp(button->sizeHint().width(), designWidth,
+                               std::max(designWidth, right - button->x()));
+  button->resize(width, button->height());
+}
 
 // A label at its design place, as wide as its text.
 template <class Label>
@@ -189,10 +204,10 @@ void TAdvancedPage::BuildControls(QWidget* sheet) {
 
   Label8 = PlaceLabel(Named(new QLabel(GroupBox1), "Label8"), 11, 30, arial17);
   DescEdt = Named(new QLineEdit("DescEdt", GroupBox1), "DescEdt");
-  DescEdt->setGeometry(104, 24, 745, 28);
+  DescEdt->setGeometry(DescEdtPlace);
   Label6 = PlaceLabel(Named(new TClickLabel(QString(), GroupBox1), "Label6"), 11, 70, arial17);
   ExpressionEdt = Named(new QLineEdit("ExpressionEdt", GroupBox1), "ExpressionEdt");
-  ExpressionEdt->setGeometry(106, 66, 671, 28);
+  ExpressionEdt->setGeometry(ExpressionEdtPlace);
   // A value is stored and read back whole up to kMaxValueLength characters.
   // The editors take one more, so that a longer paste is seen (and cut, with
   // a word, in Connect) instead of being cut by the editor unseen.
@@ -206,7 +221,7 @@ void TAdvancedPage::BuildControls(QWidget* sheet) {
   RationaleMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RationaleMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Solve1Btn = Named(new QPushButton(GroupBox1), "Solve1Btn");
-  Solve1Btn->setGeometry(8, 221, 153, 30);
+  Solve1Btn->setGeometry(8, 221, Solve1BtnWidth, 30);
   Label10 = Named(new QLabel(GroupBox1), "Label10");
   Label10->setGeometry(202, 226, 213, 20);
   TrialDetailLbl = Named(new QLabel(GroupBox1), "TrialDetailLbl");
@@ -225,9 +240,9 @@ void TAdvancedPage::BuildControls(QWidget* sheet) {
   // The window moves the line down as it grows; the detail line follows.
   TrialAnswerLbl->installEventFilter(this);
   SaveBBtn = Named(new QPushButton(GroupBox1), "SaveBBtn");
-  SaveBBtn->setGeometry(512, 221, 161, 30);
+  SaveBBtn->setGeometry(512, 221, SaveBBtnWidth, 30);
   OptionBtn = Named(new QPushButton(GroupBox1), "OptionBtn");
-  OptionBtn->setGeometry(688, 221, 145, 30);
+  OptionBtn->setGeometry(688, 221, OptionBtnWidth, 30);
 
   PopupMenu1 = Named(new QMenu(Problemlist), "PopupMenu1");
   // Each caption carries the accelerator marker in front of its first
@@ -250,20 +265,30 @@ void TAdvancedPage::BuildControls(QWidget* sheet) {
 
 void TAdvancedPage::Retranslate() {
   Memo1->setPlainText(AdvancedText());
-  Label8->setText(ShownQt("Description"));
+  Label8->setText(QCoreApplication::translate("AdvancedPage", "Description"));
   Label8->adjustSize();
-  Label6->setText(ShownQt("Probability="));
+  Label6->setText(QCoreApplication::translate("AdvancedPage", "Probability="));
   Label6->adjustSize();
-  Label7->setText(ShownQt("Rationale for the Probability expression"));
+  Label7->setText(
+      QCoreApplication::translate("AdvancedPage", "Rationale for the Probability expression"));
   Label7->adjustSize();
-  Solve1Btn->setText(ShownQt("Solve for one trial"));
-  SaveBBtn->setText(ShownQt("Save this problem"));
-  OptionBtn->setText(ShownQt("More options..."));
-  PopupDelete->setText(ShownQt("&Delete current"));
-  PopupSave->setText(ShownQt("&Save copy  as..."));
-  PopupRename->setText(ShownQt("&Rename..."));
-  PopupInsert->setText(ShownQt("&Insert new..."));
-  PopupOpenFolder->setText(ShownQt("&Open library folder"));
+  for (const auto& [caption, editor, place] :
+       {std::tuple{static_cast<QLabel*>(Label8), DescEdt, DescEdtPlace},
+        std::tuple{static_cast<QLabel*>(Label6), ExpressionEdt, ExpressionEdtPlace}}) {
+    const int left = std::max(place.left(), caption->geometry().right() + 1 + CaptionGap);
+    editor->setGeometry(left, place.top(), place.right() + 1 - left, place.height());
+  }
+  Solve1Btn->setText(QCoreApplication::translate("AdvancedPage", "Solve for one trial"));
+  SaveBBtn->setText(QCoreApplication::translate("AdvancedPage", "Save this problem"));
+  OptionBtn->setText(QCoreApplication::translate("AdvancedPage", "More options..."));
+  FitButton(Solve1Btn, Solve1BtnWidth, Label10->x() - ButtonGap);
+  FitButton(SaveBBtn, SaveBBtnWidth, OptionBtn->x() - ButtonGap);
+  FitButton(OptionBtn, OptionBtnWidth, GroupBox1->width() - 2 * ButtonGap);
+  PopupDelete->setText(QCoreApplication::translate("AdvancedPage", "&Delete current"));
+  PopupSave->setText(QCoreApplication::translate("AdvancedPage", "&Save copy  as..."));
+  PopupRename->setText(QCoreApplication::translate("AdvancedPage", "&Rename..."));
+  PopupInsert->setText(QCoreApplication::translate("AdvancedPage", "&Insert new..."));
+  PopupOpenFolder->setText(QCoreApplication::translate("AdvancedPage", "&Open library folder"));
   view_->RetranslateCaption();
   NameControls();
   // The single-trial line as it stands, in the words of the language now
@@ -291,8 +316,8 @@ QString TAdvancedPage::StaleTipText() {
 void TAdvancedPage::NameControls() {
   // Without, a screen reader would give the three editors the frame's
   // caption, "Problem name here", all alike.
-  Memo1->setAccessibleName(ShownQt("About advanced problems"));
-  Problemlist->setAccessibleName(ShownQt("Problems"));
+  Memo1->setAccessibleName(QCoreApplication::translate("AdvancedPage", "About advanced problems"));
+  Problemlist->setAccessibleName(QCoreApplication::translate("AdvancedPage", "Problems"));
   DescEdt->setAccessibleName(Label8->text().trimmed());
   ExpressionEdt->setAccessibleName(Label6->text().trimmed());
   RationaleMemo->setAccessibleName(Label7->text().trimmed());
