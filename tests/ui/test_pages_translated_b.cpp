@@ -38,7 +38,8 @@
 
 namespace {
 
-// The part's .ts compiled into `folder`; empty when lrelease is missing.
+// The part's .ts compiled into `folder`; empty when lrelease is missing (or,
+// with a failure, when it fails).
 QString BuildQm(const QString& language, const QString& folder) {
   QString lrelease = QStandardPaths::findExecutable("lrelease");
   for (const QString& dir : {QLibraryInfo::path(QLibraryInfo::BinariesPath),
@@ -51,11 +52,15 @@ QString BuildQm(const QString& language, const QString& folder) {
   if (lrelease.isEmpty()) return {};
   const QString ts = QDir(QStringLiteral(QUORIX_DOCS_DIR "/../translations/parts"))
                          .absoluteFilePath("wpages_" + language + ".ts");
-  const QString qm = folder + "/wpages_" + language + ".qm";
+  QString qm = folder + "/wpages_" + language + ".qm";
   QProcess process;
   process.start(lrelease, {ts, "-qm", qm});
   process.waitForFinished();
-  if (process.exitCode() != 0) return {};
+  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    ADD_FAILURE() << "lrelease failed on " << ts.toStdString() << ": "
+                  << process.readAllStandardError().toStdString();
+    return {};
+  }
   return qm;
 }
 
@@ -83,6 +88,9 @@ class TranslatedPagesTest : public WindowTest, public ::testing::WithParamInterf
     } else {
       QCoreApplication::removeTranslator(&translator);
     }
+    // The language change, then the layouts its new texts ask for.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();
   }
   void ShowTab(const QString& title) {
@@ -123,25 +131,25 @@ void ExpectNothingCut(QWidget* root) {
 }
 
 TEST_P(TranslatedPagesTest, AtTheDesignSizeTheSamplingPageFitsAndNoTextIsCut) {
-  Switch(true);
-  // The window's tabs keep the titles they were built with.
+  // On show in English first: the language changes under a page laid out.
   ShowTab("Sampling");
   ASSERT_TRUE(page->isVisible());
   ASSERT_EQ(form->size(), ui::DesignClientSize);
   page->LotEdt->setText("200");
   QTest::mouseClick(page->SearchBtn, Qt::LeftButton);
-  QCoreApplication::processEvents();
+  Switch(true);
   auto* area = qobject_cast<QScrollArea*>(page->parentWidget()->parentWidget());
   ASSERT_NE(area, nullptr);
   EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
   EXPECT_FALSE(area->verticalScrollBar()->isVisible());
   EXPECT_EQ(page->SolveBtn->text(), Tr("SamplingPlanPage", "&Solve"));
   ExpectNothingCut(page);
+  EXPECT_GE(page->CurveBox->width(), page->CurveBox->sizeHint().width());
 }
 
 TEST_P(TranslatedPagesTest, OnTheAdvancedPageEveryTextStaysInsideItsPlace) {
-  Switch(true);
   ClickTab(ui::TPage::Advanced);
+  Switch(true);
   ASSERT_TRUE(advanced->Solve1Btn->isVisible());
   ExpectNothingCut(advanced->GroupBox1);
   // A caption ends before the editor beside it.

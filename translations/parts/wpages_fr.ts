@@ -466,12 +466,12 @@ Les probabilités de moins de k, exactement k et plus de k succès ont toujours 
     <message>
         <location line="+1"/>
         <source>AOQ (with a lot)</source>
-        <translation>AOQ (avec un lot)</translation>
+        <translation>AOQ (avec lot)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ATI (with a lot)</source>
-        <translation>ATI (avec un lot)</translation>
+        <translation>ATI (avec lot)</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -171,6 +171,8 @@ TSamplingPlanPage::TSamplingPlanPage(TPageServices& services, QWidget* parent)
   PlansMenu = Named(new QMenu(this), "PlansMenu");
   CurveBox = Named(new QComboBox(this), "CurveBox");
   CurveBox->addItems({QString(), QString(), QString()});
+  // As wide as its longest item in every language, also after a change.
+  CurveBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
   AnswerMemo = Named(new QPlainTextEdit(this), "AnswerMemo");
   AnswerMemo->setReadOnly(true);
