@@ -309,9 +309,9 @@ Die Wahrscheinlichkeiten für weniger als k, genau k und mehr als k Treffer erge
         <translation>LTPD</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+101"/>
         <source>Plan: draw n, accept at most c defective</source>
-        <translation>Plan: n ziehen, höchstens c fehlerhafte annehmen</translation>
+        <translation>Plan: n ziehen, annehmen bei höchstens c fehlerhaften</translation>
     </message>
     <message>
         <location line="+1"/>

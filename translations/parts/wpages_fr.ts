@@ -309,9 +309,9 @@ Les probabilités de moins de k, exactement k et plus de k succès ont toujours 
         <translation>NQT</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+101"/>
         <source>Plan: draw n, accept at most c defective</source>
-        <translation>Plan : tirer n, accepter au plus c défectueux</translation>
+        <translation>Plan : tirer n, accepter si au plus c défectueux</translation>
     </message>
     <message>
         <location line="+1"/>
