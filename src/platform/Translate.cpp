@@ -22,10 +22,13 @@ std::string ReplaceCount(std::string text, int n) {
 
 }  // namespace
 
-void SetTranslator(TTranslator translator) { gTranslator.store(translator); }
+void SetTranslator(TTranslator translator) {
+  gTranslator.store(translator);
+}
 
 std::string Translate(const char* context, const char* source, const char* disambiguation, int n) {
-  if (TTranslator translator = gTranslator.load()) return translator(context, source, disambiguation, n);
+  if (TTranslator translator = gTranslator.load())
+    return translator(context, source, disambiguation, n);
   std::string text = source;
   return n >= 0 ? ReplaceCount(std::move(text), n) : text;
 }

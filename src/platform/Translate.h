@@ -43,6 +43,8 @@ std::string Arg(std::string_view pattern, std::initializer_list<std::string_view
 
 // Marks a text in a table for translation without translating it there: the
 // code that shows it calls Translate with the same context.
-constexpr const char* TranslateLater(const char* /*context*/, const char* source) { return source; }
+constexpr const char* TranslateLater(const char* /*context*/, const char* source) {
+  return source;
+}
 
 }  // namespace platform
