@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
+#include <algorithm>
 #include <array>
 
 #include "engine/solve/Solve.h"
@@ -363,8 +365,8 @@ void TForm1::FormClose() {
 
 void TForm1::SamplegrpClick() {
   StartCleanTable(3);
-  StringGrid2->SetColWidths(0, 100);
   gridCaptions_ = &GridCaptions;
+  gridCaptionWidth_ = 100;
   RetranslateGridCaptions();
   TottrialsUD->setValue(1);
   SuccessCountUD->setValue(1);
@@ -376,8 +378,8 @@ void TForm1::SamplegrpClick() {
   const TOutcomeSample& sample = OutcomeSamples()[static_cast<std::size_t>(item)];
   StringGrid2->SetColCount(sample.columns);
   if (sample.columns == 7) {
-    StringGrid2->SetColWidths(0, 80);
     gridCaptions_ = &NarrowGridCaptions;
+    gridCaptionWidth_ = 80;
     RetranslateGridCaptions();
   }
   int col = 1;
@@ -392,11 +394,17 @@ void TForm1::SamplegrpClick() {
 
 void TForm1::RetranslateGridCaptions() {
   if (!gridCaptions_) return;
+  // The column widens where a caption in another language is longer; the
+  // grid keeps its width, and the samples' columns fit beside it.
+  const QFontMetrics metrics(StringGrid2->font());
+  int width = gridCaptionWidth_;
   for (int row = 0; row < GridRows; ++row) {
-    StringGrid2->SetCells(
-        0, row,
-        QCoreApplication::translate("U_Quorix2", (*gridCaptions_)[static_cast<std::size_t>(row)]));
+    const QString caption =
+        QCoreApplication::translate("U_Quorix2", (*gridCaptions_)[static_cast<std::size_t>(row)]);
+    StringGrid2->SetCells(0, row, caption);
+    width = std::max(width, metrics.horizontalAdvance(caption) + ui::TStringGrid::kTextMargin);
   }
+  StringGrid2->SetColWidths(0, width);
 }
 
 void TForm1::StartCleanTable(int colCount) {

@@ -423,6 +423,8 @@ class TForm1 : public QWidget, public ui::IPanel {
   // The captions of the grid's rows as a sample wrote them (English, to be
   // translated); nullptr while column 0 holds another table's texts.
   const std::array<const char*, 3>* gridCaptions_ = nullptr;
+  // Column 0's width at the design, for those captions in English.
+  int gridCaptionWidth_ = 100;
   // Each working page's last answer, the count of input changes and of
   // answers given.
   ui::TPageAnswers answers_;
