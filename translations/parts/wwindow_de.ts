@@ -409,7 +409,7 @@
 <context>
     <name>U_Quorix2</name>
     <message>
-        <location filename="../../src/ui/window/U_Quorix2.cpp" line="+54"/>
+        <location filename="../../src/ui/window/U_Quorix2.cpp" line="+56"/>
         <source>Enter Id of possible outcomes</source>
         <translation>Geben Sie die Namen der möglichen Ergebnisse ein</translation>
     </message>

@@ -182,7 +182,7 @@
     <message>
         <location line="+6"/>
         <source>P(X = i), log scale</source>
-        <translation>P(X = i), échelle log.</translation>
+        <translation>P(X = i), échelle logarithmique</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -409,7 +409,7 @@
 <context>
     <name>U_Quorix2</name>
     <message>
-        <location filename="../../src/ui/window/U_Quorix2.cpp" line="+54"/>
+        <location filename="../../src/ui/window/U_Quorix2.cpp" line="+56"/>
         <source>Enter Id of possible outcomes</source>
         <translation>Saisissez le nom des issues possibles</translation>
     </message>
