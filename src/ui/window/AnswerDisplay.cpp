@@ -61,16 +61,6 @@ void SayBetween(ui::TPageAnswer& answer, const ui::TBetweenAnswer& between) {
   answer.Line = ui::ToQt(engine::IntervalLine(between.From, between.To, p.Value, p.Log10));
 }
 
-// The report and the answer line of a whole distribution, and the table's
-// heading; a distribution no longer kept leaves them as they are.
-void SayDistribution(ui::TPageAnswer& answer) {
-  if (!answer.Distribution) return;
-  answer.Report = ui::ToQt(engine::Report(answer.Distribution->Answer));
-  answer.Line = ui::ToQt(engine::AnswerLine(*answer.Distribution));
-  if (answer.Between) SayBetween(answer, *answer.Between);
-  if (answer.Asked) answer.Heading = HeadingOf(*answer.Asked);
-}
-
 }  // namespace
 
 void TForm1::ShowReport(const engine::TClassValues& classes,
@@ -96,11 +86,20 @@ void TForm1::ShowReport(const engine::TClassValues& classes,
 void TForm1::ShowDistribution(engine::TDistribution distribution, const engine::TQuestion& asked,
                               const std::optional<ui::TBetweenAnswer>& between) {
   TPageAnswer answer;
+  // The report and the answer line from the answer's own numbers, which
+  // stay when the distribution is dropped; the table's heading is the
+  // question's (Answered keeps the question itself).
+  answer.Words = [conditions = distribution.Conditions, k = distribution.Asked,
+                  n = engine::TrialsOf(distribution), value = distribution.Answer,
+                  log10 = distribution.AnswerLog10](TPageAnswer& said) {
+    said.Report = ui::ToQt(engine::Report(value));
+    said.Line = ui::ToQt(engine::AnswerLine(conditions, k, n, value, log10));
+    if (said.Between) SayBetween(said, *said.Between);
+    if (said.Distribution && said.Asked) said.Heading = HeadingOf(*said.Asked);
+  };
   answer.Between = between;
   answer.Distribution = std::move(distribution);
-  // The heading is the question's; Answered keeps the question itself.
   answer.Asked = asked;
-  answer.Words = SayDistribution;
   answer.Words(answer);
   GiveAnswer(std::move(answer));
 }
