@@ -12,6 +12,7 @@
 #include "library/IniFile.h"
 #include "library/ProblemLibrary.h"
 #include "platform/Errors.h"
+#include "platform/Translate.h"
 #include "ui/pages/AdvancedControls.h"
 #include "ui/pages/AdvancedPage.h"
 #include "ui/pages/RationaleMemo.h"
@@ -119,7 +120,9 @@ void TAdvancedProblemView::MemoToStart() {
 void TAdvancedProblemView::SetGroupBox1Caption(const std::string& caption) {
   // The library's caption for no problem is a text of the window; a
   // problem's name is the user's and stays as it is.
-  noProblem_ = caption == library::kNoProblemCaption;
+  // The library gives it in the window's language.
+  noProblem_ = caption == library::kNoProblemCaption ||
+               caption == platform::Translate("ProblemLibrary", library::kNoProblemCaption);
   if (noProblem_) {
     RetranslateCaption();
   } else {
