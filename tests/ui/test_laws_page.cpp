@@ -237,7 +237,9 @@ TEST_F(LawsPageTest, TakesPAndNFromTheBernoulliPage) {
   EXPECT_EQ(Answer(), "P(X > 6) = 0.8698585791");
 }
 
-TEST_F(LawsPageTest, AtTheDesignSizeThePageFitsAndNoTextIsCut) {
+using LawsPageInEachLanguage = InEachLanguage<LawsPageTest>;
+
+TEST_P(LawsPageInEachLanguage, AtTheDesignSizeThePageFitsAndNoTextIsCut) {
   ShowPage();
   for (const ui::TLawChoice law : {ui::TLawChoice::Waiting, ui::TLawChoice::Poisson,
                                    ui::TLawChoice::Binomial, ui::TLawChoice::AtLeastOne}) {
@@ -257,6 +259,9 @@ TEST_F(LawsPageTest, AtTheDesignSizeThePageFitsAndNoTextIsCut) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, LawsPageInEachLanguage,
+                         ::testing::ValuesIn(WindowLanguageCodes()), LanguageName);
 
 class LawsPageCommaTest : public LawsPageTest {
  protected:
