@@ -37,18 +37,17 @@ TEST_P(LanguageChoiceTest, RememberedThenSystemThenEnglish) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LanguageChoiceTest,
-    ::testing::Values(
-        ChoiceCase{"RememberedWinsOverTheSystem", "fr", {"de-DE", "de"}, "fr"},
-        ChoiceCase{"RememberedEnglishWinsOverAGermanSystem", "en", {"de-DE"}, "en"},
-        ChoiceCase{"GermanGermany", "", {"de-DE", "de"}, "de"},
-        ChoiceCase{"GermanAustria", "", {"de-AT"}, "de"},
-        ChoiceCase{"FrenchSwitzerlandWithUnderscore", "", {"fr_CH"}, "fr"},
-        ChoiceCase{"FrenchFrance", "", {"fr-FR", "fr"}, "fr"},
-        ChoiceCase{"ItalianIsEnglish", "", {"it-IT", "it"}, "en"},
-        ChoiceCase{"FirstTranslatedOfSeveral", "", {"it-IT", "fr-FR", "de-DE"}, "fr"},
-        ChoiceCase{"EnglishBeforeGermanStaysEnglish", "", {"en-GB", "de-DE"}, "en"},
-        ChoiceCase{"UnknownRememberedFallsBackToTheSystem", "xx", {"de-CH"}, "de"},
-        ChoiceCase{"UnknownRememberedAndNoSystemLanguage", "klingon", {}, "en"}));
+    ::testing::Values(ChoiceCase{"RememberedWinsOverTheSystem", "fr", {"de-DE", "de"}, "fr"},
+                      ChoiceCase{"RememberedEnglishWinsOverAGermanSystem", "en", {"de-DE"}, "en"},
+                      ChoiceCase{"GermanGermany", "", {"de-DE", "de"}, "de"},
+                      ChoiceCase{"GermanAustria", "", {"de-AT"}, "de"},
+                      ChoiceCase{"FrenchSwitzerlandWithUnderscore", "", {"fr_CH"}, "fr"},
+                      ChoiceCase{"FrenchFrance", "", {"fr-FR", "fr"}, "fr"},
+                      ChoiceCase{"ItalianIsEnglish", "", {"it-IT", "it"}, "en"},
+                      ChoiceCase{"FirstTranslatedOfSeveral", "", {"it-IT", "fr-FR", "de-DE"}, "fr"},
+                      ChoiceCase{"EnglishBeforeGermanStaysEnglish", "", {"en-GB", "de-DE"}, "en"},
+                      ChoiceCase{"UnknownRememberedFallsBackToTheSystem", "xx", {"de-CH"}, "de"},
+                      ChoiceCase{"UnknownRememberedAndNoSystemLanguage", "klingon", {}, "en"}));
 
 TEST(LanguageChoice, ALanguageWithoutItsTranslationIsNotChosen) {
   EXPECT_EQ(ui::ChooseLanguage("de", {"de-DE", "fr-FR"}, {"en", "fr"}), "fr");
@@ -193,12 +192,11 @@ TEST_P(LanguageSeparatorTest, TheDecimalSeparatorFollowsTheRegionAndNotTheLangua
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LanguageSeparatorTest,
-    ::testing::Values(
-        SeparatorCase{"GermanWindowEnglishRegion", std::nullopt, "de", " 0.500"},
-        SeparatorCase{"FrenchWindowEnglishRegion", std::nullopt, "fr", " 0.500"},
-        SeparatorCase{"EnglishWindowGermanRegion", QLocale(QLocale::German, QLocale::Germany),
-                      "en", " 0,500"},
-        SeparatorCase{"GermanWindowGermanRegion", QLocale(QLocale::German, QLocale::Germany),
-                      "de", " 0,500"}));
+    ::testing::Values(SeparatorCase{"GermanWindowEnglishRegion", std::nullopt, "de", " 0.500"},
+                      SeparatorCase{"FrenchWindowEnglishRegion", std::nullopt, "fr", " 0.500"},
+                      SeparatorCase{"EnglishWindowGermanRegion",
+                                    QLocale(QLocale::German, QLocale::Germany), "en", " 0,500"},
+                      SeparatorCase{"GermanWindowGermanRegion",
+                                    QLocale(QLocale::German, QLocale::Germany), "de", " 0,500"}));
 
 }  // namespace

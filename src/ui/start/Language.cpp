@@ -65,7 +65,9 @@ std::unique_ptr<QTranslator> Load(const QString& name, const QString& folder) {
   return translator;
 }
 
-QSettings Settings() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quorix", "Quorix"); }
+QSettings Settings() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quorix", "Quorix");
+}
 
 // The menu's captions: each language in its own language.
 QString NativeName(const QString& language) {
@@ -84,12 +86,13 @@ class TLanguageButton : public QToolButton {
     auto* menu = new QMenu(this);
     menu->setObjectName("LanguageMenu");
     auto* group = new QActionGroup(menu);
+    const QStringList available = AvailableLanguages();
     for (const QString& language : WindowLanguages()) {
       QAction* action = menu->addAction(NativeName(language));
       action->setObjectName("Language_" + language);
       action->setData(language);
       action->setCheckable(true);
-      action->setEnabled(AvailableLanguages().contains(language));
+      action->setEnabled(available.contains(language));
       group->addAction(action);
       connect(action, &QAction::triggered, this, [language] {
         InstallLanguage(language);
@@ -129,7 +132,7 @@ QString ChooseLanguage(const QString& remembered, const QStringList& systemLangu
                        const QStringList& available) {
   if (remembered == "en" || available.contains(remembered)) return remembered;
   for (const QString& system : systemLanguages) {
-    const QString language = system.section(QRegularExpression("[-_]"), 0, 0).toLower();
+    QString language = system.section(QRegularExpression("[-_]"), 0, 0).toLower();
     if (language == "en" || available.contains(language)) return language;
   }
   return "en";
@@ -141,7 +144,9 @@ QString TranslationsFolder(const QString& programFolder) {
   return QFileInfo(beside).isDir() || !QFileInfo(installed).isDir() ? beside : installed;
 }
 
-void SetTranslationsFolder(const QString& folder) { ChosenFolder() = folder; }
+void SetTranslationsFolder(const QString& folder) {
+  ChosenFolder() = folder;
+}
 
 QStringList AvailableLanguages() {
   QStringList available = {"en"};
@@ -167,9 +172,13 @@ bool InstallLanguage(const QString& language) {
   return true;
 }
 
-QString CurrentLanguage() { return Installed().language; }
+QString CurrentLanguage() {
+  return Installed().language;
+}
 
-QString RememberedLanguage() { return Settings().value(kSettingsKey).toString(); }
+QString RememberedLanguage() {
+  return Settings().value(kSettingsKey).toString();
+}
 
 void RememberLanguage(const QString& language) {
   QSettings settings = Settings();
@@ -177,15 +186,17 @@ void RememberLanguage(const QString& language) {
   settings.sync();
 }
 
-QString LanguageSettingsFile() { return Settings().fileName(); }
+QString LanguageSettingsFile() {
+  return Settings().fileName();
+}
 
 void StartLanguage() {
   const QStringList available = AvailableLanguages();
   const QString forced = qEnvironmentVariable("QUORIX_LANGUAGE");
-  const QString language = available.contains(forced)
-                               ? forced
-                               : ChooseLanguage(RememberedLanguage(),
-                                                QLocale::system().uiLanguages(), available);
+  const QString language =
+      available.contains(forced)
+          ? forced
+          : ChooseLanguage(RememberedLanguage(), QLocale::system().uiLanguages(), available);
   InstallLanguage(language);
 }
 
