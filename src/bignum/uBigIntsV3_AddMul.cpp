@@ -7,6 +7,7 @@
 #include "bignum/uBigIntsV3_Cells.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
+#include "platform/Translate.h"
 
 using namespace bigints_detail;
 
@@ -84,7 +85,7 @@ void TInteger::SubtractMagnitudes(const TInteger& x) {
     while (j < n && cells[j] == 0) ++j;
     if (i >= n || j >= n) {
       // Only a number whose cells are out of normal form gets here.
-      platform::Dialogs().ShowMessage("Subtract error");
+      platform::Dialogs().ShowMessage(platform::Translate("uBigIntsV3_AddMul", "Subtract error"));
       continue;
     }
     for (size_t k = j; k > i; --k) {

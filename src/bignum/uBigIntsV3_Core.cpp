@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Random.h"
+#include "platform/Translate.h"
 
 using namespace bigints_detail;
 
@@ -62,8 +63,9 @@ void SetBase(int32_t requested) {
   currentBase = value;
   currentDigitsPerCell = digits;
   if (inUse > 0) {
-    platform::Dialogs().ShowMessage(
-        "Warning - Base value changed,\rall scratchpad variables have been released");
+    platform::Dialogs().ShowMessage(platform::Translate(
+        "uBigIntsV3_Core",
+        "Warning - Base value changed,\rall scratchpad variables have been released"));
   }
   RebuildPool();
 }

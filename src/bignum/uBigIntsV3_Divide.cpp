@@ -6,6 +6,7 @@
 #include "bignum/uBigIntsV3.h"
 #include "bignum/uBigIntsV3_Cells.h"
 #include "platform/Dialogs.h"
+#include "platform/Translate.h"
 
 using namespace bigints_detail;
 
@@ -212,7 +213,9 @@ void TInteger::LongDivide(const TInteger& u, const TInteger& v, TInteger& quotie
         --q;
         fits = AddBackAtCell(un, j, vn->cells, n, b);
       }
-      if (!fits) platform::Dialogs().ShowMessage("Difference Overflow");
+      if (!fits)
+        platform::Dialogs().ShowMessage(
+            platform::Translate("uBigIntsV3_Divide", "Difference Overflow"));
       quotient.cells[j] = q;
     }
   });

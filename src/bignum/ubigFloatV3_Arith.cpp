@@ -15,6 +15,7 @@
 #include "bignum/uBigIntsV3_Cells.h"
 #include "bignum/ubigFloatV3.h"
 #include "platform/Dialogs.h"
+#include "platform/Translate.h"
 
 using bigints_detail::IsTrimmed;
 
@@ -404,7 +405,7 @@ void TBigFloat::Reciprocal(int32_t p) {
 
 void TBigFloat::Divide(const TBigFloat& other, int32_t p) {
   if (other.Mantissa.IsZero()) {
-    platform::Dialogs().ShowMessage("Can't divide by 0");
+    platform::Dialogs().ShowMessage(platform::Translate("ubigFloatV3_Arith", "Can't divide by 0"));
     return;
   }
   if (Mantissa.IsZero()) return;

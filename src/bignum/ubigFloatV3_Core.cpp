@@ -21,6 +21,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
+#include "platform/Translate.h"
 
 void StartupBigFloats() {
   // Six digits per cell: products of two cells stay below 10^12 and three
@@ -213,7 +214,8 @@ struct NumberReading {
   const char* TakeSign(const std::string& s, std::string::size_type i) {
     const char c = s[i];
     const bool afterE = i > 0 && (s[i - 1] == 'E' || s[i - 1] == 'e');
-    if (i > 0 && !afterE) return "Misplaced + or - sign";
+    if (i > 0 && !afterE)
+      return platform::TranslateLater("ubigFloatV3_Core", "Misplaced + or - sign");
     if (i == 0 && c == '-') {
       negative = true;
     } else if (c == '-') {
@@ -245,7 +247,7 @@ struct NumberReading {
     } else if (c == settings.DecimalSeparator) {
       pointSeen = true;
     } else if (c != settings.ThousandSeparator) {  // that one only groups
-      return "Invalid character in number";
+      return platform::TranslateLater("ubigFloatV3_Core", "Invalid character in number");
     }
     return nullptr;
   }
@@ -281,7 +283,7 @@ bool TBigFloat::AssignText(const std::string& text) {
   for (std::string::size_type i = 0; i < s.size(); ++i) {
     const char* error = reading.Take(s, i, settings);
     if (error != nullptr) {
-      platform::Dialogs().ShowMessage(error);
+      platform::Dialogs().ShowMessage(platform::Translate("ubigFloatV3_Core", error));
       result = false;
       break;
     }
@@ -339,7 +341,8 @@ bool TBigFloat::ConvertToExtended(Extended& x) const {
   // along), so zero converts whatever its exponent.
   if (Mantissa.IsZero()) return true;
   if (Exponent > 4932 || Exponent < -4932) {
-    platform::Dialogs().ShowMessage("ConvertToExtended ERROR: Number too big");
+    platform::Dialogs().ShowMessage(
+        platform::Translate("ubigFloatV3_Core", "ConvertToExtended ERROR: Number too big"));
     return false;
   }
   // Six cells hold 31 to 36 digits, well beyond the 19 or 20 an Extended

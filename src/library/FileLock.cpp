@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Translate.h"
+
 namespace library {
 
 namespace {
@@ -242,11 +244,14 @@ TFileLock::TTry TFileLock::OpenFailed(int error) {
     if (::unlink(lockName_.c_str()) == 0) return TTry::Again;
   } else if (there && S_ISDIR(info.st_mode)) {
     if (::rmdir(lockName_.c_str()) == 0) return TTry::Again;
-    failure_.cause = "a folder stands in the place of the lock file " + lockName_;
+    failure_.cause = platform::Arg(
+        platform::Translate("FileLock", "a folder stands in the place of the lock file %1"),
+        {lockName_});
     return TTry::Failed;
   }
   if (error == EACCES || error == EPERM) {
-    failure_.cause = "the folder is read-only (" + std::string(std::strerror(error)) + ")";
+    failure_.cause = platform::Arg(platform::Translate("FileLock", "the folder is read-only (%1)"),
+                                   {std::strerror(error)});
   } else {
     failure_.cause = std::strerror(error);
   }

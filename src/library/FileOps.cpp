@@ -18,6 +18,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/Translate.h"
+
 namespace library {
 
 namespace {
@@ -81,12 +83,17 @@ std::string ResolveTarget(const std::string& path) {
   return target;
 }
 
-// Why an operation on `what` ("file", "folder") failed with `error`, in the
-// system's words; a refused permission also says what was read-only.
-std::string Cause(int error, const char* what) {
-  std::string system = std::strerror(error);
+enum class TWhat { File, Folder };
+
+// Why an operation on `what` failed with `error`, in the system's words; a
+// refused permission also says what was read-only.
+std::string Cause(int error, TWhat what) {
+  const char* system = std::strerror(error);
   if (error != EACCES && error != EPERM) return system;
-  return std::string("the ") + what + " is read-only (" + system + ")";
+  return platform::Arg(what == TWhat::File
+                           ? platform::Translate("FileOps", "the file is read-only (%1)")
+                           : platform::Translate("FileOps", "the folder is read-only (%1)"),
+                       {system});
 }
 
 // Opens a new temporary file beside `target`; its name starts with a dot so
@@ -191,15 +198,17 @@ bool TFileWriter::ReplaceFile(const std::string& path, std::string_view data, st
   if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
     const int error = errno;
     if (error == EACCES && old.st_uid != ::geteuid()) {
-      return failed("the file belongs to another user (" + std::string(std::strerror(error)) + ")");
+      return failed(
+          platform::Arg(platform::Translate("FileOps", "the file belongs to another user (%1)"),
+                        {std::strerror(error)}));
     }
-    return failed(Cause(error, "file"));
+    return failed(Cause(error, TWhat::File));
   }
   std::string temporary;
   TFd fd(CreateTemporary(target, temporary));
-  if (fd.get() < 0) return failed(Cause(errno, "folder"));
+  if (fd.get() < 0) return failed(Cause(errno, TWhat::Folder));
   const auto fail = [&temporary, &failed]() {
-    const std::string why = Cause(errno, "folder");
+    const std::string why = Cause(errno, TWhat::Folder);
     ::unlink(temporary.c_str());
     return failed(why);
   };

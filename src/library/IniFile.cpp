@@ -15,6 +15,7 @@
 
 #include "library/FileLock.h"
 #include "library/FileOps.h"
+#include "platform/Translate.h"
 
 namespace library {
 
@@ -206,11 +207,11 @@ bool ReadRegularFile(int fd, std::string& content, std::string& cause) {
     return false;
   }
   if (S_ISDIR(info.st_mode)) {
-    cause = "a folder stands in its place";
+    cause = platform::Translate("IniFile", "a folder stands in its place");
     return false;
   }
   if (!S_ISREG(info.st_mode)) {
-    cause = "it is not a regular file";
+    cause = platform::Translate("IniFile", "it is not a regular file");
     return false;
   }
   content.reserve(static_cast<std::size_t>(info.st_size));
@@ -238,7 +239,8 @@ void TIniFile::Load() {
   const auto failed = [this](const std::string& cause) {
     unreadable_ = true;
     readCause_ = cause;
-    readFailure_ = "Unable to read " + fileName_ + ": " + cause;
+    readFailure_ =
+        platform::Arg(platform::Translate("IniFile", "Unable to read %1: %2"), {fileName_, cause});
   };
   // O_NONBLOCK: a FIFO in the file's place must not block the program.
   const int fd = ::open(fileName_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -398,9 +400,10 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
   if (!ToFile(key + "=" + WrittenValue(oneLine), line) || !ToFile(section, sectionName)) {
     // As a failed update: the group's writes are dropped and the lock goes.
     DiscardChanges();
-    throw EIniFileError(fileName_,
-                        "the file is in the Windows-1252 code page, which cannot hold every "
-                        "character of the text");
+    throw EIniFileError(fileName_, platform::Translate("IniFile",
+                                                       "the file is in the Windows-1252 code page, "
+                                                       "which cannot hold every character of the "
+                                                       "text"));
   }
   if (const TSection* found = FindSection(section)) {
     const std::size_t existing = FindKey(*found, key);

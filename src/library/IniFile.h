@@ -53,6 +53,7 @@
 #include "library/FileLock.h"
 #include "library/TextEncoding.h"
 #include "platform/Errors.h"
+#include "platform/Translate.h"
 
 namespace library {
 
@@ -78,13 +79,19 @@ std::string CutValue(const std::string& value);
 class EIniFileError : public platform::Exception {
  public:
   EIniFileError(const std::string& path, const std::string& cause)
-      : platform::Exception("Unable to write to " + path + ": " + cause) {}
+      : platform::Exception(platform::Arg(
+            platform::Translate("IniFile", "Unable to write to %1: %2"), {path, cause})) {}
   static EIniFileError InUse(pid_t holder) { return EIniFileError(InUseMessage(holder)); }
   // The message for a lock held by process `holder` (0: its id unknown).
   static std::string InUseMessage(pid_t holder) {
-    std::string message = "The problem library is in use by another Quorix window";
-    if (holder > 0) message += " (process " + std::to_string(holder) + ")";
-    return message;
+    if (holder <= 0) {
+      return platform::Translate("IniFile",
+                                 "The problem library is in use by another Quorix window");
+    }
+    return platform::Arg(
+        platform::Translate("IniFile",
+                            "The problem library is in use by another Quorix window (process %1)"),
+        {std::to_string(holder)});
   }
 
  private:

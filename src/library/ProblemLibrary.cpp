@@ -4,6 +4,7 @@
 #include "library/FileOps.h"
 #include "library/ProblemFile.h"
 #include "platform/Errors.h"
+#include "platform/Translate.h"
 
 namespace library {
 
@@ -113,7 +114,7 @@ void TProblemLibrary::ProblemlistClick() {
 }
 
 void TProblemLibrary::ShowNoProblem() {
-  page_.SetGroupBox1Caption(kNoProblemCaption);
+  page_.SetGroupBox1Caption(platform::Translate("ProblemLibrary", kNoProblemCaption));
   page_.SetDescEdtText("");
   page_.SetExpressionEdtText("");
   page_.RationaleMemoClear();
@@ -151,7 +152,7 @@ void TProblemLibrary::SaveBtnClick() {
 bool TProblemLibrary::Save() {
   const int selected = page_.ProblemlistItemIndex();
   if (!IsEntry(selected)) {
-    dialogs_.ShowMessage(kNothingToSaveMessage);
+    dialogs_.ShowMessage(platform::Translate("ProblemLibrary", kNothingToSaveMessage));
     return false;
   }
   const std::string name = ProblemNames[selected];
@@ -175,7 +176,7 @@ bool TProblemLibrary::ConfirmEncoding(const std::vector<std::string>& texts) {
   if (File().CanEncode(texts)) return true;
   // Asked before the lock is taken: nobody waits on the file while the
   // user thinks.
-  if (!dialogs_.ConfirmYesNo(kUtf8Question)) return false;
+  if (!dialogs_.ConfirmYesNo(platform::Translate("ProblemLibrary", kUtf8Question))) return false;
   File().ConvertToUtf8();
   return true;
 }
@@ -226,7 +227,8 @@ bool TProblemLibrary::QuerySaveProblem() {
     ProblemModified = false;
     return true;
   }
-  switch (dialogs_.Confirm("Save problem " + CurrentProblemName + " first?")) {
+  switch (dialogs_.Confirm(platform::Arg(
+      platform::Translate("ProblemLibrary", "Save problem %1 first?"), {CurrentProblemName}))) {
     case platform::TModalResult::Yes: {
       const int loaded = IndexOfName(CurrentProblemName);
       if (loaded < 0) {
@@ -283,7 +285,7 @@ bool TProblemLibrary::AskName(const std::string& caption, const std::string& pro
              ? std::string()
              : answer.substr(first, answer.find_last_not_of(' ') - first + 1);
   if (IsValidProblemName(name)) return true;
-  dialogs_.ShowMessage(kInvalidNameMessage);
+  dialogs_.ShowMessage(platform::Translate("ProblemLibrary", kInvalidNameMessage));
   return false;
 }
 
@@ -292,11 +294,15 @@ void TProblemLibrary::PopupSaveClick() {
   if (!IsEntry(selected)) return;
   const std::string name = ProblemNames[selected];
   std::string copy;
-  if (!AskName("Save a copy", "Enter a new name for " + name, name + "_Copy", copy)) return;
+  if (!AskName(
+          platform::Translate("ProblemLibrary", "Save a copy"),
+          platform::Arg(platform::Translate("ProblemLibrary", "Enter a new name for %1"), {name}),
+          name + "_Copy", copy))
+    return;
   if (IndexOfName(copy) >= 0) return;
   if (!ConfirmEncoding(EditorTexts(copy))) return;
   if (TakenInFile(copy)) {
-    dialogs_.ShowMessage(kNameTakenMessage);
+    dialogs_.ShowMessage(platform::Translate("ProblemLibrary", kNameTakenMessage));
     return;
   }
   page_.ProblemlistAdd(EntryText(copy, page_.DescEdtText()));
@@ -341,11 +347,14 @@ void TProblemLibrary::PopupRenameClick() {
   const int selected = page_.ProblemlistItemIndex();
   if (!IsEntry(selected)) return;
   std::string renamed;
-  if (!AskName("Rename problem", "Enter a new name for this problem", "Untitled", renamed)) return;
+  if (!AskName(platform::Translate("ProblemLibrary", "Rename problem"),
+               platform::Translate("ProblemLibrary", "Enter a new name for this problem"),
+               "Untitled", renamed))
+    return;
   if (IndexOfName(renamed) >= 0) return;
   if (!ConfirmEncoding(EditorTexts(renamed))) return;
   if (TakenInFile(renamed)) {
-    dialogs_.ShowMessage(kNameTakenMessage);
+    dialogs_.ShowMessage(platform::Translate("ProblemLibrary", kNameTakenMessage));
     return;
   }
   const std::string old = ProblemNames[selected];
@@ -363,14 +372,17 @@ void TProblemLibrary::PopupRenameClick() {
 void TProblemLibrary::PopupInsertClick() {
   if (!QuerySaveProblem()) return;
   std::string name;
-  if (!AskName("New problem", "Enter a name for this problem", "Untitled", name)) return;
+  if (!AskName(platform::Translate("ProblemLibrary", "New problem"),
+               platform::Translate("ProblemLibrary", "Enter a name for this problem"), "Untitled",
+               name))
+    return;
   if (IndexOfName(name) >= 0) {
-    dialogs_.ShowMessage(kNameTakenMessage);
+    dialogs_.ShowMessage(platform::Translate("ProblemLibrary", kNameTakenMessage));
     return;
   }
   if (!ConfirmEncoding({name})) return;
   if (TakenInFile(name)) {
-    dialogs_.ShowMessage(kNameTakenMessage);
+    dialogs_.ShowMessage(platform::Translate("ProblemLibrary", kNameTakenMessage));
     return;
   }
   static constexpr char kNewDescription[] = "Enter description for new problem";

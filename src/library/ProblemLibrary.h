@@ -36,6 +36,7 @@
 #include "library/NameCollation.h"
 #include "library/ProblemPage.h"
 #include "platform/Dialogs.h"
+#include "platform/Translate.h"
 
 namespace library {
 
@@ -140,21 +141,25 @@ class TProblemLibrary {
   TNameCollation collation_;
 };
 
-// Messages of the list operations.
+// Messages of the list operations, in English; the library shows them
+// through platform::Translate("ProblemLibrary", ...).
 inline std::string DeleteQuestion(const std::string& name) {
-  return "Delete problem " + name + "?";
+  return platform::Arg(platform::Translate("ProblemLibrary", "Delete problem %1?"), {name});
 }
-inline constexpr char kNameTakenMessage[] =
-    "Problem name already exists, please chooose another name";
-inline constexpr char kInvalidNameMessage[] =
+inline constexpr const char* kNameTakenMessage = platform::TranslateLater(
+    "ProblemLibrary", "Problem name already exists, please chooose another name");
+inline constexpr const char* kInvalidNameMessage = platform::TranslateLater(
+    "ProblemLibrary",
     "A problem name must not be empty or contain \"[\", \"]\", a line break or another control "
-    "character";
-inline constexpr char kNothingToSaveMessage[] =
-    "There is no problem to save. Use \"Insert new...\" to add one.";
-inline constexpr char kUtf8Question[] =
+    "character");
+inline constexpr const char* kNothingToSaveMessage = platform::TranslateLater(
+    "ProblemLibrary", "There is no problem to save. Use \"Insert new...\" to add one.");
+inline constexpr const char* kUtf8Question = platform::TranslateLater(
+    "ProblemLibrary",
     "The problem file is saved in the Windows-1252 code page, which cannot hold every character "
-    "of this problem. Save the whole file in UTF-8 instead?";
+    "of this problem. Save the whole file in UTF-8 instead?");
 // GroupBox1's caption while no problem is shown.
-inline constexpr char kNoProblemCaption[] = "Problem name here";
+inline constexpr const char* kNoProblemCaption =
+    platform::TranslateLater("ProblemLibrary", "Problem name here");
 
 }  // namespace library

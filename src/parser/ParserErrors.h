@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Errors.h"
+#include "platform/Translate.h"
 
 // Base of every compilation error of the parser.
 class EMathParserError : public platform::Exception {
@@ -23,7 +24,9 @@ class EExpressionHasBlanks : public EMathParserError {
 };
 
 // More than 50 operations on one depth level, or a text too long to index.
-inline constexpr const char* kTooComplexMessage = "Expression is too complex";
+// The message in English; raised as platform::Translate("ParserErrors", it).
+inline constexpr const char* kTooComplexMessage =
+    platform::TranslateLater("ParserErrors", "Expression is too complex");
 class EExpressionTooComplex : public EMathParserError {
  public:
   using EMathParserError::EMathParserError;

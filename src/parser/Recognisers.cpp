@@ -26,7 +26,7 @@ TRecognisers::TRecognisers(std::string text, const TVariableTable& variables,
   if (text_.size() > kPositionMask) {
     // Positions are kept in 29 bits; no expression typed by a person
     // comes near half a gigabyte.
-    throw EExpressionTooComplex(kTooComplexMessage);
+    throw EExpressionTooComplex(platform::Translate("ParserErrors", kTooComplexMessage));
   }
   n_ = static_cast<std::int32_t>(text_.size());
   if (memoised_) memo_ = std::make_unique<TMemo>();

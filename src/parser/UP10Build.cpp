@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Text.h"
+#include "platform/Translate.h"
 
 namespace parser {
 
@@ -18,13 +19,12 @@ constexpr int kMaxSlot = 50;
 
 std::string SyntaxMessage(const TermRecord& term) {
   const std::string_view blank = TRecognisers::Blank();
-  std::string message = "Error parsing expression:\r";
   if (term.LeftText != blank || term.RightText != blank) {
-    message.append(term.LeftText).append("\r").append(term.RightText);
-  } else {
-    message.append(term.Text);
+    return platform::Arg(platform::Translate("UP10Build", "Error parsing expression:\r%1\r%2"),
+                         {term.LeftText, term.RightText});
   }
-  return message;
+  return platform::Arg(platform::Translate("UP10Build", "Error parsing expression:\r%1"),
+                       {term.Text});
 }
 
 // Everything one compilation creates. Records and cells stay owned here
@@ -51,12 +51,17 @@ class TBuilder {
   }
   std::int32_t OperandLevel(const TermRecord& term) const {
     const std::int32_t g = term.Level + 1;
-    if (g > kMaxLevel) throw ETooManyNestings("Expression contains too many nestings");
+    if (g > kMaxLevel) {
+      throw ETooManyNestings(
+          platform::Translate("UP10Build", "Expression contains too many nestings"));
+    }
     return g;
   }
   std::int32_t FreeSlot(std::int32_t level) const {
     const std::int32_t s = levelCount_[level] + 1;
-    if (s > kMaxSlot) throw EExpressionTooComplex(kTooComplexMessage);
+    if (s > kMaxSlot) {
+      throw EExpressionTooComplex(platform::Translate("ParserErrors", kTooComplexMessage));
+    }
     return s;
   }
   TermRecord* NewTerm(std::string_view text, std::int32_t level, std::int32_t slot,
@@ -228,13 +233,13 @@ OperationRecord* CompileExpression(const std::string& text, const TVariableTable
     normal = normal.substr(first, normal.find_last_not_of(' ') - first + 1);
   }
   if (normal.find(' ') != std::string::npos) {
-    throw EExpressionHasBlanks("Expression has blanks");
+    throw EExpressionHasBlanks(platform::Translate("UP10Build", "Expression has blanks"));
   }
 
   TRecognisers rec(std::move(normal), variables, functions1, functions2, pointNumberformat, mode);
   std::string_view rootText = rec.Whole();
   if (!rec.BracketsBalanced(rootText)) {
-    throw EMissMatchingBracket("Missing brackets in expression");
+    throw EMissMatchingBracket(platform::Translate("UP10Build", "Missing brackets in expression"));
   }
   while (rec.StripBrackets(rootText)) {
   }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/Text.h"
+#include "platform/Translate.h"
 
 namespace platform {
 
@@ -16,7 +17,7 @@ void RaiseAssertion(const std::string& message, const std::string& unit) {
 int StrToInt(const std::string& text) {
   const std::string trimmed = Trim(text);
   const auto fail = [&text]() -> int {
-    throw EConvertError("'" + text + "' is not a valid integer value");
+    throw EConvertError(Arg(Translate("Errors", "'%1' is not a valid integer value"), {text}));
   };
   if (trimmed.empty()) return fail();
   std::size_t i = 0;

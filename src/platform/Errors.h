@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Translate.h"
+
 namespace platform {
 
 // Base class of every error the program raises on purpose. A handler that
@@ -23,15 +25,15 @@ class EMathError : public Exception {
 };
 class EZeroDivide : public EMathError {
  public:
-  EZeroDivide() : EMathError("Floating point division by zero") {}
+  EZeroDivide() : EMathError(Translate("Errors", "Floating point division by zero")) {}
 };
 class EOverflow : public EMathError {
  public:
-  EOverflow() : EMathError("Floating point overflow") {}
+  EOverflow() : EMathError(Translate("Errors", "Floating point overflow")) {}
 };
 class EInvalidOp : public EMathError {
  public:
-  EInvalidOp() : EMathError("Invalid floating point operation") {}
+  EInvalidOp() : EMathError(Translate("Errors", "Invalid floating point operation")) {}
 };
 
 // Integer arithmetic faults.
@@ -41,7 +43,7 @@ class EIntError : public Exception {
 };
 class EDivByZero : public EIntError {
  public:
-  EDivByZero() : EIntError("Division by zero") {}
+  EDivByZero() : EIntError(Translate("Errors", "Division by zero")) {}
 };
 
 // A text that does not convert to the number asked for.
@@ -51,7 +53,7 @@ class EConvertError : public Exception {
 };
 
 // An invariant that only a bug can break. The message names the unit that
-// raised it: "<message> (<unit>)".
+// raised it: "<message> (<unit>)", in English (it is for the developers).
 class EAssertionFailed : public Exception {
  public:
   EAssertionFailed(const std::string& message, const std::string& unit)

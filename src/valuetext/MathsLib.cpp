@@ -8,6 +8,7 @@
 
 #include "platform/Format.h"
 #include "platform/Text.h"
+#include "platform/Translate.h"
 #include "valuetext/ValueTextScan.h"
 
 namespace valuetext {
@@ -37,16 +38,17 @@ bool TakeDigit(std::int64_t& accumulator, int digit) {
 
 // A decimal separator, a blank or a '/' moves the scan to its section;
 // returns the message of the fault when the character is out of place there
-// (nullptr otherwise). `decimal` says that c is the decimal separator, which
-// is looked at first.
+// (nullptr otherwise), in English: the caller translates it. `decimal` says that c is the decimal
+// separator, which is looked at first.
 const char* TakeSeparator(TValueTextParts& parts, TSection& section, bool decimal, char c) {
   if (decimal) {
-    if (section != TSection::Whole) return "misplaced '.'";
+    if (section != TSection::Whole) return platform::TranslateLater("MathsLib", "misplaced '.'");
     section = TSection::Decimals;
     return nullptr;
   }
   if (c == ' ') {
-    if (section != TSection::Whole && section != TSection::Decimals) return "Misplaced space ";
+    if (section != TSection::Whole && section != TSection::Decimals)
+      return platform::TranslateLater("MathsLib", "Misplaced space ");
     section = TSection::Numerator;
     return nullptr;
   }
@@ -56,7 +58,7 @@ const char* TakeSeparator(TValueTextParts& parts, TSection& section, bool decima
     parts.Whole = 0;
     section = TSection::Numerator;
   }
-  if (section != TSection::Numerator) return "Misplaced '/'";
+  if (section != TSection::Numerator) return platform::TranslateLater("MathsLib", "Misplaced '/'");
   section = TSection::Denominator;
   return nullptr;
 }
@@ -109,7 +111,8 @@ void ReportValueTextError(const std::string& message, std::int64_t position, boo
   if (position <= 0) {
     dialogs.ShowMessage(message);
   } else {
-    dialogs.ShowMessage(message + " at position " + std::to_string(position));
+    dialogs.ShowMessage(platform::Arg(platform::Translate("MathsLib", "%1 at position %2"),
+                                      {message, std::to_string(position)}));
   }
   errorFlag = true;
 }
@@ -132,7 +135,7 @@ TValueTextParts ScanValueText(const std::string& text, const TFaultReporter& rep
   bool hasDecimal = false;
   for (const char c : s) hasDecimal = hasDecimal || isDecimal(c);
   if (hasDecimal && s.find('/') != std::string::npos) {
-    fault("Numbers cannot contain decimal and '/'", 0);
+    fault(platform::Translate("MathsLib", "Numbers cannot contain decimal and '/'"), 0);
   }
 
   // The first character is read even after the report above: it can move
@@ -144,7 +147,7 @@ TValueTextParts ScanValueText(const std::string& text, const TFaultReporter& rep
     if ((static_cast<unsigned char>(c) & 0xC0u) != 0x80u) ++position;
     if (isDecimal(c) || c == ' ' || c == '/') {
       if (const char* message = TakeSeparator(parts, section, isDecimal(c), c)) {
-        fault(message, position);
+        fault(platform::Translate("MathsLib", message), position);
       }
     } else if (c >= '0' && c <= '9') {
       TakeSectionDigit(parts, section, c - '0');
@@ -154,7 +157,7 @@ TValueTextParts ScanValueText(const std::string& text, const TFaultReporter& rep
 
   // A fraction needs both its numerator and its denominator.
   if ((parts.Numerator > 0) != (parts.Denominator > 0)) {
-    fault("Invalid fraction", 0);
+    fault(platform::Translate("MathsLib", "Invalid fraction"), 0);
   }
   if (error) return parts;
 

@@ -18,7 +18,8 @@ std::string Shouting(const char* context, const char* source, const char*, int n
 TEST(Translate, EnglishWithoutTranslatorAndCountsReplaced) {
   platform::SetTranslator(nullptr);
   EXPECT_EQ(platform::Translate("Stats", "at most"), "at most");
-  EXPECT_EQ(platform::Translate("Plans", "%n defectives, %n left", nullptr, 12), "12 defectives, 12 left");
+  EXPECT_EQ(platform::Translate("Plans", "%n defectives, %n left", nullptr, 12),
+            "12 defectives, 12 left");
   EXPECT_EQ(platform::Translate("Plans", "100%", nullptr, 3), "100%");
 }
 
@@ -45,7 +46,8 @@ TEST(Translate, ArgFillsNumberedPlacesInOnePass) {
       {"5% and %", {}, "5% and %"},
       {"100%1", {"!"}, "100!"},
   };
-  for (const Case& c : cases) EXPECT_EQ(platform::Arg(c.pattern, c.arguments), c.expected) << c.pattern;
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::Arg(c.pattern, c.arguments), c.expected) << c.pattern;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -96,6 +97,65 @@ TEST(GuideLinks, EveryLinkAnchorAndPictureOfTheGuideResolves) {
     const QString html = ReadText(QDir(folder).filePath("index.html"));
     EXPECT_GT(AttributeValues(html, "href").size(), 10) << folder;
     EXPECT_GE(html.count("<img"), 5) << folder;
+  }
+}
+
+// The pictures a page shows, by file name: "../images/chart.png" and
+// "images/chart.png" both show chart.png.
+QSet<QString> PictureNames(const QString& html) {
+  QSet<QString> names;
+  const QRegularExpression image("<img\\b[^>]*>");
+  for (const QRegularExpressionMatch& match : image.globalMatch(html)) {
+    for (const QString& source : AttributeValues(match.captured(0), "src")) {
+      names.insert(QFileInfo(source).fileName());
+    }
+  }
+  return names;
+}
+
+// The names in `set`, sorted, as the failure messages print them.
+std::vector<std::string> Sorted(const QSet<QString>& set) {
+  QStringList list = set.values();
+  list.sort();
+  std::vector<std::string> names;
+  for (const QString& name : list) names.push_back(name.toStdString());
+  return names;
+}
+
+// The headings of the sections that have an anchor, by anchor.
+QMap<QString, QString> HeadingsByAnchor(const QString& html) {
+  QMap<QString, QString> headings;
+  const QRegularExpression heading("<h([23]) id=\"([^\"]+)\">(.*?)</h\\1>");
+  for (const QRegularExpressionMatch& match : heading.globalMatch(html)) {
+    headings.insert(match.captured(2), match.captured(3));
+  }
+  return headings;
+}
+
+// The guide in each language of the window, docs/<language>/index.html: the
+// window opens it at the same anchors as the English one, so every anchor of
+// the English guide is there; every link and picture resolves (a picture may
+// be the English one, ../images/...); it shows the same pictures and says
+// which language it is in.
+TEST(GuideLinks, EveryTranslatedGuideHasTheAnchorsAndPicturesOfTheEnglishOne) {
+  const QString english = ReadText(QUORIX_DOCS_DIR "/index.html");
+  const QSet<QString> englishAnchors = AnchorsOf(english);
+  ASSERT_GT(englishAnchors.size(), 15);
+  ASSERT_GT(HeadingsByAnchor(english).size(), 15);
+  for (const char* language : {"de", "fr"}) {
+    const QString folder = QDir(QUORIX_DOCS_DIR).filePath(language);
+    EXPECT_EQ(GuideFaults(folder, "index.html"), std::vector<std::string>{}) << language;
+    const QString html = ReadText(QDir(folder).filePath("index.html"));
+    EXPECT_EQ(Sorted(englishAnchors - AnchorsOf(html)), std::vector<std::string>{})
+        << "anchors missing in " << language;
+    EXPECT_EQ(Sorted(PictureNames(html)), Sorted(PictureNames(english))) << language;
+    // A section still in English is not translated.
+    const QMap<QString, QString> headings = HeadingsByAnchor(html);
+    for (const auto& [anchor, heading] : HeadingsByAnchor(english).asKeyValueRange()) {
+      EXPECT_NE(headings.value(anchor).toStdString(), heading.toStdString())
+          << language << ": #" << anchor.toStdString();
+    }
+    EXPECT_TRUE(html.contains(QString("<html lang=\"%1\">").arg(language))) << language;
   }
 }
 

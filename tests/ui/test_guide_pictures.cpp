@@ -1,7 +1,10 @@
 // The pictures of the user guide: every page with a question solved, and the
 // distribution table, written as PNG files to screenshots/guide/ in the test
 // build folder. The target refresh_guide_images runs these tests and copies
-// the pictures to docs/images/. Each picture is checked for what the guide
+// the pictures to docs/images/; with QUORIX_LANGUAGE set the window starts in
+// that language and the pictures go to screenshots/guide_<language>/, which
+// refresh_guide_images_de and refresh_guide_images_fr copy to
+// docs/<language>/images/. Each picture is checked for what the guide
 // says it shows: the window at its design size and, on the working pages,
 // the chart's bars in the colours of the checked classes. Beside them, the
 // guide itself: every function of the expression language is in it, and
@@ -24,8 +27,19 @@ using ui::TPage;
 
 namespace {
 
+// The window's language for the pictures: QUORIX_LANGUAGE as the program
+// reads it at start ("de", "fr"); empty for English.
+QString PictureLanguage() {
+  return qEnvironmentVariable("QUORIX_LANGUAGE");
+}
+
+// screenshots/guide/ for English, screenshots/guide_<language>/ for the
+// guide in another language (not below guide/, which is copied as a whole
+// into docs/images/).
 QString GuideFolder() {
-  return QString(QUORIX_TEST_BINARY_DIR) + "/screenshots/guide";
+  const QString language = PictureLanguage();
+  return QString(QUORIX_TEST_BINARY_DIR) + "/screenshots/guide" +
+         (language.isEmpty() ? QString() : "_" + language);
 }
 
 // Pixels of the picture inside `area` painted in a strong bar colour.
@@ -48,6 +62,13 @@ int StrongBarPixels(const QImage& picture, const QRect& area) {
 class GuidePictures : public WindowTest {
  protected:
   void Save(const QImage& picture, const char* name) {
+    // A guide in another language shows the window in that language: a
+    // window that still says "Solve" has not taken the language, and its
+    // pictures would be the English ones.
+    if (!PictureLanguage().isEmpty()) {
+      ASSERT_NE(form->SolveBtn->text().remove('&'), "Solve")
+          << "the window did not start in " << PictureLanguage().toStdString();
+    }
     ASSERT_TRUE(QDir().mkpath(GuideFolder()));
     const QString file = GuideFolder() + "/" + name + ".png";
     ASSERT_TRUE(picture.save(file)) << file.toStdString();

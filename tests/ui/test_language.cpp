@@ -15,6 +15,7 @@
 
 #include "WindowTesting.h"
 #include "platform/Translate.h"
+#include "ui/qt/QtPlatform.h"
 #include "ui/start/Language.h"
 
 using ui::TPage;
@@ -109,7 +110,10 @@ TEST_F(LanguageWindowTest, ChoosingSwitchesTheWindowAndQtsButtonsAtOnce) {
   EXPECT_EQ(ui::CurrentLanguage(), "de");
   EXPECT_EQ(platform::Language(), "de");
   EXPECT_EQ(languageButton->text(), "Sprache");
+  // The layers below the window, routed to Qt as the program's start does.
+  ui::InstallQtTranslator();
   EXPECT_EQ(platform::Translate("Language", "Language"), "Sprache");
+  platform::SetTranslator(nullptr);
   EXPECT_EQ(YesButtonText(), "&Ja");
   Choose("fr");
   EXPECT_EQ(languageButton->text(), "Langue");

@@ -48,10 +48,8 @@ class LawsPageTest : public WindowTest {
 
   void ShowPage() {
     QTabBar* bar = form->PageControl1->tabBar();
-    int index = -1;
-    for (int i = 0; i < bar->count(); ++i) {
-      if (bar->tabText(i) == "Laws") index = i;
-    }
+    // The page's tab, found by its page: the tab's text follows the language.
+    const int index = form->PageControl1->indexOf(page->parentWidget()->parentWidget());
     ASSERT_GE(index, 0);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     QCoreApplication::processEvents();

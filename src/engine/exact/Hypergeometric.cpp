@@ -13,6 +13,7 @@
 #include "bignum/ubigFloatV3.h"
 #include "engine/exact/CombinationRows.h"
 #include "engine/exact/Probability.h"
+#include "platform/Translate.h"
 
 namespace engine {
 
@@ -44,10 +45,15 @@ void BigCombinations(std::int32_t k, std::int32_t n, TInteger& result) {
 
 std::optional<std::string> UrnRefusal(std::int32_t N, std::int32_t K, std::int32_t n) {
   if (K > N) {
-    return "There are only " + std::to_string(N) + " items: " + std::to_string(K) +
-           " of them cannot be successes";
+    return platform::Arg(
+        platform::Translate("Hypergeometric",
+                            "There are only %1 items: %2 of them cannot be successes"),
+        {std::to_string(N), std::to_string(K)});
   }
-  if (n > N) return "Cannot draw " + std::to_string(n) + " items from " + std::to_string(N);
+  if (n > N) {
+    return platform::Arg(platform::Translate("Hypergeometric", "Cannot draw %1 items from %2"),
+                         {std::to_string(n), std::to_string(N)});
+  }
   return std::nullopt;
 }
 

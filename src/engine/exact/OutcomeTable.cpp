@@ -8,6 +8,7 @@
 #include "engine/exact/OutcomeColumns.h"
 #include "engine/exact/Probability.h"
 #include "platform/Format.h"
+#include "platform/Translate.h"
 #include "valuetext/MathsLib.h"
 
 namespace engine {
@@ -40,8 +41,11 @@ TOutcomeResult EvaluateOutcomeTable(const TOutcomeTable& table, TOutcomeState& s
     Extended value = 0;
     if (!valuetext::ParseValueText(detail::ProbabilityText(column), value, dialogs)) {
       // Column numbers count from 1, with the caption column as 1.
-      dialogs.ShowMessage("Probability value in column " + std::to_string(j + 1) +
-                          " is invalid\rMust be decimal value in range 0.0 to 1.0");
+      dialogs.ShowMessage(platform::Arg(
+          platform::Translate("OutcomeTable",
+                              "Probability value in column %1 is invalid\rMust be decimal value in "
+                              "range 0.0 to 1.0"),
+          {std::to_string(j + 1)}));
       return result;
     }
     state.OutcomeProbs[j] = value;
@@ -56,12 +60,14 @@ TOutcomeResult EvaluateOutcomeTable(const TOutcomeTable& table, TOutcomeState& s
   }
 
   if (sum < kLowestSum || sum > kHighestSum) {
-    dialogs.ShowMessage(
-        platform::FormatFloat("Sum of outcome probabilities is %7.4f\rShould = 1", sum));
+    dialogs.ShowMessage(platform::FormatFloat(
+        platform::Translate("OutcomeTable", "Sum of outcome probabilities is %7.4f\rShould = 1"),
+        sum));
     return result;
   }
   if (result.SuccessCount == 0) {
-    dialogs.ShowMessage("At least one outcome must be defined as success");
+    dialogs.ShowMessage(
+        platform::Translate("OutcomeTable", "At least one outcome must be defined as success"));
     return result;
   }
   // Marked outcomes that add up to a little more than 1 mean certainty.

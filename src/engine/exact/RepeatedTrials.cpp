@@ -9,6 +9,7 @@
 #include "bignum/BinomialRow64.h"
 #include "bignum/ubigFloatV3.h"
 #include "engine/exact/Probability.h"
+#include "platform/Translate.h"
 
 namespace engine {
 
@@ -49,7 +50,8 @@ Extended Term(std::int32_t n, std::int32_t k, Extended p, std::int64_t c,
   b.Multiply(a);
   Extended term = 0;
   if (!b.ConvertToExtended(term)) {
-    dialogs.ShowMessage("Bernoulli result failed for this case");
+    dialogs.ShowMessage(
+        platform::Translate("RepeatedTrials", "Bernoulli result failed for this case"));
     return 0;
   }
   return term;
@@ -79,7 +81,8 @@ std::int64_t Combinations(std::int64_t n, std::int64_t k, platform::IDialogs& di
   // A count beyond 2^63 would not survive the conversion to a 64-bit
   // integer; it is reported as too large like one beyond Extended.
   if (!count.ConvertToExtended(x) || x + 0.5L >= kInt64Limit) {
-    dialogs.ShowMessage("Problem too large for current implementation");
+    dialogs.ShowMessage(
+        platform::Translate("RepeatedTrials", "Problem too large for current implementation"));
     return 0;
   }
   return static_cast<std::int64_t>(x + 0.5L);

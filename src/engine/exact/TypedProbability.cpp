@@ -11,6 +11,7 @@
 #include "bignum/uBigIntsV3.h"
 #include "engine/solve/Distribution.h"
 #include "platform/Format.h"
+#include "platform/Translate.h"
 
 namespace engine {
 
@@ -24,7 +25,8 @@ constexpr std::size_t kMostFractionDigits = 18;
 // larger ones are read as this one, so that no text is written out whole.
 constexpr std::int64_t kExponentCap = 1000000;
 
-const char* const kOutOfRange = "The probability of a success must lie between 0 and 1";
+constexpr const char* kOutOfRange = platform::TranslateLater(
+    "TypedProbability", "The probability of a success must lie between 0 and 1");
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -63,8 +65,9 @@ class TReader {
            (static_cast<unsigned char>(text_[at_ + length]) & 0xC0) == 0x80) {
       ++length;
     }
-    dialogs_.ShowMessage("Unexpected character '" + text_.substr(at_, length) + "' at position " +
-                         std::to_string(PositionOf(at_)));
+    dialogs_.ShowMessage(platform::Arg(
+        platform::Translate("TypedProbability", "Unexpected character '%1' at position %2"),
+        {text_.substr(at_, length), std::to_string(PositionOf(at_))}));
   }
   // Digits should follow the character at `offset`; the text ends or goes
   // on with something else.
@@ -73,8 +76,9 @@ class TReader {
       Unexpected();
       return;
     }
-    dialogs_.ShowMessage(std::string("Expected digits after '") + text_[offset] + "' at position " +
-                         std::to_string(PositionOf(offset)));
+    dialogs_.ShowMessage(platform::Arg(
+        platform::Translate("TypedProbability", "Expected digits after '%1' at position %2"),
+        {std::string(1, text_[offset]), std::to_string(PositionOf(offset))}));
   }
 
  private:
@@ -138,7 +142,7 @@ bool ReadAfterBlanks(TReader& reader, TTyped& typed, const std::string& whole,
   typed.Numerator = reader.Digits();
   if (!reader.PeekIs('/')) {
     if (reader.AtEnd()) {
-      dialogs.ShowMessage("Invalid fraction");
+      dialogs.ShowMessage(platform::Translate("TypedProbability", "Invalid fraction"));
     } else {
       reader.Unexpected();
     }
@@ -205,7 +209,7 @@ bool ReadNumber(TReader& reader, TTyped& typed, platform::IDialogs& dialogs) {
 // Reads the text into `typed`, or names its first fault.
 bool Read(TReader& reader, TTyped& typed, platform::IDialogs& dialogs) {
   if (reader.PeekIs('-') || reader.PeekIs('+')) {
-    dialogs.ShowMessage(kOutOfRange);
+    dialogs.ShowMessage(platform::Translate("TypedProbability", kOutOfRange));
     return false;
   }
   if (!ReadNumber(reader, typed, dialogs)) return false;
@@ -253,7 +257,7 @@ std::optional<std::pair<std::string, std::string>> DecimalTexts(const TTyped& ty
   const auto size = static_cast<std::int64_t>(digits.size());
   const bool power = digits.find_first_not_of('0', 1) == std::string::npos && digits[0] == '1';
   if (places < 0 || size > places + 1 || (size == places + 1 && !power)) {
-    dialogs.ShowMessage(kOutOfRange);
+    dialogs.ShowMessage(platform::Translate("TypedProbability", kOutOfRange));
     return std::nullopt;
   }
   // Trailing zeros beyond what the grid reads change nothing.
@@ -262,7 +266,7 @@ std::optional<std::pair<std::string, std::string>> DecimalTexts(const TTyped& ty
     --places;
   }
   if (places > kMostPlaces) {
-    dialogs.ShowMessage("Type p with at most 17 decimals");
+    dialogs.ShowMessage(platform::Translate("TypedProbability", "Type p with at most 17 decimals"));
     return std::nullopt;
   }
   const std::uint64_t units = std::stoull(digits);
@@ -280,7 +284,7 @@ std::optional<std::pair<std::string, std::string>> FractionTexts(const TTyped& t
   numerator.AssignText(typed.Numerator);
   denominator.AssignText(typed.Denominator);
   if (denominator.IsZero()) {
-    dialogs.ShowMessage("Invalid fraction");
+    dialogs.ShowMessage(platform::Translate("TypedProbability", "Invalid fraction"));
     return std::nullopt;
   }
   if (!typed.Whole.empty()) {
@@ -296,7 +300,7 @@ std::optional<std::pair<std::string, std::string>> FractionTexts(const TTyped& t
   rest.MultiplyInt64(-1);
   rest.Add(denominator);
   if (rest.CompareInt64(0) < 0) {
-    dialogs.ShowMessage(kOutOfRange);
+    dialogs.ShowMessage(platform::Translate("TypedProbability", kOutOfRange));
     return std::nullopt;
   }
   TInteger restDenominator;
@@ -304,7 +308,8 @@ std::optional<std::pair<std::string, std::string>> FractionTexts(const TTyped& t
   const TFraction success = Reduced(numerator, denominator);
   const TFraction failure = Reduced(rest, restDenominator);
   if (success.Denominator.size() > kMostFractionDigits) {
-    dialogs.ShowMessage("Type p as a fraction of at most 18 digits");
+    dialogs.ShowMessage(
+        platform::Translate("TypedProbability", "Type p as a fraction of at most 18 digits"));
     return std::nullopt;
   }
   return std::pair{FractionText(success), FractionText(failure)};
@@ -320,9 +325,11 @@ std::optional<TOutcomeTable> SuccessFailureTable(const std::string& typed,
   if (!Read(reader, read, dialogs)) return std::nullopt;
   const auto texts = read.Fraction ? FractionTexts(read, dialogs) : DecimalTexts(read, dialogs);
   if (!texts) return std::nullopt;
-  return TOutcomeTable{{"Outcome", "Probability", "Define success"},
-                       {"Success", texts->first, "X"},
-                       {"Failure", texts->second, ""}};
+  return TOutcomeTable{{platform::Translate("TypedProbability", "Outcome"),
+                        platform::Translate("TypedProbability", "Probability"),
+                        platform::Translate("TypedProbability", "Define success")},
+                       {platform::Translate("TypedProbability", "Success"), texts->first, "X"},
+                       {platform::Translate("TypedProbability", "Failure"), texts->second, ""}};
 }
 
 }  // namespace engine

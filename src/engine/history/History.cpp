@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "platform/Text.h"
+#include "platform/Translate.h"
 
 namespace engine {
 
@@ -13,10 +14,15 @@ std::string HistoryLine(const THistoryEntry& entry) {
   localtime_r(&t, &local);
   char clock[16];
   std::strftime(clock, sizeof clock, "%H:%M:%S", &local);
-  std::string line =
-      std::string(clock) + "  " + entry.Question + ": " + platform::Trim(entry.Answer);
-  if (!entry.Detail.empty()) line += " (" + entry.Detail + ")";
-  return line;
+  const std::string answer = platform::Trim(entry.Answer);
+  // The time, the question, the answer (and its detail): one sentence, so
+  // that a language may set its own punctuation around them.
+  if (entry.Detail.empty()) {
+    return platform::Arg(platform::Translate("History", "%1  %2: %3"),
+                         {clock, entry.Question, answer});
+  }
+  return platform::Arg(platform::Translate("History", "%1  %2: %3 (%4)"),
+                       {clock, entry.Question, answer, entry.Detail});
 }
 
 void THistory::Add(THistoryEntry entry) {

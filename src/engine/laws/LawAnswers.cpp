@@ -14,6 +14,7 @@
 #include "engine/text/DistributionText.h"
 #include "platform/Format.h"
 #include "platform/Text.h"
+#include "platform/Translate.h"
 #include "valuetext/ExactValue.h"
 #include "valuetext/MathsLib.h"
 
@@ -47,7 +48,8 @@ std::optional<TRatio> ReadFraction(const std::string& text, const std::string& n
   TRatio r;
   if (!valuetext::ExactValueText(text, numerator, denominator) || !ToInt64(numerator, r.Num) ||
       !ToInt64(denominator, r.Den)) {
-    dialogs.ShowMessage("Type " + name + " with at most 17 decimals");
+    dialogs.ShowMessage(platform::Arg(
+        platform::Translate("LawAnswers", "Type %1 with at most 17 decimals"), {name}));
     return std::nullopt;
   }
   return r;
@@ -76,9 +78,10 @@ std::optional<std::int64_t> ReadCount(const std::string& text, const std::string
     }
   }
   if (!digits || !fits || value < low || value > high) {
-    dialogs.ShowMessage(name + " must be a whole number from " +
-                        GroupThousands(static_cast<std::uint64_t>(low)) + " to " +
-                        GroupThousands(static_cast<std::uint64_t>(high)));
+    dialogs.ShowMessage(
+        platform::Arg(platform::Translate("LawAnswers", "%1 must be a whole number from %2 to %3"),
+                      {name, GroupThousands(static_cast<std::uint64_t>(low)),
+                       GroupThousands(static_cast<std::uint64_t>(high))}));
     return std::nullopt;
   }
   return value;
@@ -96,7 +99,8 @@ std::optional<TRatio> ReadProbability(const std::string& text, const std::string
   if (!r) return std::nullopt;
   if (percent) {
     if (r->Den > std::numeric_limits<std::int64_t>::max() / 100) {
-      dialogs.ShowMessage("Type " + name + " with at most 17 decimals");
+      dialogs.ShowMessage(platform::Arg(
+          platform::Translate("LawAnswers", "Type %1 with at most 17 decimals"), {name}));
       return std::nullopt;
     }
     r->Den *= 100;
@@ -113,7 +117,8 @@ std::optional<TRatio> ReadProbability(const std::string& text, const std::string
     }
   }
   if (r->Num > r->Den) {
-    dialogs.ShowMessage(name + " must lie between 0 and 1");
+    dialogs.ShowMessage(
+        platform::Arg(platform::Translate("LawAnswers", "%1 must lie between 0 and 1"), {name}));
     return std::nullopt;
   }
   return r;
@@ -126,14 +131,16 @@ std::optional<Extended> ReadRate(const std::string& text, platform::IDialogs& di
   while (true) {
     const std::size_t star = trimmed.find('*', start);
     const std::string part = trimmed.substr(start, star == std::string::npos ? star : star - start);
-    const std::optional<TRatio> r = ReadFraction(platform::Trim(part), "the rate", dialogs);
+    const std::optional<TRatio> r =
+        ReadFraction(platform::Trim(part), platform::Translate("LawAnswers", "the rate"), dialogs);
     if (!r) return std::nullopt;
     rate *= r->Value();
     if (star == std::string::npos) break;
     start = star + 1;
   }
   if (!(rate >= kMinPoissonRate && rate <= kMaxPoissonRate)) {
-    dialogs.ShowMessage("The rate must lie between 0.000000001 and 1,000,000,000");
+    dialogs.ShowMessage(platform::Translate(
+        "LawAnswers", "The rate must lie between 0.000000001 and 1,000,000,000"));
     return std::nullopt;
   }
   return rate;

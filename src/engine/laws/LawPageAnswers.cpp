@@ -9,6 +9,7 @@
 #include "engine/laws/NegativeBinomial.h"
 #include "engine/laws/Poisson.h"
 #include "engine/text/DistributionText.h"
+#include "platform/Translate.h"
 
 namespace engine::laws {
 
@@ -20,14 +21,16 @@ std::string Count(std::int64_t v) {
 
 // Mean and sd to 7 significant digits.
 std::string Moments(Extended mean, Extended sd) {
-  return "mean " + FormatSignificant(mean, 7) + ", sd " + FormatSignificant(sd, 7);
+  return platform::Arg(platform::Translate("LawPageAnswers", "mean %1, sd %2"),
+                       {FormatSignificant(mean, 7), FormatSignificant(sd, 7)});
 }
 
 // The event of the checked classes of value k of the variable x:
 // "T < 12", "T <= 12", "T != 12", "any T".
 std::string EventText(const std::string& x, std::int64_t k, const TConditionSet& c) {
   const std::string v = Count(k);
-  if (c.LessThan && c.Exactly && c.MoreThan) return "any " + x;
+  if (c.LessThan && c.Exactly && c.MoreThan)
+    return platform::Arg(platform::Translate("LawPageAnswers", "any %1"), {x});
   if (c.LessThan && c.Exactly) return x + " <= " + v;
   if (c.Exactly && c.MoreThan) return x + " >= " + v;
   if (c.LessThan && c.MoreThan) return x + " != " + v;
@@ -38,19 +41,20 @@ std::string EventText(const std::string& x, std::int64_t k, const TConditionSet&
 
 bool Checked(const TConditionSet& c, platform::IDialogs& dialogs) {
   if (c.LessThan || c.Exactly || c.MoreThan) return true;
-  dialogs.ShowMessage("Check at least one of less than, exactly, more than");
+  dialogs.ShowMessage(
+      platform::Translate("LawPageAnswers", "Check at least one of less than, exactly, more than"));
   return false;
 }
 
 std::string Ordinal(std::int64_t r) {
   const std::int64_t tens = r % 100;
-  const char* suffix = "th";
+  std::string pattern = platform::Translate("LawPageAnswers", "%1th");
   if (tens < 11 || tens > 13) {
-    if (r % 10 == 1) suffix = "st";
-    if (r % 10 == 2) suffix = "nd";
-    if (r % 10 == 3) suffix = "rd";
+    if (r % 10 == 1) pattern = platform::Translate("LawPageAnswers", "%1st");
+    if (r % 10 == 2) pattern = platform::Translate("LawPageAnswers", "%1nd");
+    if (r % 10 == 3) pattern = platform::Translate("LawPageAnswers", "%1rd");
   }
-  return Count(r) + suffix;
+  return platform::Arg(pattern, {Count(r)});
 }
 
 // The three classes as lines: "P(T < 10) = ...".
@@ -65,7 +69,7 @@ std::optional<Extended> ReadTarget(const std::string& text, platform::IDialogs& 
   const std::optional<TRatio> t = ReadProbability(text, "t", dialogs);
   if (!t) return std::nullopt;
   if (t->Num == 0) {
-    dialogs.ShowMessage("t must be above 0");
+    dialogs.ShowMessage(platform::Translate("LawPageAnswers", "t must be above 0"));
     return std::nullopt;
   }
   return t->Value();
@@ -84,7 +88,8 @@ std::optional<TWaitingLaw> ReadWaiting(const TWaitingInput& input, platform::IDi
   const std::optional<TRatio> p = ReadProbability(input.P, "p", dialogs);
   if (!p) return std::nullopt;
   if (p->Num == 0) {
-    dialogs.ShowMessage("p must be above 0: with p = 0 no success ever comes");
+    dialogs.ShowMessage(platform::Translate("LawPageAnswers",
+                                            "p must be above 0: with p = 0 no success ever comes"));
     return std::nullopt;
   }
   w.R = *r;
@@ -112,23 +117,27 @@ void PoissonBeside(TPageAnswer& a, Extended rate, std::int64_t k, const TConditi
   if (conditions.LessThan) beside = AddLogValues(beside, c.LessThan);
   if (conditions.Exactly) beside = AddLogValues(beside, c.Exactly);
   if (conditions.MoreThan) beside = AddLogValues(beside, c.MoreThan);
-  a.Lines.push_back("Poisson law of rate n p = " + FormatSignificant(poisson.Rate(), 10) + ": " +
-                    ValueText(beside) + ", difference " +
-                    FormatSignificant(beside.Value() - exact, 3));
+  a.Lines.push_back(platform::Arg(
+      platform::Translate("LawPageAnswers", "Poisson law of rate n p = %1: %2, difference %3"),
+      {FormatSignificant(poisson.Rate(), 10), ValueText(beside),
+       FormatSignificant(beside.Value() - exact, 3)}));
 }
 
 // "mu +- 1 sigma: P(286 <= X <= 314) = ... exactly; 2 Phi(1) - 1 = ...".
 void SigmaLines(TPageAnswer& a, const std::array<TSigmaRule, 6>& rules) {
   for (const TSigmaRule& rule : rules) {
-    a.Lines.push_back("mu +- " + rule.Factor + " sigma: P(" + Count(rule.Low) + " <= X <= " +
-                      Count(rule.High) + ") = " + ValueText(rule.Exact) + " exactly; 2 Phi(" +
-                      rule.Factor + ") - 1 = " + FormatSignificant(rule.Normal, 10));
+    a.Lines.push_back(platform::Arg(
+        platform::Translate("LawPageAnswers",
+                            "mu +- %1 sigma: P(%2 <= X <= %3) = %4 exactly; 2 Phi(%1) - 1 = %5"),
+        {rule.Factor, Count(rule.Low), Count(rule.High), ValueText(rule.Exact),
+         FormatSignificant(rule.Normal, 10)}));
   }
 }
 
 std::string WaitingConvention(std::int64_t r) {
-  return r == 1 ? "T counts trials (T >= 1), not failures: the geometric law"
-                : "T counts trials (T >= r), not failures";
+  return r == 1 ? platform::Translate("LawPageAnswers",
+                                      "T counts trials (T >= 1), not failures: the geometric law")
+                : platform::Translate("LawPageAnswers", "T counts trials (T >= r), not failures");
 }
 
 }  // namespace
@@ -143,13 +152,15 @@ std::optional<TPageAnswer> SolveWaiting(const TWaitingInput& input, const TCondi
   TPageAnswer a;
   a.Law = SolveLaw(WaitingTails(law), *m, conditions);
   const std::string event = EventText("T", *m, conditions);
-  a.Question =
-      "Trial T of the " + Ordinal(w->R) + " success with p = " + w->PText + ": P(" + event + ")";
+  a.Question = platform::Arg(
+      platform::Translate("LawPageAnswers", "Trial T of the %1 success with p = %2: P(%3)"),
+      {Ordinal(w->R), w->PText, event});
   a.Answer = "P(" + event + ") = " + ValueText(a.Law.Answer);
   a.Detail = Moments(a.Law.Mean, a.Law.Sd) + "; " + WaitingConvention(w->R);
   ClassLines(a, "T", *m);
-  a.Lines.push_back("Failures before the " + Ordinal(w->R) + " success F = T - r: mean " +
-                    FormatSignificant(a.Law.Mean - static_cast<Extended>(w->R), 7));
+  a.Lines.push_back(platform::Arg(
+      platform::Translate("LawPageAnswers", "Failures before the %1 success F = T - r: mean %2"),
+      {Ordinal(w->R), FormatSignificant(a.Law.Mean - static_cast<Extended>(w->R), 7)}));
   return a;
 }
 
@@ -162,10 +173,14 @@ std::optional<TPageAnswer> FindWaiting(const TWaitingInput& input, const std::st
   const TNegativeBinomial law(w->R, w->P.Value(), w->P.Rest());
   const std::optional<std::int64_t> m = Quantile(WaitingTails(law), *t);
   TPageAnswer a;
-  a.Question = "Smallest m with P(T <= m) >= " + target + ", T the trial of the " + Ordinal(w->R) +
-               " success with p = " + w->PText;
+  a.Question = platform::Arg(
+      platform::Translate("LawPageAnswers",
+                          "Smallest m with P(T <= m) >= %1, T the trial of the %2 success "
+                          "with p = %3"),
+      {target, Ordinal(w->R), w->PText});
   if (!m) {
-    a.Answer = "No m up to " + Count(kMaxWaitingTrials);
+    a.Answer = platform::Arg(platform::Translate("LawPageAnswers", "No m up to %1"),
+                             {Count(kMaxWaitingTrials)});
   } else {
     a.Answer = "m = " + Count(*m);
     a.Lines.push_back("P(T <= " + Count(*m) + ") = " + ValueText(law.AtMost(*m)));
@@ -188,9 +203,12 @@ std::optional<TPageAnswer> SolvePoissonCount(const TPoissonInput& input,
   TPageAnswer a;
   a.Law = SolveLaw(Tailed(law, kMaxPoissonCount), *k, conditions);
   const std::string event = EventText("X", *k, conditions);
-  a.Question = "Poisson count X with rate " + input.Rate + ": P(" + event + ")";
+  a.Question =
+      platform::Arg(platform::Translate("LawPageAnswers", "Poisson count X with rate %1: P(%2)"),
+                    {input.Rate, event});
   a.Answer = "P(" + event + ") = " + ValueText(a.Law.Answer);
-  a.Detail = Moments(a.Law.Mean, a.Law.Sd) + "; X counts events, X >= 0";
+  a.Detail = Moments(a.Law.Mean, a.Law.Sd) +
+             platform::Translate("LawPageAnswers", "; X counts events, X >= 0");
   ClassLines(a, "X", *k);
   return a;
 }
@@ -205,10 +223,13 @@ std::optional<TPageAnswer> FindPoissonCount(const TPoissonInput& input, const st
   const TTailedLaw tailed = Tailed(law, kMaxPoissonCount);
   const std::optional<std::int64_t> k = Quantile(tailed, *t);
   TPageAnswer a;
-  a.Question =
-      "Smallest k with P(X <= k) >= " + target + ", X a Poisson count with rate " + input.Rate;
+  a.Question = platform::Arg(
+      platform::Translate("LawPageAnswers",
+                          "Smallest k with P(X <= k) >= %1, X a Poisson count with rate %2"),
+      {target, input.Rate});
   if (!k) {
-    a.Answer = "No k up to " + Count(kMaxPoissonCount);
+    a.Answer = platform::Arg(platform::Translate("LawPageAnswers", "No k up to %1"),
+                             {Count(kMaxPoissonCount)});
   } else {
     a.Answer = "k = " + Count(*k);
     a.Lines.push_back("P(X <= " + Count(*k) + ") = " + ValueText(tailed.AtMost(*k)));
@@ -229,7 +250,8 @@ std::optional<TPageAnswer> SolveBinomialApproximation(const TBinomialInput& inpu
   const std::optional<TRatio> p = ReadProbability(input.P, "p", dialogs);
   if (!p) return std::nullopt;
   if (p->Num == 0 || p->Num == p->Den) {
-    dialogs.ShowMessage("p must lie strictly between 0 and 1 for the normal approximation");
+    dialogs.ShowMessage(platform::Translate(
+        "LawPageAnswers", "p must lie strictly between 0 and 1 for the normal approximation"));
     return std::nullopt;
   }
   const std::optional<std::int64_t> k = ReadCount(input.K, "k", 0, *n, dialogs);
@@ -246,9 +268,13 @@ std::optional<TPageAnswer> SolveBinomialApproximation(const TBinomialInput& inpu
   });
   if (!rules) rules = SigmaRules(n32, p->Num, p->Den);
   const std::string event = EventText("X", *k, conditions);
-  a.Question = "Binomial X of " + Count(*n) + " trials with p = " + input.P + ": P(" + event +
-               ") exactly and by the normal law";
-  a.Answer = "P(" + event + ") = " + ValueText(a.Law.Answer) + " exactly";
+  a.Question = platform::Arg(
+      platform::Translate("LawPageAnswers",
+                          "Binomial X of %1 trials with p = %2: P(%3) exactly and by the "
+                          "normal law"),
+      {Count(*n), input.P, event});
+  a.Answer = platform::Arg(platform::Translate("LawPageAnswers", "P(%1) = %2 exactly"),
+                           {event, ValueText(a.Law.Answer)});
   const TNormalApproximation approx = ApproximateClasses(
       n32, pv, qv, k32, continuityCorrection, a.Law.LessThan, a.Law.Exactly, a.Law.MoreThan);
   Extended normal = 0;
@@ -256,15 +282,28 @@ std::optional<TPageAnswer> SolveBinomialApproximation(const TBinomialInput& inpu
   if (conditions.Exactly) normal += approx.Exactly.Approx;
   if (conditions.MoreThan) normal += approx.MoreThan.Approx;
   const Extended exact = a.Law.Answer.Value();
-  const std::string method =
-      continuityCorrection ? "with continuity correction" : "without continuity correction";
-  a.Detail = Moments(a.Law.Mean, a.Law.Sd) + "; normal " + method;
-  a.Lines.push_back("Normal approximation " + method + ": " + FormatSignificant(normal, 10));
+  a.Detail =
+      Moments(a.Law.Mean, a.Law.Sd) +
+      (continuityCorrection
+           ? platform::Translate("LawPageAnswers", "; normal with continuity correction")
+           : platform::Translate("LawPageAnswers", "; normal without continuity correction"));
+  a.Lines.push_back(platform::Arg(
+      continuityCorrection
+          ? platform::Translate("LawPageAnswers",
+                                "Normal approximation with continuity correction: %1")
+          : platform::Translate("LawPageAnswers",
+                                "Normal approximation without continuity correction: %1"),
+      {FormatSignificant(normal, 10)}));
   const Extended error = normal - exact;
-  a.Lines.push_back("Error of the approximation: " + FormatSignificant(error, 3) +
-                    (exact > 0 ? " absolute, " + FormatSignificant(100 * error / exact, 3) +
-                                     " % of the exact value"
-                               : std::string(" absolute")));
+  a.Lines.push_back(
+      exact > 0
+          ? platform::Arg(platform::Translate(
+                              "LawPageAnswers",
+                              "Error of the approximation: %1 absolute, %2 % of the exact value"),
+                          {FormatSignificant(error, 3), FormatSignificant(100 * error / exact, 3)})
+          : platform::Arg(
+                platform::Translate("LawPageAnswers", "Error of the approximation: %1 absolute"),
+                {FormatSignificant(error, 3)}));
   if (pv <= kPoissonBesideUpTo)
     PoissonBeside(a, static_cast<Extended>(*n) * pv, *k, conditions, exact);
   SigmaLines(a, *rules);
@@ -287,19 +326,25 @@ std::optional<TPageAnswer> FindAtLeastOne(const std::string& p, const std::strin
   if (!t) return std::nullopt;
   const std::optional<std::int64_t> n = TrialsForAtLeastOne(*pr, *t);
   TPageAnswer a;
-  a.Question =
-      "Smallest n with P(at least one success in n trials) >= " + target + " with p = " + p;
+  a.Question = platform::Arg(
+      platform::Translate("LawPageAnswers",
+                          "Smallest n with P(at least one success in n trials) >= %1 with p = %2"),
+      {target, p});
   if (!n) {
-    a.Answer = "No n up to " + Count(kMaxClosedFormTrials);
+    a.Answer = platform::Arg(platform::Translate("LawPageAnswers", "No n up to %1"),
+                             {Count(kMaxClosedFormTrials)});
   } else {
     a.Answer = "n = " + Count(*n);
-    a.Lines.push_back("P(at least one in " + Count(*n) + ") = " + ValueText(AtLeastOne(*pr, *n)));
+    a.Lines.push_back(
+        platform::Arg(platform::Translate("LawPageAnswers", "P(at least one in %1) = %2"),
+                      {Count(*n), ValueText(AtLeastOne(*pr, *n))}));
     if (*n > 1) {
-      a.Lines.push_back("P(at least one in " + Count(*n - 1) +
-                        ") = " + ValueText(AtLeastOne(*pr, *n - 1)));
+      a.Lines.push_back(
+          platform::Arg(platform::Translate("LawPageAnswers", "P(at least one in %1) = %2"),
+                        {Count(*n - 1), ValueText(AtLeastOne(*pr, *n - 1))}));
     }
   }
-  a.Detail = "1 - (1 - p)^n reaching t exactly counts";
+  a.Detail = platform::Translate("LawPageAnswers", "1 - (1 - p)^n reaching t exactly counts");
   return a;
 }
 
@@ -310,10 +355,14 @@ std::optional<TPageAnswer> SolveAtLeastOne(const std::string& p, const std::stri
   const std::optional<std::int64_t> trials = ReadCount(n, "n", 1, kMaxClosedFormTrials, dialogs);
   if (!trials) return std::nullopt;
   TPageAnswer a;
-  a.Question = "At least one success in " + Count(*trials) + " trials with p = " + p;
-  a.Answer = "P(at least one) = " + ValueText(AtLeastOne(*pr, *trials));
-  a.Lines.push_back("P(no success) = " + ValueText(NoSuccess(*pr, *trials)));
-  a.Detail = "1 - (1 - p)^n and (1 - p)^n";
+  a.Question = platform::Arg(
+      platform::Translate("LawPageAnswers", "At least one success in %1 trials with p = %2"),
+      {Count(*trials), p});
+  a.Answer = platform::Arg(platform::Translate("LawPageAnswers", "P(at least one) = %1"),
+                           {ValueText(AtLeastOne(*pr, *trials))});
+  a.Lines.push_back(platform::Arg(platform::Translate("LawPageAnswers", "P(no success) = %1"),
+                                  {ValueText(NoSuccess(*pr, *trials))}));
+  a.Detail = platform::Translate("LawPageAnswers", "1 - (1 - p)^n and (1 - p)^n");
   return a;
 }
 

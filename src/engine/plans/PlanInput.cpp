@@ -6,6 +6,7 @@
 
 #include "bignum/uBigIntsV3.h"
 #include "platform/Text.h"
+#include "platform/Translate.h"
 #include "valuetext/ExactValue.h"
 
 namespace engine::plans {
@@ -60,23 +61,28 @@ std::optional<TRate> Fraction(const std::string& typed) {
 }  // namespace
 
 std::string WholeNumberMessage(const std::string& what, std::int32_t low, std::int32_t high) {
-  return "Type " + what + " as a whole number from " + std::to_string(low) + " to " +
-         std::to_string(high);
+  return platform::Arg(platform::Translate("PlanInput", "Type %1 as a whole number from %2 to %3"),
+                       {what, std::to_string(low), std::to_string(high)});
 }
 
 std::string RateMessage(const std::string& what) {
-  return "Type the " + what + " as a decimal, a fraction or a percent from 0 to 1";
+  return platform::Arg(
+      platform::Translate("PlanInput",
+                          "Type the %1 as a decimal, a fraction or a percent from 0 to 1"),
+      {what});
 }
 
 std::string RiskMessage(const std::string& what) {
-  return "The " + what + " must lie strictly between 0 and 1";
+  return platform::Arg(platform::Translate("PlanInput", "The %1 must lie strictly between 0 and 1"),
+                       {what});
 }
 
 TLotInput ReadLot(const std::string& text, platform::IDialogs& dialogs) {
   if (platform::Trim(text).empty()) return {true, std::nullopt};
   const auto N = WholeNumber(text, 1, kMaxLot);
   if (!N) {
-    dialogs.ShowMessage(WholeNumberMessage("the lot size N", 1, kMaxLot));
+    dialogs.ShowMessage(
+        WholeNumberMessage(platform::Translate("PlanInput", "the lot size N"), 1, kMaxLot));
     return {};
   }
   return {true, N};
@@ -85,22 +91,24 @@ TLotInput ReadLot(const std::string& text, platform::IDialogs& dialogs) {
 std::optional<TPlan> ReadPlan(const TPlanTexts& texts, platform::IDialogs& dialogs) {
   const auto n = WholeNumber(texts.n, 1, kMaxLot);
   if (!n) {
-    dialogs.ShowMessage(WholeNumberMessage("the sample size n", 1, kMaxLot));
+    dialogs.ShowMessage(
+        WholeNumberMessage(platform::Translate("PlanInput", "the sample size n"), 1, kMaxLot));
     return std::nullopt;
   }
   const auto c = WholeNumber(texts.c, 0, kMaxLot);
   if (!c) {
-    dialogs.ShowMessage(WholeNumberMessage("the acceptance number c", 0, kMaxLot));
+    dialogs.ShowMessage(WholeNumberMessage(
+        platform::Translate("PlanInput", "the acceptance number c"), 0, kMaxLot));
     return std::nullopt;
   }
   const TLotInput lot = ReadLot(texts.Lot, dialogs);
   if (!lot.Read) return std::nullopt;
   if (*c > *n) {
-    dialogs.ShowMessage(kCAboveNMessage);
+    dialogs.ShowMessage(platform::Translate("PlanInput", kCAboveNMessage));
     return std::nullopt;
   }
   if (lot.Lot && *n > *lot.Lot) {
-    dialogs.ShowMessage(kNAboveLotMessage);
+    dialogs.ShowMessage(platform::Translate("PlanInput", kNAboveLotMessage));
     return std::nullopt;
   }
   return TPlan{*n, *c, lot.Lot};
@@ -118,9 +126,9 @@ std::optional<TRate> ReadRate(const std::string& text, const std::string& what,
 
 std::optional<TPlanGoal> ReadGoal(const TGoalTexts& texts, std::optional<std::int32_t> lot,
                                   platform::IDialogs& dialogs) {
-  const auto aql = ReadRate(texts.Aql, "AQL", dialogs);
+  const auto aql = ReadRate(texts.Aql, platform::Translate("PlanInput", "AQL"), dialogs);
   if (!aql) return std::nullopt;
-  const auto ltpd = ReadRate(texts.Ltpd, "LTPD", dialogs);
+  const auto ltpd = ReadRate(texts.Ltpd, platform::Translate("PlanInput", "LTPD"), dialogs);
   if (!ltpd) return std::nullopt;
   const auto risk = [&](const std::string& text,
                         const std::string& what) -> std::optional<Extended> {
@@ -131,12 +139,12 @@ std::optional<TPlanGoal> ReadGoal(const TGoalTexts& texts, std::optional<std::in
     }
     return r->Value();
   };
-  const auto alpha = risk(texts.Alpha, "producer's risk alpha");
+  const auto alpha = risk(texts.Alpha, platform::Translate("PlanInput", "producer's risk alpha"));
   if (!alpha) return std::nullopt;
-  const auto beta = risk(texts.Beta, "consumer's risk beta");
+  const auto beta = risk(texts.Beta, platform::Translate("PlanInput", "consumer's risk beta"));
   if (!beta) return std::nullopt;
   if (!(*aql < *ltpd)) {
-    dialogs.ShowMessage(kAqlNotBelowLtpdMessage);
+    dialogs.ShowMessage(platform::Translate("PlanInput", kAqlNotBelowLtpdMessage));
     return std::nullopt;
   }
   return TPlanGoal{*aql, *ltpd, *alpha, *beta, lot};

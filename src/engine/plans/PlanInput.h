@@ -9,6 +9,7 @@
 
 #include "engine/plans/PlanSearch.h"
 #include "platform/Dialogs.h"
+#include "platform/Translate.h"
 
 namespace engine::plans {
 
@@ -23,10 +24,14 @@ struct TGoalTexts {
 };
 
 // Messages (the name of the input in `what`).
-inline constexpr char kCAboveNMessage[] =
-    "The acceptance number c must not exceed the sample size n";
-inline constexpr char kNAboveLotMessage[] = "The sample size n must not exceed the lot size N";
-inline constexpr char kAqlNotBelowLtpdMessage[] = "The AQL must be below the LTPD";
+// The three fixed ones in English, shown through platform::Translate
+// with the context "PlanInput".
+inline constexpr const char* kCAboveNMessage = platform::TranslateLater(
+    "PlanInput", "The acceptance number c must not exceed the sample size n");
+inline constexpr const char* kNAboveLotMessage =
+    platform::TranslateLater("PlanInput", "The sample size n must not exceed the lot size N");
+inline constexpr const char* kAqlNotBelowLtpdMessage =
+    platform::TranslateLater("PlanInput", "The AQL must be below the LTPD");
 std::string WholeNumberMessage(const std::string& what, std::int32_t low, std::int32_t high);
 std::string RateMessage(const std::string& what);
 std::string RiskMessage(const std::string& what);

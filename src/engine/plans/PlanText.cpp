@@ -8,6 +8,7 @@
 
 #include "engine/text/DistributionText.h"
 #include "platform/Format.h"
+#include "platform/Translate.h"
 
 namespace engine::plans {
 
@@ -27,15 +28,42 @@ std::string ShortestText(Extended x) {
   return buffer;
 }
 
+// A marked text in the window's language, or in English where it goes into
+// the problem file.
+std::string Worded(bool translated, const char* source) {
+  return translated ? platform::Translate("PlanText", source) : std::string(source);
+}
+
 std::string Lot(const std::optional<std::int32_t>& lot) {
   return lot ? Whole(*lot) : std::string();
 }
 
-// "AQL 0.01" or, with a lot, "AQL 0.01, D = 2".
-std::string RateWithD(const char* name, const TRate& p, const TPlan& plan) {
-  std::string s = std::string(name) + " " + RateText(p);
+// "AQL 0.01" or, with a lot, "AQL 0.01, D = 2"; `name` is "AQL" or "LTPD".
+std::string RateWithD(const char* name, const TRate& p, const TPlan& plan, bool translated) {
+  std::string s = Worded(translated, name) + " " + RateText(p);
   if (plan.Lot) s += ", D = " + Whole(DefectivesInLot(*plan.Lot, p));
   return s;
+}
+
+std::string LawNameIn(const std::optional<std::int32_t>& lot, bool translated) {
+  if (!lot) return Worded(translated, platform::TranslateLater("PlanText", "binomial"));
+  return platform::Arg(
+      Worded(translated, platform::TranslateLater("PlanText", "hypergeometric, lot of %1")),
+      {Whole(*lot)});
+}
+
+std::string RisksIn(const TPlan& plan, const TRate& aql, const TRate& ltpd, const TRisks& risks,
+                    bool translated) {
+  const char* pattern = platform::TranslateLater(
+      "PlanText",
+      "Producer's risk alpha = P(reject | %1) = P(X > %2) = %3 (P(accept) = %4); consumer's "
+      "risk beta = P(accept | %5) = P(X <= %2) = %6 (%7)");
+  return platform::Arg(
+      Worded(translated, pattern),
+      {RateWithD(platform::TranslateLater("PlanText", "AQL"), aql, plan, translated), Whole(plan.c),
+       ProbabilityText(risks.Alpha), ProbabilityText(risks.AcceptAtAql),
+       RateWithD(platform::TranslateLater("PlanText", "LTPD"), ltpd, plan, translated),
+       ProbabilityText(risks.Beta), LawNameIn(plan.Lot, translated)});
 }
 
 // a / b in lowest terms.
@@ -117,7 +145,7 @@ std::string ProbabilityText(const TLogValue& v, int digits) {
 }
 
 std::string LawName(const std::optional<std::int32_t>& lot) {
-  return lot ? "hypergeometric, lot of " + Whole(*lot) : std::string("binomial");
+  return LawNameIn(lot, true);
 }
 
 std::string RateText(const TRate& p) {
@@ -150,19 +178,17 @@ std::string RateText(const TRate& p) {
 }
 
 std::string PlanName(const TPlan& plan) {
-  return "n = " + Whole(plan.n) + ", c = " + Whole(plan.c) + " (accept at most " + Whole(plan.c) +
-         " defective" + (plan.c == 1 ? "" : "s") + " in " + Whole(plan.n) + "; " +
-         LawName(plan.Lot) + ")";
+  const std::string pattern =
+      plan.c == 1 ? platform::Translate("PlanText",
+                                        "n = %1, c = %2 (accept at most %2 defective in %1; %3)")
+                  : platform::Translate("PlanText",
+                                        "n = %1, c = %2 (accept at most %2 defectives in %1; %3)");
+  return platform::Arg(pattern, {Whole(plan.n), Whole(plan.c), LawName(plan.Lot)});
 }
 
 std::string RisksInWords(const TPlan& plan, const TRate& aql, const TRate& ltpd,
                          const TRisks& risks) {
-  const std::string c = Whole(plan.c);
-  return "Producer's risk alpha = P(reject | " + RateWithD("AQL", aql, plan) + ") = P(X > " + c +
-         ") = " + ProbabilityText(risks.Alpha) +
-         " (P(accept) = " + ProbabilityText(risks.AcceptAtAql) +
-         "); consumer's risk beta = P(accept | " + RateWithD("LTPD", ltpd, plan) +
-         ") = P(X <= " + c + ") = " + ProbabilityText(risks.Beta) + " (" + LawName(plan.Lot) + ")";
+  return RisksIn(plan, aql, ltpd, risks, true);
 }
 
 std::string OcTableText(const std::vector<TOcPoint>& points) {
@@ -233,9 +259,10 @@ TPlanProblem PlanProblem(const TPlan& plan, const TPlanGoal& goal) {
                            "; LTPD=" + FractionText(goal.Ltpd) + "; alpha=" + alpha +
                            "; beta=" + beta;
   problem.Explanation[1] = "Accept the lot when at most " + Whole(plan.c) + " of " + Whole(plan.n) +
-                           " parts drawn are defective (" + LawName(plan.Lot) + ").";
+                           " parts drawn are defective (" + LawNameIn(plan.Lot, false) + ").";
   const TRisks risks = Risks(plan, goal.Aql, goal.Ltpd);
-  problem.Explanation[2] = RisksInWords(plan, goal.Aql, goal.Ltpd, risks);
+  // The problem file keeps its texts in English, whatever the window shows.
+  problem.Explanation[2] = RisksIn(plan, goal.Aql, goal.Ltpd, risks, false);
   problem.Explanation[3] = problem.Expression.empty()
                                ? "The acceptance sum is too long for the expression."
                                : "The expression is P(accept) at the AQL.";

@@ -17,6 +17,7 @@
 #include "engine/solve/DistributionRows.h"
 #include "engine/solve/Solve.h"
 #include "platform/Text.h"
+#include "platform/Translate.h"
 #include "valuetext/MathsLib.h"
 
 namespace engine {
@@ -67,7 +68,8 @@ std::optional<TTarget> ParseTarget(const std::string& text, platform::IDialogs& 
   if (!valuetext::ParseValueText(number, value, dialogs)) return std::nullopt;
   if (percent) value /= 100;
   if (!(value > 0 && value < 1)) {
-    dialogs.ShowMessage("The target must lie between 0 and 1 (0% and 100%), neither included");
+    dialogs.ShowMessage(platform::Translate(
+        "Questions", "The target must lie between 0 and 1 (0% and 100%), neither included"));
     return std::nullopt;
   }
   return TTarget{value, platform::Trim(text)};

@@ -1,6 +1,7 @@
 // Reading a typed proportion.
 #include "engine/stats/ProportionInput.h"
 
+#include "platform/Translate.h"
 #include "valuetext/MathsLib.h"
 
 namespace engine::stats {
@@ -12,7 +13,9 @@ std::optional<Extended> ReadProportion(const std::string& typed, const std::stri
   const bool percent = !text.empty() && text.back() == '%';
   if (percent) text.pop_back();
   if (text.find_first_of("0123456789") == std::string::npos) {
-    dialogs.ShowMessage("Type " + name + " as a decimal, a fraction or a percent");
+    dialogs.ShowMessage(platform::Arg(
+        platform::Translate("ProportionInput", "Type %1 as a decimal, a fraction or a percent"),
+        {name}));
     return std::nullopt;
   }
   Extended value = 0;
@@ -20,8 +23,10 @@ std::optional<Extended> ReadProportion(const std::string& typed, const std::stri
   if (percent) value /= 100;
   const bool inside = open ? (value > 0 && value < 1) : (value >= 0 && value <= 1);
   if (!inside) {
-    dialogs.ShowMessage(
-        name + (open ? " must lie strictly between 0 and 1" : " must lie between 0 and 1"));
+    dialogs.ShowMessage(platform::Arg(
+        open ? platform::Translate("ProportionInput", "%1 must lie strictly between 0 and 1")
+             : platform::Translate("ProportionInput", "%1 must lie between 0 and 1"),
+        {name}));
     return std::nullopt;
   }
   return value;

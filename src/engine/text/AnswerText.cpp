@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/text/DistributionText.h"
+#include "platform/Translate.h"
 
 namespace engine {
 
@@ -64,7 +65,8 @@ std::string IntervalLine(std::int32_t a, std::int32_t b, Extended value,
 }
 
 std::string SingleTrialLine(Extended p) {
-  return "P(one trial) = " + FormatSignificant(p, kDigits);
+  return platform::Arg(platform::Translate("AnswerText", "P(one trial) = %1"),
+                       {FormatSignificant(p, kDigits)});
 }
 
 std::int32_t TrialsOf(const TDistribution& d) {

@@ -18,6 +18,7 @@
 #include "engine/laws/Law.h"
 #include "engine/solve/DistributionRows.h"
 #include "platform/Format.h"
+#include "platform/Translate.h"
 
 namespace engine {
 
@@ -226,7 +227,7 @@ std::vector<std::string_view> Lines(std::string_view text) {
 }  // namespace
 
 std::string FormatSignificant(Extended x, int digits) {
-  if (!std::isfinite(x)) return "out of range";
+  if (!std::isfinite(x)) return platform::Translate("DistributionText", "out of range");
   if (x == 0) return "0";
   char buffer[96];
   if (std::fabs(x) < 0.001L) {
@@ -309,7 +310,7 @@ std::string FormatMoment(Extended x) {
 }  // namespace
 
 std::string DetailLine(const TDistribution& d) {
-  if (!std::isfinite(d.Answer)) return "P out of range";
+  if (!std::isfinite(d.Answer)) return platform::Translate("DistributionText", "P out of range");
   std::string line = "P = " + (d.AnswerLog10 ? FormatFromLog10(*d.AnswerLog10, kAnswerDigits)
                                              : FormatSignificant(d.Answer, kAnswerDigits));
   if (d.ExactAnswer && d.ExactAnswer->Denominator != "1" &&
@@ -320,12 +321,14 @@ std::string DetailLine(const TDistribution& d) {
   if (d.Answer > 0 && d.Answer < kOddsBelow) {
     const Extended odds = std::round(1 / d.Answer);
     if (odds <= kLargestOdds) {
-      line += ", about 1 in " + GroupThousands(static_cast<std::uint64_t>(odds));
+      line += platform::Arg(platform::Translate("DistributionText", ", about 1 in %1"),
+                            {GroupThousands(static_cast<std::uint64_t>(odds))});
     }
   }
   if (d.Moments.Defined) {
-    line += "; mean " + FormatMoment(d.Moments.Mean) + ", sd " +
-            FormatMoment(d.Moments.StandardDeviation);
+    line +=
+        platform::Arg(platform::Translate("DistributionText", "; mean %1, sd %2"),
+                      {FormatMoment(d.Moments.Mean), FormatMoment(d.Moments.StandardDeviation)});
   }
   return line;
 }

@@ -3,6 +3,7 @@
 #include "engine/text/QuestionText.h"
 
 #include "engine/text/DistributionText.h"
+#include "platform/Translate.h"
 
 namespace engine {
 
@@ -10,12 +11,24 @@ namespace {
 
 constexpr int kDigits = 10;
 
-std::string Count(std::int64_t value, const char* one, const char* many) {
-  return GroupThousands(static_cast<std::uint64_t>(value)) + " " + (value == 1 ? one : many);
+std::string Grouped(std::int64_t value) {
+  return GroupThousands(static_cast<std::uint64_t>(value));
+}
+
+// "1 success", "12 successes": the count in its place, the word in the
+// window's language (one or many, as English tells them apart).
+std::string Count(std::int64_t value, const std::string& one, const std::string& many) {
+  return platform::Arg(value == 1 ? one : many, {Grouped(value)});
 }
 
 std::string Successes(std::int32_t k) {
-  return Count(k, "success", "successes");
+  return Count(k, platform::Translate("QuestionText", "%1 success"),
+               platform::Translate("QuestionText", "%1 successes"));
+}
+
+std::string Items(std::int32_t count) {
+  return Count(count, platform::Translate("QuestionText", "%1 item"),
+               platform::Translate("QuestionText", "%1 items"));
 }
 
 }  // namespace
@@ -30,24 +43,32 @@ std::string ProbabilityWords(Extended p, const std::optional<TFraction>& exactP)
 
 std::string ConditionWords(const TConditionSet& c, std::int32_t k) {
   const int checked = int{c.LessThan} + int{c.Exactly} + int{c.MoreThan};
-  if (checked == 0) return "no condition checked";
-  if (checked == 3) return "any number of successes";
+  if (checked == 0) return platform::Translate("QuestionText", "no condition checked");
+  if (checked == 3) return platform::Translate("QuestionText", "any number of successes");
   if (checked == 1) {
-    if (c.LessThan) return "fewer than " + Successes(k);
-    if (c.Exactly) return "exactly " + Successes(k);
-    return "more than " + Successes(k);
+    if (c.LessThan)
+      return platform::Arg(platform::Translate("QuestionText", "fewer than %1"), {Successes(k)});
+    if (c.Exactly)
+      return platform::Arg(platform::Translate("QuestionText", "exactly %1"), {Successes(k)});
+    return platform::Arg(platform::Translate("QuestionText", "more than %1"), {Successes(k)});
   }
-  if (!c.MoreThan) return "at most " + Successes(k);
-  if (!c.LessThan) return "at least " + Successes(k);
-  return "not exactly " + Successes(k);
+  if (!c.MoreThan)
+    return platform::Arg(platform::Translate("QuestionText", "at most %1"), {Successes(k)});
+  if (!c.LessThan)
+    return platform::Arg(platform::Translate("QuestionText", "at least %1"), {Successes(k)});
+  return platform::Arg(platform::Translate("QuestionText", "not exactly %1"), {Successes(k)});
 }
 
 std::string TrialWords(const TQuestion& q) {
   if (q.Page == TQuestionPage::Urn) {
-    return Count(q.Trials, "draw", "draws") + " from " + Count(q.Items, "item", "items") +
-           " with " + Successes(q.Successes);
+    return platform::Arg(platform::Translate("QuestionText", "%1 from %2 with %3"),
+                         {Count(q.Trials, platform::Translate("QuestionText", "%1 draw"),
+                                platform::Translate("QuestionText", "%1 draws")),
+                          Items(q.Items), Successes(q.Successes)});
   }
-  return Count(q.Trials, "trial", "trials") + ", p = " + ProbabilityWords(q.P, q.ExactP);
+  return Count(q.Trials, platform::Translate("QuestionText", "%1 trial"),
+               platform::Translate("QuestionText", "%1 trials")) +
+         ", p = " + ProbabilityWords(q.P, q.ExactP);
 }
 
 std::string QuestionInWords(const TQuestion& q) {
@@ -60,28 +81,35 @@ std::string CopyLine(const TQuestion& q, const TDistribution& distribution) {
 
 std::string FindNText(const TFindNResult& r, const TTarget& target, TDirection direction) {
   if (!r.Found) {
-    return "No n up to " + GroupThousands(static_cast<std::uint64_t>(r.Limit)) +
-           (direction == TDirection::AtLeast ? " reaches " : " comes down to ") + target.Text;
+    return platform::Arg(
+        direction == TDirection::AtLeast
+            ? platform::Translate("QuestionText", "No n up to %1 reaches %2")
+            : platform::Translate("QuestionText", "No n up to %1 comes down to %2"),
+        {Grouped(r.Limit), target.Text});
   }
-  return "n = " + GroupThousands(static_cast<std::uint64_t>(r.N)) +
-         ": P = " + FormatSignificant(r.Answer, kDigits) +
-         "; at n = " + GroupThousands(static_cast<std::uint64_t>(r.N - 1)) +
-         ", P = " + FormatSignificant(r.Previous, kDigits);
+  return platform::Arg(platform::Translate("QuestionText", "n = %1: P = %2; at n = %3, P = %4"),
+                       {Grouped(r.N), FormatSignificant(r.Answer, kDigits), Grouped(r.N - 1),
+                        FormatSignificant(r.Previous, kDigits)});
 }
 
 std::string ShapeNote(TShape shape, const TConditionSet& conditions, std::int32_t k) {
   const std::string answer = "P(" + ConditionWords(conditions, k) + ")";
   switch (shape) {
     case TShape::Constant:
-      return answer + " does not depend on n";
+      return platform::Arg(platform::Translate("QuestionText", "%1 does not depend on n"),
+                           {answer});
     case TShape::RiseThenFall:
-      return answer +
-             " is not monotone in n: it rises, then falls, so every n up to its turn "
-             "was tried";
+      return platform::Arg(
+          platform::Translate("QuestionText",
+                              "%1 is not monotone in n: it rises, then falls, so every n up to its "
+                              "turn was tried"),
+          {answer});
     case TShape::FallThenRise:
-      return answer +
-             " is not monotone in n: it falls, then rises, so every n up to its turn "
-             "was tried";
+      return platform::Arg(
+          platform::Translate("QuestionText",
+                              "%1 is not monotone in n: it falls, then rises, so every n up to its "
+                              "turn was tried"),
+          {answer});
     case TShape::Rising:
     case TShape::Falling:
       break;
@@ -92,18 +120,26 @@ std::string ShapeNote(TShape shape, const TConditionSet& conditions, std::int32_
 std::string FindKText(const TFindKResult& r, const TTarget& target) {
   const std::string atMostK = std::to_string(r.AtMostK);
   const std::string atLeastK = std::to_string(r.AtLeastK);
-  return "Smallest k with P(X <= k) >= " + target.Text + ": k = " + atMostK +
-         ", P(X <= " + atMostK + ") = " + FormatSignificant(r.AtMostP, kDigits) + "\n" +
-         "Largest k with P(X >= k) >= " + target.Text + ": k = " + atLeastK +
-         ", P(X >= " + atLeastK + ") = " + FormatSignificant(r.AtLeastP, kDigits);
+  return platform::Arg(
+             platform::Translate("QuestionText",
+                                 "Smallest k with P(X <= k) >= %1: k = %2, P(X <= %2) = %3"),
+             {target.Text, atMostK, FormatSignificant(r.AtMostP, kDigits)}) +
+         "\n" +
+         platform::Arg(
+             platform::Translate("QuestionText",
+                                 "Largest k with P(X >= k) >= %1: k = %2, P(X >= %2) = %3"),
+             {target.Text, atLeastK, FormatSignificant(r.AtLeastP, kDigits)});
 }
 
 std::string FindQuestionWords(const TQuestion& q, const TTarget& target, TDirection direction) {
-  const std::string trial = q.Page == TQuestionPage::Urn ? Count(q.Items, "item", "items") +
-                                                               " with " + Successes(q.Successes)
-                                                         : "p = " + ProbabilityWords(q.P, q.ExactP);
-  return "Find n: " + trial + ", " + ConditionWords(q.Conditions, q.Asked) +
-         (direction == TDirection::AtLeast ? ", at least " : ", at most ") + target.Text;
+  const std::string trial = q.Page == TQuestionPage::Urn
+                                ? platform::Arg(platform::Translate("QuestionText", "%1 with %2"),
+                                                {Items(q.Items), Successes(q.Successes)})
+                                : "p = " + ProbabilityWords(q.P, q.ExactP);
+  return platform::Arg(direction == TDirection::AtLeast
+                           ? platform::Translate("QuestionText", "Find n: %1, %2, at least %3")
+                           : platform::Translate("QuestionText", "Find n: %1, %2, at most %3"),
+                       {trial, ConditionWords(q.Conditions, q.Asked), target.Text});
 }
 
 std::string IntervalText(std::int32_t a, std::int32_t b, Extended probability) {

@@ -2,6 +2,7 @@
 // two searches and shows their texts.
 #include "ui/dialogs/FindDialog.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,30 +31,28 @@ QLabel* ResultLabel(const char* name, QWidget* parent) {
 TFindDlg::TFindDlg(platform::IDialogs& dialogs, TFindLink link, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), link_(std::move(link)) {
   setObjectName("FindDlg");
-  setWindowTitle("Quorix - find n");
   setFont(DesignFont(TDesignFamily::Arial, 15));
 
-  TargetLbl = new QLabel("Target probability t:", this);
+  TargetLbl = new QLabel(this);
   TargetLbl->setObjectName("TargetLbl");
   TargetEdit = new QLineEdit("95%", this);
   TargetEdit->setObjectName("TargetEdit");
-  TargetEdit->setToolTip("A decimal, a fraction or a percent: 0.95, 19/20, 95%");
   TargetLbl->setBuddy(TargetEdit);
-  AtLeastBtn = new QRadioButton("the answer at least t", this);
+  AtLeastBtn = new QRadioButton(this);
   AtLeastBtn->setObjectName("AtLeastBtn");
   AtLeastBtn->setChecked(true);
-  AtMostBtn = new QRadioButton("the answer at most t", this);
+  AtMostBtn = new QRadioButton(this);
   AtMostBtn->setObjectName("AtMostBtn");
-  FindBtn = new QPushButton("Find", this);
+  FindBtn = new QPushButton(this);
   FindBtn->setObjectName("FindBtn");
   FindBtn->setDefault(true);
   NResultLbl = ResultLabel("NResultLbl", this);
   NoteLbl = ResultLabel("NoteLbl", this);
   KResultLbl = ResultLabel("KResultLbl", this);
-  UseBtn = new QPushButton("Use this n and solve", this);
+  UseBtn = new QPushButton(this);
   UseBtn->setObjectName("UseBtn");
   UseBtn->setEnabled(false);
-  CloseBtn = new QPushButton("Close", this);
+  CloseBtn = new QPushButton(this);
   CloseBtn->setObjectName("FindCloseBtn");
 
   auto* target = new QGridLayout;
@@ -81,6 +80,34 @@ TFindDlg::TFindDlg(platform::IDialogs& dialogs, TFindLink link, QWidget* parent)
   connect(UseBtn, &QPushButton::clicked, this, [this] { UseBtnClick(); });
   connect(CloseBtn, &QPushButton::clicked, this, &QDialog::close);
   resize(620, 340);
+  RetranslateUi();
+}
+
+void TFindDlg::RetranslateUi() {
+  setWindowTitle(QCoreApplication::translate("FindDialog", "Quorix - find n"));
+  TargetLbl->setText(QCoreApplication::translate("FindDialog", "Target probability t:"));
+  TargetEdit->setToolTip(QCoreApplication::translate(
+      "FindDialog", "A decimal, a fraction or a percent: 0.95, 19/20, 95%"));
+  AtLeastBtn->setText(QCoreApplication::translate("FindDialog", "the answer at least t"));
+  AtMostBtn->setText(QCoreApplication::translate("FindDialog", "the answer at most t"));
+  FindBtn->setText(QCoreApplication::translate("FindDialog", "Find"));
+  CloseBtn->setText(QCoreApplication::translate("FindDialog", "Close"));
+  ShowResults();
+}
+
+void TFindDlg::ShowResults() {
+  UseBtn->setText(
+      found_ ? QCoreApplication::translate("FindDialog", "Use n = %1 and solve").arg(*found_)
+             : QCoreApplication::translate("FindDialog", "Use this n and solve"));
+  if (!last_) return;
+  const TLastFind& f = *last_;
+  NResultLbl->setText(ToQt(engine::FindNText(f.N, f.Target, f.Direction)));
+  const std::string note = engine::ShapeNote(f.N.Shape, f.Question.Conditions, f.Question.Asked);
+  NoteLbl->setText(ToQt(note));
+  NoteLbl->setVisible(!note.empty());
+  KResultLbl->setText(
+      QCoreApplication::translate("FindDialog", "At n = %1:\n%2")
+          .arg(QString::number(f.Question.Trials), ToQt(engine::FindKText(f.K, f.Target))));
 }
 
 void TFindDlg::FindBtnClick() {
@@ -93,17 +120,11 @@ void TFindDlg::FindBtnClick() {
       AtMostBtn->isChecked() ? engine::TDirection::AtMost : engine::TDirection::AtLeast;
   const engine::TFindNResult r =
       engine::FindTrials(*question, target->Value, direction, link_.TrialLimit(), dialogs_);
-  NResultLbl->setText(ToQt(engine::FindNText(r, *target, direction)));
-  const std::string note = engine::ShapeNote(r.Shape, question->Conditions, question->Asked);
-  NoteLbl->setText(ToQt(note));
-  NoteLbl->setVisible(!note.empty());
   const engine::TFindKResult k = engine::FindSuccesses(*question, target->Value, dialogs_);
-  KResultLbl->setText(QString("At n = %1:\n").arg(question->Trials) +
-                      ToQt(engine::FindKText(k, *target)));
+  last_ = TLastFind{*question, *target, direction, r, k};
   found_ = r.Found ? std::optional<int>(r.N) : std::nullopt;
   UseBtn->setEnabled(found_.has_value());
-  UseBtn->setText(found_ ? QString("Use n = %1 and solve").arg(*found_)
-                         : QString("Use this n and solve"));
+  ShowResults();
   if (link_.Found) link_.Found(*question, *target, direction, r);
 }
 

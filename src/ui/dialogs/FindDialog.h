@@ -42,6 +42,8 @@ class TFindDlg : public QDialog {
   void FindBtnClick();
   // Puts the n found into the panel and solves.
   void UseBtnClick();
+  // Writes the dialog's texts and the last results in the window's language.
+  void RetranslateUi();
 
   QLabel* TargetLbl;
   QLineEdit* TargetEdit;
@@ -58,6 +60,17 @@ class TFindDlg : public QDialog {
   platform::IDialogs& dialogs_;
   TFindLink link_;
   std::optional<int> found_;
+  // The last Find's question, target, direction and results, to write them
+  // again in another language.
+  struct TLastFind {
+    engine::TQuestion Question;
+    engine::TTarget Target;
+    engine::TDirection Direction;
+    engine::TFindNResult N;
+    engine::TFindKResult K;
+  };
+  std::optional<TLastFind> last_;
+  void ShowResults();
 };
 
 }  // namespace ui

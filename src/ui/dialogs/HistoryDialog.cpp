@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,19 +18,16 @@ namespace ui {
 THistoryDlg::THistoryDlg(const engine::THistory& history, QWidget* parent)
     : QDialog(parent), history_(history) {
   setObjectName("HistoryDlg");
-  setWindowTitle("Quorix - history");
   setFont(DesignFont(TDesignFamily::Arial, 15));
   HistoryList = new QListWidget(this);
   HistoryList->setObjectName("HistoryList");
-  HistoryList->setAccessibleName("History of answers");
   HistoryList->setSelectionMode(QAbstractItemView::ExtendedSelection);
   // Every line is one row of the same font: the list need not measure
   // a thousand of them one by one.
   HistoryList->setUniformItemSizes(true);
-  CopyBtn = new QPushButton("Copy", this);
+  CopyBtn = new QPushButton(this);
   CopyBtn->setObjectName("HistoryCopyBtn");
-  CopyBtn->setToolTip("Copy the selected lines as text");
-  CloseBtn = new QPushButton("Close", this);
+  CloseBtn = new QPushButton(this);
   CloseBtn->setObjectName("HistoryCloseBtn");
 
   auto* buttons = new QHBoxLayout;
@@ -46,6 +44,17 @@ THistoryDlg::THistoryDlg(const engine::THistory& history, QWidget* parent)
     if (OnReplay) OnReplay(static_cast<std::size_t>(HistoryList->row(item)));
   });
   resize(760, 420);
+  RetranslateUi();
+}
+
+void THistoryDlg::RetranslateUi() {
+  setWindowTitle(QCoreApplication::translate("HistoryDialog", "Quorix - history"));
+  HistoryList->setAccessibleName(
+      QCoreApplication::translate("HistoryDialog", "History of answers"));
+  CopyBtn->setText(QCoreApplication::translate("HistoryDialog", "Copy"));
+  CopyBtn->setToolTip(
+      QCoreApplication::translate("HistoryDialog", "Copy the selected lines as text"));
+  CloseBtn->setText(QCoreApplication::translate("HistoryDialog", "Close"));
   Refresh();
 }
 

@@ -22,6 +22,8 @@ class THistoryDlg : public QDialog {
 
   // Shows the history's lines as they are now, the newest in view.
   void Refresh();
+  // Writes the dialog's texts and its lines in the window's language.
+  void RetranslateUi();
   // The selected lines, oldest first, on the clipboard, one a line.
   void CopyBtnClick();
 

@@ -3,6 +3,7 @@
 #include "ui/pages/AdvancedPage.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/text/AnswerText.h"
 #include "engine/text/DistributionText.h"
@@ -27,6 +29,7 @@
 #include "parser/UParser10.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
+#include "platform/Translate.h"
 #include "ui/pages/AdvancedControls.h"
 #include "ui/pages/AdvancedProblemView.h"
 #include "ui/pages/RationaleMemo.h"
@@ -44,27 +47,61 @@ constexpr int ProblemlistRowHeight = 19;
 constexpr int ProblemlistHeight = 99;
 constexpr char PageObjectName[] = "AdvancedPage";
 
-constexpr char NoResultCaption[] = "Probability for single trial =";
-constexpr char ExpressionChangedCaption[] = "Probability for a single trial =";
-constexpr char ResultFormat[] = "Probability for single trial = %6.4f";
-constexpr char ZeroProbabilityWarning[] =
+// The texts below are shown in the window's language (context "AdvancedPage").
+constexpr const char* NoResultCaption =
+    platform::TranslateLater("AdvancedPage", "Probability for single trial =");
+constexpr const char* ExpressionChangedCaption =
+    platform::TranslateLater("AdvancedPage", "Probability for a single trial =");
+// The value is written as "%6.4f" writes it.
+constexpr const char* ResultCaption =
+    platform::TranslateLater("AdvancedPage", "Probability for single trial = %1");
+constexpr const char* ZeroProbabilityWarning = platform::TranslateLater(
+    "AdvancedPage",
     "Probability of a single trial is zero,\rbe sure to click the appropriate \"Solve Single "
-    "Trial\" button above first.";
-constexpr char LongExpressionMessage[] =
-    "The expression is limited to 2,047 characters: the text past them was cut";
-constexpr char LongDescriptionMessage[] =
-    "The description is limited to 2,047 characters: the text past them was cut";
-constexpr char LongRationaleMessage[] =
+    "Trial\" button above first.");
+constexpr const char* LongExpressionMessage = platform::TranslateLater(
+    "AdvancedPage", "The expression is limited to 2,047 characters: the text past them was cut");
+constexpr const char* LongDescriptionMessage = platform::TranslateLater(
+    "AdvancedPage", "The description is limited to 2,047 characters: the text past them was cut");
+constexpr const char* LongRationaleMessage = platform::TranslateLater(
+    "AdvancedPage",
     "The rationale is limited to 4 lines of 2,047 characters each: the text past them was "
-    "cut";
+    "cut");
 static_assert(library::kExplanationLines == 4, "the message names the limit");
 static_assert(library::kMaxValueLength == 2047, "the messages name the limit");
-constexpr char RangeMessageStart[] =
-    "The probability for one trial must lie between 0 and 1; this expression gives ";
+
+std::string Shown(const char* source) {
+  return platform::Translate("AdvancedPage", source);
+}
+
+std::string RangeMessage(const std::string& value) {
+  return platform::Arg(platform::Translate("AdvancedPage",
+                                           "The probability for one trial must lie between 0 "
+                                           "and 1; this expression gives %1"),
+                       {value});
+}
 // The result labels end this far left of "Save this problem", so that a
 // long value is cut there rather than run under the buttons.
 constexpr int ResultGap = 8;
 constexpr int DetailPixels = 13;
+// The editors' design places; a caption longer than the room before its
+// editor (in another language) pushes the editor's left edge right, its
+// right edge stays.
+constexpr QRect DescEdtPlace(104, 24, 745, 28);
+constexpr QRect ExpressionEdtPlace(106, 66, 671, 28);
+constexpr int CaptionGap = 4;
+// The buttons' design widths; a longer caption widens a button up to the
+// next control (or the frame's edge), never narrower than designed.
+constexpr int Solve1BtnWidth = 153;
+constexpr int SaveBBtnWidth = 161;
+constexpr int OptionBtnWidth = 145;
+constexpr int ButtonGap = 7;
+
+void FitButton(QPushButton* button, int designWidth, int right) {
+  const int width = std::clamp(button->sizeHint().width(), designWidth,
+                               std::max(designWidth, right - button->x()));
+  button->resize(width, button->height());
+}
 
 // A label at its design place, as wide as its text.
 template <class Label>
@@ -79,16 +116,19 @@ Label* PlaceLabel(Label* label, int x, int y, const QFont& font) {
 
 std::optional<std::string> OneTrialRangeMessage(Extended p) {
   if (std::isfinite(p) && p >= 0 && p <= 1) return std::nullopt;
-  if (!std::isfinite(p)) return std::string(RangeMessageStart) + "no finite number";
+  if (!std::isfinite(p)) {
+    return RangeMessage(platform::Translate("AdvancedPage", "no finite number"));
+  }
   // A count (Combo(52,5)) reads best whole; anything else to 10 digits.
   if (p == std::trunc(p) && std::fabs(p) < 1e18L) {
-    return RangeMessageStart + std::to_string(static_cast<long long>(p));
+    return RangeMessage(std::to_string(static_cast<long long>(p)));
   }
-  return RangeMessageStart + engine::FormatSignificant(p, 10);
+  return RangeMessage(engine::FormatSignificant(p, 10));
 }
 
 QString AdvancedText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "AdvancedPage",
       "No small set of templates covers every probability problem, so this page offers a "
       "general expression parser: write the probability as the number of successes over the "
       "number of equally likely outcomes of one trial.  In expressions \"Fact\" is the factorial "
@@ -123,8 +163,10 @@ TAdvancedPage::TAdvancedPage(QWidget* sheet, IPanel& panel, TAdvancedPageOptions
     };
   }
   BuildControls(sheet);
-  NameControls();
+  Retranslate();
   Connect();
+  sheet_ = sheet;
+  sheet->installEventFilter(this);
 }
 
 TAdvancedPage::~TAdvancedPage() = default;
@@ -134,7 +176,7 @@ void TAdvancedPage::BuildControls(QWidget* sheet) {
   const QFont sans17 = DesignFont(TDesignFamily::MSSansSerif, 17);
   const QFont boldSans17 = DesignFont(TDesignFamily::MSSansSerif, 17, true);
 
-  Memo1 = Named(new QPlainTextEdit(AdvancedText(), sheet), "Memo1");
+  Memo1 = Named(new QPlainTextEdit(sheet), "Memo1");
   Memo1->setReadOnly(true);
   Memo1->setFont(arial17);
   Memo1->setFixedHeight(Memo1Height);
@@ -156,33 +198,31 @@ void TAdvancedPage::BuildControls(QWidget* sheet) {
   layout->addStretch(1);
 
   // The frame and everything in it stand where the page was designed.
-  GroupBox1 = Named(new QGroupBox(library::kNoProblemCaption, sheet), "GroupBox1");
+  GroupBox1 = Named(new QGroupBox(sheet), "GroupBox1");
   GroupBox1->setFont(boldSans17);
   GroupBox1->setGeometry(18, 264, 927, 265);
 
-  Label8 = PlaceLabel(Named(new QLabel("Description", GroupBox1), "Label8"), 11, 30, arial17);
+  Label8 = PlaceLabel(Named(new QLabel(GroupBox1), "Label8"), 11, 30, arial17);
   DescEdt = Named(new QLineEdit("DescEdt", GroupBox1), "DescEdt");
-  DescEdt->setGeometry(104, 24, 745, 28);
-  Label6 = PlaceLabel(Named(new TClickLabel("Probability=", GroupBox1), "Label6"), 11, 70, arial17);
+  DescEdt->setGeometry(DescEdtPlace);
+  Label6 = PlaceLabel(Named(new TClickLabel(QString(), GroupBox1), "Label6"), 11, 70, arial17);
   ExpressionEdt = Named(new QLineEdit("ExpressionEdt", GroupBox1), "ExpressionEdt");
-  ExpressionEdt->setGeometry(106, 66, 671, 28);
+  ExpressionEdt->setGeometry(ExpressionEdtPlace);
   // A value is stored and read back whole up to kMaxValueLength characters.
   // The editors take one more, so that a longer paste is seen (and cut, with
   // a word, in Connect) instead of being cut by the editor unseen.
   DescEdt->setMaxLength(static_cast<int>(library::kMaxValueLength) + 1);
   ExpressionEdt->setMaxLength(static_cast<int>(library::kMaxValueLength) + 1);
-  Label7 =
-      PlaceLabel(Named(new QLabel("Rationale for the Probability expression", GroupBox1), "Label7"),
-                 8, 100, sans17);
+  Label7 = PlaceLabel(Named(new QLabel(GroupBox1), "Label7"), 8, 100, sans17);
   RationaleMemo = Named(new TRationaleMemo("RationaleMemo", GroupBox1), "RationaleMemo");
   RationaleMemo->setGeometry(8, 120, 889, 89);
   RationaleMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   RationaleMemo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   RationaleMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RationaleMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Solve1Btn = Named(new QPushButton("Solve for one trial", GroupBox1), "Solve1Btn");
-  Solve1Btn->setGeometry(8, 221, 153, 30);
-  Label10 = Named(new QLabel(NoResultCaption, GroupBox1), "Label10");
+  Solve1Btn = Named(new QPushButton(GroupBox1), "Solve1Btn");
+  Solve1Btn->setGeometry(8, 221, Solve1BtnWidth, 30);
+  Label10 = Named(new QLabel(GroupBox1), "Label10");
   Label10->setGeometry(202, 226, 213, 20);
   TrialDetailLbl = Named(new QLabel(GroupBox1), "TrialDetailLbl");
   TrialDetailLbl->setFont(DesignFont(TDesignFamily::Arial, DetailPixels));
@@ -199,20 +239,19 @@ void TAdvancedPage::BuildControls(QWidget* sheet) {
   TrialAnswerLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // The window moves the line down as it grows; the detail line follows.
   TrialAnswerLbl->installEventFilter(this);
-  SaveBBtn = Named(new QPushButton("Save this problem", GroupBox1), "SaveBBtn");
-  SaveBBtn->setGeometry(512, 221, 161, 30);
-  OptionBtn = Named(new QPushButton("More options...", GroupBox1), "OptionBtn");
-  OptionBtn->setGeometry(688, 221, 145, 30);
-  SetLabel10(NoResultCaption);
+  SaveBBtn = Named(new QPushButton(GroupBox1), "SaveBBtn");
+  SaveBBtn->setGeometry(512, 221, SaveBBtnWidth, 30);
+  OptionBtn = Named(new QPushButton(GroupBox1), "OptionBtn");
+  OptionBtn->setGeometry(688, 221, OptionBtnWidth, 30);
 
   PopupMenu1 = Named(new QMenu(Problemlist), "PopupMenu1");
   // Each caption carries the accelerator marker in front of its first
   // letter; the four first letters differ.
-  PopupDelete = Named(PopupMenu1->addAction("&Delete current"), "PopupDelete");
-  PopupSave = Named(PopupMenu1->addAction("&Save copy  as..."), "PopupSave");
-  PopupRename = Named(PopupMenu1->addAction("&Rename..."), "PopupRename");
-  PopupInsert = Named(PopupMenu1->addAction("&Insert new..."), "PopupInsert");
-  PopupOpenFolder = Named(PopupMenu1->addAction("&Open library folder"), "PopupOpenFolder");
+  PopupDelete = Named(PopupMenu1->addAction(QString()), "PopupDelete");
+  PopupSave = Named(PopupMenu1->addAction(QString()), "PopupSave");
+  PopupRename = Named(PopupMenu1->addAction(QString()), "PopupRename");
+  PopupInsert = Named(PopupMenu1->addAction(QString()), "PopupInsert");
+  PopupOpenFolder = Named(PopupMenu1->addAction(QString()), "PopupOpenFolder");
   QFont itemFont = PopupMenu1->font();
   itemFont.setBold(true);
   itemFont.setPointSize(9);
@@ -224,11 +263,61 @@ void TAdvancedPage::BuildControls(QWidget* sheet) {
   PopupMenu1->setStyle(style);
 }
 
+void TAdvancedPage::Retranslate() {
+  Memo1->setPlainText(AdvancedText());
+  Label8->setText(QCoreApplication::translate("AdvancedPage", "Description"));
+  Label8->adjustSize();
+  Label6->setText(QCoreApplication::translate("AdvancedPage", "Probability="));
+  Label6->adjustSize();
+  Label7->setText(
+      QCoreApplication::translate("AdvancedPage", "Rationale for the Probability expression"));
+  Label7->adjustSize();
+  for (const auto& [caption, editor, place] :
+       {std::tuple{static_cast<QLabel*>(Label8), DescEdt, DescEdtPlace},
+        std::tuple{static_cast<QLabel*>(Label6), ExpressionEdt, ExpressionEdtPlace}}) {
+    const int left = std::max(place.left(), caption->geometry().right() + 1 + CaptionGap);
+    editor->setGeometry(left, place.top(), place.right() + 1 - left, place.height());
+  }
+  Solve1Btn->setText(QCoreApplication::translate("AdvancedPage", "Solve for one trial"));
+  SaveBBtn->setText(QCoreApplication::translate("AdvancedPage", "Save this problem"));
+  OptionBtn->setText(QCoreApplication::translate("AdvancedPage", "More options..."));
+  FitButton(Solve1Btn, Solve1BtnWidth, Label10->x() - ButtonGap);
+  FitButton(SaveBBtn, SaveBBtnWidth, OptionBtn->x() - ButtonGap);
+  FitButton(OptionBtn, OptionBtnWidth, GroupBox1->width() - 2 * ButtonGap);
+  PopupDelete->setText(QCoreApplication::translate("AdvancedPage", "&Delete current"));
+  PopupSave->setText(QCoreApplication::translate("AdvancedPage", "&Save copy  as..."));
+  PopupRename->setText(QCoreApplication::translate("AdvancedPage", "&Rename..."));
+  PopupInsert->setText(QCoreApplication::translate("AdvancedPage", "&Insert new..."));
+  PopupOpenFolder->setText(QCoreApplication::translate("AdvancedPage", "&Open library folder"));
+  view_->RetranslateCaption();
+  NameControls();
+  // The single-trial line as it stands, in the words of the language now
+  // chosen.
+  if (trialValue_) {
+    engine::TDistribution alone;
+    alone.Answer = *trialValue_;
+    SetTrialAnswer(ToQt(engine::SingleTrialLine(*trialValue_)));
+    const std::string caption =
+        label10_ == TLabel10::Result
+            ? platform::Arg(Shown(ResultCaption), {platform::FormatFloat("%6.4f", *trialValue_)})
+            : Shown(label10_ == TLabel10::Changed ? ExpressionChangedCaption : NoResultCaption);
+    SetLabel10(caption, engine::DetailLine(alone));
+  } else {
+    SetLabel10(Shown(label10_ == TLabel10::Changed ? ExpressionChangedCaption : NoResultCaption));
+  }
+  TrialAnswerLbl->setToolTip(trialStale_ ? StaleTipText() : TrialAnswerLbl->text());
+}
+
+QString TAdvancedPage::StaleTipText() {
+  // The window's own text, translated in the window's context.
+  return QCoreApplication::translate("WindowDesign", StaleTip);
+}
+
 void TAdvancedPage::NameControls() {
   // Without, a screen reader would give the three editors the frame's
   // caption, "Problem name here", all alike.
-  Memo1->setAccessibleName("About advanced problems");
-  Problemlist->setAccessibleName("Problems");
+  Memo1->setAccessibleName(QCoreApplication::translate("AdvancedPage", "About advanced problems"));
+  Problemlist->setAccessibleName(QCoreApplication::translate("AdvancedPage", "Problems"));
   DescEdt->setAccessibleName(Label8->text().trimmed());
   ExpressionEdt->setAccessibleName(Label6->text().trimmed());
   RationaleMemo->setAccessibleName(Label7->text().trimmed());
@@ -249,11 +338,11 @@ void TAdvancedPage::Connect() {
       const auto limit = static_cast<qsizetype>(library::kMaxValueLength);
       if (text.size() <= limit) return;
       editor->setText(text.left(limit));
-      panel_.Dialogs().ShowMessage(message);
+      panel_.Dialogs().ShowMessage(Shown(message));
     });
   };
   keepWithinLimit(DescEdt, LongDescriptionMessage);
-  RationaleMemo->OnLimit = [this] { panel_.Dialogs().ShowMessage(LongRationaleMessage); };
+  RationaleMemo->OnLimit = [this] { panel_.Dialogs().ShowMessage(Shown(LongRationaleMessage)); };
   keepWithinLimit(ExpressionEdt, LongExpressionMessage);
   connect(DescEdt, &QLineEdit::textChanged, this,
           [this] { Guarded([this] { ProblemChanged(library::TEditor::DescEdt); }); });
@@ -333,8 +422,11 @@ void TAdvancedPage::Solve1BtnClick() {
   // The detail line's own words for an answer that is only a probability.
   engine::TDistribution alone;
   alone.Answer = value;
+  trialValue_ = value;
+  label10_ = TLabel10::Result;
   SetTrialAnswer(ToQt(engine::SingleTrialLine(value)));
-  SetLabel10(platform::FormatFloat(ResultFormat, value), engine::DetailLine(alone));
+  SetLabel10(platform::Arg(Shown(ResultCaption), {platform::FormatFloat("%6.4f", value)}),
+             engine::DetailLine(alone));
   SetTrialStale(false);
   if (const auto refusal = OneTrialRangeMessage(value)) panel_.Dialogs().ShowMessage(*refusal);
 }
@@ -350,7 +442,8 @@ void TAdvancedPage::ProblemChanged(library::TEditor Sender) {
 }
 
 void TAdvancedPage::ExpressionChanged() {
-  SetLabel10(ExpressionChangedCaption);
+  label10_ = TLabel10::Changed;
+  SetLabel10(Shown(ExpressionChangedCaption));
   SetTrialStale(true);
   SetTrialProb(0);
 }
@@ -379,7 +472,7 @@ void TAdvancedPage::SetTrialStale(bool stale) {
     }
     label->setGraphicsEffect(faint);
   }
-  TrialAnswerLbl->setToolTip(stale ? QString(StaleTip) : TrialAnswerLbl->text());
+  TrialAnswerLbl->setToolTip(stale ? StaleTipText() : TrialAnswerLbl->text());
 }
 
 void TAdvancedPage::PlaceTrialDetail() {
@@ -395,6 +488,7 @@ void TAdvancedPage::PlaceTrialDetail() {
 }
 
 bool TAdvancedPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == sheet_ && event->type() == QEvent::LanguageChange) Retranslate();
   if (watched == TrialAnswerLbl &&
       (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
     PlaceTrialDetail();
@@ -418,9 +512,10 @@ void TAdvancedPage::PopupOpenFolderClick() {
   const QString folder = ToQt(problemFolder_);
   if (QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) return;
   // No file manager took it: the user can still go there by hand.
-  panel_.Dialogs().ShowMessage(
-      FromQt("No file manager opened the library folder. It is the folder\r" +
-             QDir::toNativeSeparators(folder)));
+  panel_.Dialogs().ShowMessage(platform::Arg(
+      platform::Translate("AdvancedPage",
+                          "No file manager opened the library folder. It is the folder\r%1"),
+      {FromQt(QDir::toNativeSeparators(folder))}));
 }
 
 void TAdvancedPage::PopupDrawItem(QAction* Sender, QPainter& ACanvas, const QRect& ARect,
@@ -471,7 +566,7 @@ void TAdvancedPage::SolveAction() {
     panel_.Dialogs().ShowMessage(*refusal);
     return;
   }
-  if (AdvancedTrialProb == 0) panel_.Dialogs().ShowMessage(ZeroProbabilityWarning);
+  if (AdvancedTrialProb == 0) panel_.Dialogs().ShowMessage(Shown(ZeroProbabilityWarning));
   panel_.SolveForProbability(AdvancedTrialProb);
 }
 

@@ -162,6 +162,11 @@ class TAdvancedPage : public QObject {
   // The page's own share of the change rule for ExpressionEdt.
   void ExpressionChanged();
 
+  // Sets every text of the page again in the language now chosen, the
+  // single-trial line on show included; the sheet's QEvent::LanguageChange
+  // calls it.
+  void Retranslate();
+
   // The page as the problem library sees it.
   TAdvancedProblemView& ProblemView() { return *view_; }
   const TAdvancedProblemView& ProblemView() const { return *view_; }
@@ -197,12 +202,23 @@ class TAdvancedPage : public QObject {
  private:
   // Sets AdvancedTrialProb and tells the panel.
   void SetTrialProb(Extended p);
+  // The tip of a single-trial line that belongs to another expression.
+  static QString StaleTipText();
+
+  // What Label10 says: nothing computed yet, the value of the last
+  // evaluation, or that the expression changed since.
+  enum class TLabel10 { NoResult, Result, Changed };
 
   IPanel& panel_;
   TAdvancedPageOptions options_;
   std::unique_ptr<TAdvancedProblemView> view_;
   std::string problemFolder_;
   bool trialStale_ = false;
+  QWidget* sheet_ = nullptr;
+  TLabel10 label10_ = TLabel10::NoResult;
+  // The value of the last evaluation, whose line stays on show (greyed once
+  // the expression changes).
+  std::optional<Extended> trialValue_;
 };
 
 // Builds the page on the window and registers its actions: the start-up

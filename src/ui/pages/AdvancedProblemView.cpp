@@ -1,13 +1,16 @@
 // The advanced page's controls as the problem library sees them.
 #include "ui/pages/AdvancedProblemView.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <string_view>
 
 #include "library/IniFile.h"
+#include "library/ProblemLibrary.h"
 #include "platform/Errors.h"
 #include "ui/pages/AdvancedControls.h"
 #include "ui/pages/AdvancedPage.h"
@@ -114,7 +117,22 @@ void TAdvancedProblemView::MemoToStart() {
 }
 
 void TAdvancedProblemView::SetGroupBox1Caption(const std::string& caption) {
-  page_.GroupBox1->setTitle(ToQt(caption));
+  // The library's caption for no problem is a text of the window; a
+  // problem's name is the user's and stays as it is.
+  noProblem_ = caption == library::kNoProblemCaption;
+  if (noProblem_) {
+    RetranslateCaption();
+  } else {
+    page_.GroupBox1->setTitle(ToQt(caption));
+  }
+}
+
+void TAdvancedProblemView::RetranslateCaption() {
+  static_assert(std::string_view(library::kNoProblemCaption) == "Problem name here");
+  if (noProblem_) {
+    page_.GroupBox1->setTitle(
+        QCoreApplication::translate("AdvancedProblemView", "Problem name here"));
+  }
 }
 
 void TAdvancedProblemView::SetTottrialsUDPosition(int position) {

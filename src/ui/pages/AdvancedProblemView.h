@@ -41,6 +41,9 @@ class TAdvancedProblemView : public library::IProblemPage {
   void SetSuccessCountUDPosition(int position) override;
   void ExpressionChanged() override;
   void Solve1BtnClick() override;
+  // The frame's caption again in the language now chosen, where it says
+  // that no problem is on show.
+  void RetranslateCaption();
 
  private:
   void CheckIndex(int index) const;
@@ -50,6 +53,8 @@ class TAdvancedProblemView : public library::IProblemPage {
   // Lines added to RationaleMemo since it was last emptied: the first one
   // goes into the empty first line, each later one opens a line of its own.
   int addedLines_ = 0;
+  // The frame shows the library's caption for no problem.
+  bool noProblem_ = true;
 };
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,6 +26,8 @@
 
 #include "engine/solve/Distribution.h"
 #include "engine/text/DistributionText.h"
+#include "platform/Format.h"
+#include "platform/Translate.h"
 #include "ui/pages/StandalonePages.h"
 #include "ui/qt/QtPlatform.h"
 #include "ui/widgets/DistributionChart.h"
@@ -33,29 +36,50 @@ namespace ui {
 
 namespace {
 
+QString Tr(const char* source) {
+  return QCoreApplication::translate("LawsPage", source);
+}
+
 // What the answer line shows before a Solve and after a refused one.
-const char* const kNoAnswer = "No answer yet: type the inputs and press Solve or Find";
+const char* const kNoAnswer =
+    QT_TRANSLATE_NOOP("LawsPage", "No answer yet: type the inputs and press Solve or Find");
+
+// The laws on the choice, in the order of TLawChoice.
+const char* const kLaws[] = {QT_TRANSLATE_NOOP("LawsPage", "Waiting for the r-th success"),
+                             QT_TRANSLATE_NOOP("LawsPage", "Poisson counts"),
+                             QT_TRANSLATE_NOOP("LawsPage", "Binomial and its normal approximation"),
+                             QT_TRANSLATE_NOOP("LawsPage", "At least one success")};
 
 // The convention beside each law's numbers.
 const char* const kConventions[] = {
-    "T counts the trials up to and with the r-th success (T >= r), not the failures before it; "
-    "r = 1 is the geometric law (the trial of the first success)",
-    "X counts the events, X = 0, 1, 2, ...; lambda is their mean, typed as 3, 2.5, 1/3 or n * p",
-    "Exact binomial values beside the normal law: mu = n p, sigma = sqrt(n p (1 - p)), the "
-    "sigma rules with whole-number bounds",
-    "P(at least one success in n trials) = 1 - (1 - p)^n; Find gives the smallest n reaching t",
+    QT_TRANSLATE_NOOP("LawsPage",
+                      "T counts the trials up to and with the r-th success (T >= r), not the "
+                      "failures before it; r = 1 is the geometric law (the trial of the first "
+                      "success)"),
+    QT_TRANSLATE_NOOP("LawsPage",
+                      "X counts the events, X = 0, 1, 2, ...; lambda is their mean, typed as 3, "
+                      "2.5, 1/3 or n * p"),
+    QT_TRANSLATE_NOOP("LawsPage",
+                      "Exact binomial values beside the normal law: mu = n p, sigma = sqrt(n p (1 "
+                      "- p)), the sigma rules with whole-number bounds"),
+    QT_TRANSLATE_NOOP("LawsPage",
+                      "P(at least one success in n trials) = 1 - (1 - p)^n; Find gives the "
+                      "smallest n reaching t"),
 };
+
+// A tooltip with its bounds in the regional format: %1 is 1, %2 is
+// 1,000,000,000 and %3 is 0.000000001.
+QString Tip(const char* source) {
+  const std::string tiny =
+      std::string("0") + platform::FormatSettings().DecimalSeparator + "000000001";
+  return ToQt(platform::Arg(FromQt(Tr(source)),
+                            {engine::GroupThousands(1), engine::GroupThousands(1000000000), tiny}));
+}
 
 engine::TTermClass ClassOf(std::int64_t i, std::int64_t k) {
   if (i < k) return engine::TTermClass::LessThan;
   if (i == k) return engine::TTermClass::Exactly;
   return engine::TTermClass::MoreThan;
-}
-
-QLabel* Caption(const QString& text, QWidget* buddy) {
-  auto* label = new QLabel(text);
-  label->setBuddy(buddy);
-  return label;
 }
 
 }  // namespace
@@ -67,7 +91,7 @@ TLawChart::TLawChart(QWidget* parent) : QWidget(parent) {
   setMinimumSize(300, 150);
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Base);
-  setAccessibleName("Chart of the distribution");
+  setAccessibleName(Tr(QT_TRANSLATE_NOOP("LawsPage", "Chart of the distribution")));
 }
 
 void TLawChart::Show(const engine::laws::TPageAnswer& answer, std::int64_t k,
@@ -123,14 +147,20 @@ void TLawChart::paintEvent(QPaintEvent* /*event*/) {
 
 // ---- the page ---------------------------------------------------------------------
 
-QLineEdit* TLawsPage::Edit(const char* name, const QString& text, const QString& tip) {
+QLineEdit* TLawsPage::Edit(const char* name, const QString& text, const char* tip) {
   auto* edit = new QLineEdit(text);
   edit->setObjectName(name);
-  edit->setToolTip(tip);
-  edit->setAccessibleName(tip);
+  tips_.emplace_back(edit, tip);
   edit->setFixedWidth(170);
   connect(edit, &QLineEdit::returnPressed, this, [this] { SolveClick(); });
   return edit;
+}
+
+QLabel* TLawsPage::Caption(const char* text, QWidget* buddy) {
+  auto* label = new QLabel;
+  label->setBuddy(buddy);
+  captions_.emplace_back(label, text);
+  return label;
 }
 
 void TLawsPage::FromBernoulliClick() {
@@ -159,40 +189,47 @@ void TLawsPage::FromBernoulliClick() {
 QWidget* TLawsPage::WaitingInputs() {
   auto* box = new QWidget;
   auto* form = new QFormLayout(box);
-  waitR_ = Edit("WaitR", "3", "r, the number of successes waited for (1 to 1,000,000,000)");
-  waitP_ = Edit("WaitP", "1/6", "p, the probability of a success (0.3, 1/6 or 30%)");
-  waitM_ = Edit("WaitM", "10", "m, the trial asked about (1 to 1,000,000,000)");
-  form->addRow(Caption("Successes r =", waitR_), waitR_);
+  waitR_ = Edit("WaitR", "3",
+                QT_TRANSLATE_NOOP("LawsPage", "r, the number of successes waited for (%1 to %2)"));
+  waitP_ = Edit("WaitP", "1/6",
+                QT_TRANSLATE_NOOP("LawsPage", "p, the probability of a success (0.3, 1/6 or 30%)"));
+  waitM_ =
+      Edit("WaitM", "10", QT_TRANSLATE_NOOP("LawsPage", "m, the trial asked about (%1 to %2)"));
+  form->addRow(Caption(QT_TRANSLATE_NOOP("LawsPage", "Successes r ="), waitR_), waitR_);
   form->addRow(Caption("p =", waitP_), waitP_);
-  form->addRow(Caption("Trial m =", waitM_), waitM_);
+  form->addRow(Caption(QT_TRANSLATE_NOOP("LawsPage", "Trial m ="), waitM_), waitM_);
   return box;
 }
 
 QWidget* TLawsPage::PoissonInputs() {
   auto* box = new QWidget;
   auto* form = new QFormLayout(box);
-  rate_ =
-      Edit("PoissonRate", "3", "lambda, the mean count (0.000000001 to 1,000,000,000, or n * p)");
-  count_ = Edit("PoissonK", "6", "k, the count asked about");
-  form->addRow(Caption("Mean lambda =", rate_), rate_);
-  form->addRow(Caption("Count k =", count_), count_);
+  rate_ = Edit("PoissonRate", "3",
+               QT_TRANSLATE_NOOP("LawsPage", "lambda, the mean count (%3 to %2, or n * p)"));
+  count_ = Edit("PoissonK", "6", QT_TRANSLATE_NOOP("LawsPage", "k, the count asked about"));
+  form->addRow(Caption(QT_TRANSLATE_NOOP("LawsPage", "Mean lambda ="), rate_), rate_);
+  form->addRow(Caption(QT_TRANSLATE_NOOP("LawsPage", "Count k ="), count_), count_);
   return box;
 }
 
 QWidget* TLawsPage::BinomialInputs() {
   auto* box = new QWidget;
   auto* form = new QFormLayout(box);
-  trialsN_ = Edit("BinomialN", "1000", "n, the number of trials (1 to 1,000,000,000)");
-  trialsP_ = Edit("BinomialP", "0.3", "p, the probability of a success, strictly between 0 and 1");
-  trialsK_ = Edit("BinomialK", "251", "k, the number of successes asked about (0 to n)");
-  correction_ = new QCheckBox("Continuity correction");
+  trialsN_ = Edit("BinomialN", "1000",
+                  QT_TRANSLATE_NOOP("LawsPage", "n, the number of trials (%1 to %2)"));
+  trialsP_ = Edit(
+      "BinomialP", "0.3",
+      QT_TRANSLATE_NOOP("LawsPage", "p, the probability of a success, strictly between 0 and 1"));
+  trialsK_ = Edit("BinomialK", "251",
+                  QT_TRANSLATE_NOOP("LawsPage", "k, the number of successes asked about (0 to n)"));
+  correction_ = new QCheckBox;
   correction_->setObjectName("Correction");
   correction_->setChecked(true);
-  curve_ = new QCheckBox("Normal curve on the chart");
+  curve_ = new QCheckBox;
   curve_->setObjectName("NormalCurve");
-  form->addRow(Caption("Trials n =", trialsN_), trialsN_);
+  form->addRow(Caption(QT_TRANSLATE_NOOP("LawsPage", "Trials n ="), trialsN_), trialsN_);
   form->addRow(Caption("p =", trialsP_), trialsP_);
-  form->addRow(Caption("Successes k =", trialsK_), trialsK_);
+  form->addRow(Caption(QT_TRANSLATE_NOOP("LawsPage", "Successes k ="), trialsK_), trialsK_);
   form->addRow(correction_);
   form->addRow(curve_);
   return box;
@@ -201,10 +238,12 @@ QWidget* TLawsPage::BinomialInputs() {
 QWidget* TLawsPage::AtLeastOneInputs() {
   auto* box = new QWidget;
   auto* form = new QFormLayout(box);
-  oneP_ = Edit("OneP", "1/13983816", "p, the probability of a success in one trial");
-  oneN_ = Edit("OneN", "1000000", "n, the number of trials (1 to 10^15)");
+  oneP_ = Edit("OneP", "1/13983816",
+               QT_TRANSLATE_NOOP("LawsPage", "p, the probability of a success in one trial"));
+  oneN_ = Edit("OneN", "1000000",
+               QT_TRANSLATE_NOOP("LawsPage", "n, the number of trials (%1 to 10^15)"));
   form->addRow(Caption("p =", oneP_), oneP_);
-  form->addRow(Caption("Trials n =", oneN_), oneN_);
+  form->addRow(Caption(QT_TRANSLATE_NOOP("LawsPage", "Trials n ="), oneN_), oneN_);
   return box;
 }
 
@@ -213,10 +252,7 @@ TLawsPage::TLawsPage(TPageServices& services, QWidget* parent)
   setObjectName("LawsSheet");
   choice_ = new QComboBox;
   choice_->setObjectName("LawChoice");
-  choice_->addItems({"Waiting for the r-th success", "Poisson counts",
-                     "Binomial and its normal approximation", "At least one success"});
-  choice_->setAccessibleName("The law");
-  choice_->view()->setAccessibleName("The laws to choose from");
+  for (const char* law : kLaws) choice_->addItem(Tr(law));
   inputs_ = new QStackedWidget;
   inputs_->addWidget(WaitingInputs());
   inputs_->addWidget(PoissonInputs());
@@ -226,30 +262,26 @@ TLawsPage::TLawsPage(TPageServices& services, QWidget* parent)
   convention_->setObjectName("LawConvention");
   convention_->setWordWrap(true);
 
-  lessThan_ = new QCheckBox("less than");
+  lessThan_ = new QCheckBox;
   lessThan_->setObjectName("LawLessThan");
-  exactly_ = new QCheckBox("exactly");
+  exactly_ = new QCheckBox;
   exactly_->setObjectName("LawExactly");
-  moreThan_ = new QCheckBox("more than");
+  moreThan_ = new QCheckBox;
   moreThan_->setObjectName("LawMoreThan");
   moreThan_->setChecked(true);
   target_ = new QLineEdit("0.5");
   target_->setObjectName("LawTarget");
   target_->setFixedWidth(110);
-  target_->setToolTip("t, the probability Find is to reach");
-  target_->setAccessibleName("t, the probability Find is to reach");
-  solve_ = new QPushButton("Solve");
+  tips_.emplace_back(target_, QT_TRANSLATE_NOOP("LawsPage", "t, the probability Find is to reach"));
+  solve_ = new QPushButton;
   solve_->setObjectName("LawSolve");
-  solve_->setAccessibleName("Solve the chosen law's question");
-  find_ = new QPushButton("Find");
+  find_ = new QPushButton;
   find_->setObjectName("LawFind");
-  find_->setAccessibleName("Find the smallest value reaching t");
-  find_->setToolTip("The smallest value whose cumulative probability reaches t");
   connect(solve_, &QPushButton::clicked, this, [this] { SolveClick(); });
   connect(find_, &QPushButton::clicked, this, [this] { FindClick(); });
   connect(target_, &QLineEdit::returnPressed, this, [this] { FindClick(); });
 
-  answer_ = new QLabel(kNoAnswer);
+  answer_ = new QLabel;
   answer_->setObjectName("LawAnswer");
   answer_->setFont(DesignFont(TDesignFamily::Arial, 20, true));
   answer_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -269,15 +301,12 @@ TLawsPage::TLawsPage(TPageServices& services, QWidget* parent)
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table_->setFont(DesignFont(TDesignFamily::Arial, 13));
 
-  fromBernoulli_ = new QPushButton("From the Bernoulli page");
+  fromBernoulli_ = new QPushButton;
   fromBernoulli_->setObjectName("LawFromBernoulli");
-  fromBernoulli_->setToolTip(
-      "Takes p from the Bernoulli page's outcome table and n from the panel (for Poisson, "
-      "lambda = n * p)");
   connect(fromBernoulli_, &QPushButton::clicked, this, [this] { FromBernoulliClick(); });
 
   auto* classes = new QHBoxLayout;
-  classes->addWidget(new QLabel("Probability of"));
+  classes->addWidget(Caption(QT_TRANSLATE_NOOP("LawsPage", "Probability of"), nullptr));
   classes->addWidget(lessThan_);
   classes->addWidget(exactly_);
   classes->addWidget(moreThan_);
@@ -285,7 +314,7 @@ TLawsPage::TLawsPage(TPageServices& services, QWidget* parent)
   auto* actions = new QHBoxLayout;
   actions->addWidget(solve_);
   actions->addSpacing(20);
-  actions->addWidget(Caption("Find with t =", target_));
+  actions->addWidget(Caption(QT_TRANSLATE_NOOP("LawsPage", "Find with t ="), target_));
   actions->addWidget(target_);
   actions->addWidget(find_);
   actions->addSpacing(20);
@@ -294,7 +323,7 @@ TLawsPage::TLawsPage(TPageServices& services, QWidget* parent)
 
   auto* left = new QVBoxLayout;
   auto* lawRow = new QHBoxLayout;
-  lawRow->addWidget(Caption("Law", choice_));
+  lawRow->addWidget(Caption(QT_TRANSLATE_NOOP("LawsPage", "Law"), choice_));
   lawRow->addWidget(choice_, 1);
   left->addLayout(lawRow);
   left->addWidget(inputs_);
@@ -319,9 +348,51 @@ TLawsPage::TLawsPage(TPageServices& services, QWidget* parent)
 
   connect(choice_, &QComboBox::currentIndexChanged, this, [this] { ChoiceChanged(); });
   ChoiceChanged();
+  Retranslate();
   // Ctrl+C copies the question in words with the answer and its figures.
   auto* copy = new QShortcut(QKeySequence::Copy, this, [this] { CopyAnswer(); });
   copy->setContext(Qt::WidgetWithChildrenShortcut);
+}
+
+void TLawsPage::Retranslate() {
+  for (int i = 0; i < choice_->count(); ++i)
+    choice_->setItemText(i, Tr(kLaws[static_cast<std::size_t>(i)]));
+  choice_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("LawsPage", "The law")));
+  choice_->view()->setAccessibleName(Tr(QT_TRANSLATE_NOOP("LawsPage", "The laws to choose from")));
+  for (const auto& [label, text] : captions_) label->setText(Tr(text));
+  for (const auto& [box, tip] : tips_) {
+    box->setToolTip(Tip(tip));
+    box->setAccessibleName(Tip(tip));
+  }
+  correction_->setText(Tr(QT_TRANSLATE_NOOP("LawsPage", "Continuity correction")));
+  curve_->setText(Tr(QT_TRANSLATE_NOOP("LawsPage", "Normal curve on the chart")));
+  lessThan_->setText(Tr(QT_TRANSLATE_NOOP("LawsPage", "less than")));
+  exactly_->setText(Tr(QT_TRANSLATE_NOOP("LawsPage", "exactly")));
+  moreThan_->setText(Tr(QT_TRANSLATE_NOOP("LawsPage", "more than")));
+  solve_->setText(Tr(QT_TRANSLATE_NOOP("LawsPage", "Solve")));
+  solve_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("LawsPage", "Solve the chosen law's question")));
+  find_->setText(Tr(QT_TRANSLATE_NOOP("LawsPage", "Find")));
+  find_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("LawsPage", "Find the smallest value reaching t")));
+  find_->setToolTip(Tr(
+      QT_TRANSLATE_NOOP("LawsPage", "The smallest value whose cumulative probability reaches t")));
+  fromBernoulli_->setText(Tr(QT_TRANSLATE_NOOP("LawsPage", "From the Bernoulli page")));
+  fromBernoulli_->setToolTip(Tr(QT_TRANSLATE_NOOP(
+      "LawsPage",
+      "Takes p from the Bernoulli page's outcome table and n from the panel (for Poisson, "
+      "lambda = n * p)")));
+  chart_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("LawsPage", "Chart of the distribution")));
+  convention_->setText(Tr(kConventions[choice_->currentIndex()]));
+  // The engine writes its texts in the language of the moment it answers.
+  if (shown_ && solveAgain_) {
+    Show(solveAgain_());
+  } else {
+    Show(std::nullopt);
+  }
+}
+
+void TLawsPage::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
 }
 
 TLawChoice TLawsPage::Choice() const {
@@ -334,7 +405,7 @@ engine::TConditionSet TLawsPage::Conditions() const {
 
 void TLawsPage::ChoiceChanged() {
   inputs_->setCurrentIndex(choice_->currentIndex());
-  convention_->setText(kConventions[choice_->currentIndex()]);
+  convention_->setText(Tr(kConventions[choice_->currentIndex()]));
   const bool classes = Choice() != TLawChoice::AtLeastOne;
   for (QCheckBox* box : {lessThan_, exactly_, moreThan_}) box->setEnabled(classes);
   find_->setEnabled(Choice() != TLawChoice::Binomial);
@@ -347,23 +418,32 @@ void TLawsPage::SolveClick() {
   switch (Choice()) {
     case TLawChoice::Waiting:
       Present(
-          engine::laws::SolveWaiting(
-              {FromQt(waitR_->text()), FromQt(waitP_->text()), FromQt(waitM_->text())}, c, dialogs),
+          [&dialogs, c, r = FromQt(waitR_->text()), p = FromQt(waitP_->text()),
+           m = FromQt(waitM_->text())] {
+            return engine::laws::SolveWaiting({r, p, m}, c, dialogs);
+          },
           waitM_->text().toLongLong());
       break;
     case TLawChoice::Poisson:
-      Present(engine::laws::SolvePoissonCount({FromQt(rate_->text()), FromQt(count_->text())}, c,
-                                              dialogs),
-              count_->text().toLongLong());
+      Present(
+          [&dialogs, c, rate = FromQt(rate_->text()), k = FromQt(count_->text())] {
+            return engine::laws::SolvePoissonCount({rate, k}, c, dialogs);
+          },
+          count_->text().toLongLong());
       break;
     case TLawChoice::Binomial:
-      Present(engine::laws::SolveBinomialApproximation(
-                  {FromQt(trialsN_->text()), FromQt(trialsP_->text()), FromQt(trialsK_->text())}, c,
-                  correction_->isChecked(), curve_->isChecked(), dialogs),
-              trialsK_->text().toLongLong());
+      Present(
+          [&dialogs, c, n = FromQt(trialsN_->text()), p = FromQt(trialsP_->text()),
+           k = FromQt(trialsK_->text()), correction = correction_->isChecked(),
+           curve = curve_->isChecked()] {
+            return engine::laws::SolveBinomialApproximation({n, p, k}, c, correction, curve,
+                                                            dialogs);
+          },
+          trialsK_->text().toLongLong());
       break;
     case TLawChoice::AtLeastOne:
-      Present(engine::laws::SolveAtLeastOne(FromQt(oneP_->text()), FromQt(oneN_->text()), dialogs),
+      Present([&dialogs, p = FromQt(oneP_->text()),
+               n = FromQt(oneN_->text())] { return engine::laws::SolveAtLeastOne(p, n, dialogs); },
               0);
       break;
   }
@@ -374,26 +454,43 @@ void TLawsPage::FindClick() {
   const std::string t = FromQt(target_->text());
   switch (Choice()) {
     case TLawChoice::Waiting:
-      Present(engine::laws::FindWaiting({FromQt(waitR_->text()), FromQt(waitP_->text()), ""}, t,
-                                        dialogs),
-              0);
+      Present(
+          [&dialogs, t, r = FromQt(waitR_->text()), p = FromQt(waitP_->text())] {
+            return engine::laws::FindWaiting({r, p, ""}, t, dialogs);
+          },
+          0);
       break;
     case TLawChoice::Poisson:
-      Present(engine::laws::FindPoissonCount({FromQt(rate_->text()), ""}, t, dialogs), 0);
+      Present(
+          [&dialogs, t, rate = FromQt(rate_->text())] {
+            return engine::laws::FindPoissonCount({rate, ""}, t, dialogs);
+          },
+          0);
       break;
     case TLawChoice::Binomial:
       break;
     case TLawChoice::AtLeastOne:
-      Present(engine::laws::FindAtLeastOne(FromQt(oneP_->text()), t, dialogs), 0);
+      Present([&dialogs, t,
+               p = FromQt(oneP_->text())] { return engine::laws::FindAtLeastOne(p, t, dialogs); },
+              0);
       break;
   }
 }
 
-void TLawsPage::Present(const std::optional<engine::laws::TPageAnswer>& answer, std::int64_t k) {
+void TLawsPage::Present(TSolve solve, std::int64_t k) {
+  shownK_ = k;
+  shownConditions_ = Conditions();
+  const std::optional<engine::laws::TPageAnswer> answer = solve();
+  solveAgain_ = answer ? std::move(solve) : nullptr;
+  Show(answer);
+  if (answer) services_.Remember(answer->Question, answer->Answer, answer->Detail);
+}
+
+void TLawsPage::Show(const std::optional<engine::laws::TPageAnswer>& answer) {
   shown_ = answer;
   table_->setRowCount(0);
   if (!answer) {
-    answer_->setText(kNoAnswer);
+    answer_->setText(Tr(kNoAnswer));
     detail_->clear();
     lines_->clear();
     chart_->Clear();
@@ -407,13 +504,13 @@ void TLawsPage::Present(const std::optional<engine::laws::TPageAnswer>& answer, 
   if (answer->Law.Rows.empty()) {
     chart_->Clear();
   } else {
-    chart_->Show(*answer, k, Conditions());
+    chart_->Show(*answer, shownK_, shownConditions_);
     const QString x = Choice() == TLawChoice::Waiting ? "T" : "X";
     QStringList header{"i", "P(" + x + " = i)", "P(" + x + " <= i)", "P(" + x + " >= i)"};
     if (answer->Law.Stride > 1) {
-      header[0] = "i (every " +
-                  ToQt(engine::GroupThousands(static_cast<std::uint64_t>(answer->Law.Stride))) +
-                  ")";
+      header[0] =
+          QCoreApplication::translate("LawsPage", "i (every %1)")
+              .arg(ToQt(engine::GroupThousands(static_cast<std::uint64_t>(answer->Law.Stride))));
     }
     table_->setHorizontalHeaderLabels(header);
     table_->setRowCount(static_cast<int>(answer->Law.Rows.size()));
@@ -427,12 +524,12 @@ void TLawsPage::Present(const std::optional<engine::laws::TPageAnswer>& answer, 
       ++r;
     }
   }
-  services_.Remember(answer->Question, answer->Answer, answer->Detail);
 }
 
 void TLawsPage::CopyAnswer() const {
   if (!shown_) return;
-  std::string text = shown_->Question + ": " + shown_->Answer + " (" + shown_->Detail + ")";
+  std::string text = platform::Arg(platform::Translate("LawsPage", "%1: %2 (%3)"),
+                                   {shown_->Question, shown_->Answer, shown_->Detail});
   for (const std::string& line : shown_->Lines) text += "\n" + line;
   QApplication::clipboard()->setText(ToQt(text));
 }

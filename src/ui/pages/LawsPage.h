@@ -4,11 +4,13 @@
 // the further figures, the chart (bars, and the normal curve on request)
 // and the table of the shown range. The page reads its boxes, makes one
 // engine call (engine/laws/LawPageAnswers.h) and writes what it gives.
+// Every text is in the window's language, set again when it changes.
 #pragma once
 
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/laws/LawPageAnswers.h"
@@ -58,13 +60,23 @@ class TLawsPage : public QWidget {
 
   void SolveClick();
   void FindClick();
+  // Sets every text of the page again in the window's language; an answer on
+  // show is asked again of the engine with the inputs it was solved from and
+  // written in that language (the history keeps the line it has).
+  void Retranslate();
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
+  using TSolve = std::function<std::optional<engine::laws::TPageAnswer>()>;
   QWidget* WaitingInputs();
   QWidget* PoissonInputs();
   QWidget* BinomialInputs();
   QWidget* AtLeastOneInputs();
-  QLineEdit* Edit(const char* name, const QString& text, const QString& tip);
+  // tip is the English tooltip, also the box's spoken name.
+  QLineEdit* Edit(const char* name, const QString& text, const char* tip);
+  QLabel* Caption(const char* text, QWidget* buddy);
   // "From the Bernoulli page": the Bernoulli page's p (and the panel's n)
   // into the boxes of the law on show; nothing when the table gives no p
   // (its messages say why).
@@ -72,8 +84,10 @@ class TLawsPage : public QWidget {
   TLawChoice Choice() const;
   engine::TConditionSet Conditions() const;
   void ChoiceChanged();
-  // Shows an answer (or clears the page for none) and remembers it.
-  void Present(const std::optional<engine::laws::TPageAnswer>& answer, std::int64_t k);
+  // Solves, shows the answer (or clears the page for none) and remembers it;
+  // k is the value the chart's classes are taken against.
+  void Present(TSolve solve, std::int64_t k);
+  void Show(const std::optional<engine::laws::TPageAnswer>& answer);
   void CopyAnswer() const;
 
   TPageServices& services_;
@@ -95,6 +109,13 @@ class TLawsPage : public QWidget {
   TLawChart* chart_;
   QTableWidget* table_;
   std::optional<engine::laws::TPageAnswer> shown_;
+  // How the answer on show was solved, against which value and classes.
+  TSolve solveAgain_;
+  std::int64_t shownK_ = 0;
+  engine::TConditionSet shownConditions_;
+  // The captions and the boxes' tooltips, with their English.
+  std::vector<std::pair<QLabel*, const char*>> captions_;
+  std::vector<std::pair<QWidget*, const char*>> tips_;
 };
 
 // The page's sheet for the window's list of pages.

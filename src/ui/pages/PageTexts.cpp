@@ -1,11 +1,14 @@
-// The explanatory texts of the pages. They are plain text with line breaks;
-// the text boxes wrap them at their width.
+// The explanatory texts of the pages, in the window's language. They are
+// plain text with line breaks; the text boxes wrap them at their width.
 #include "ui/pages/PageTexts.h"
+
+#include <QCoreApplication>
 
 namespace ui {
 
 QString IntroductionText() {
-  return QString::fromUtf8(
+  return QCoreApplication::translate(
+      "PageTexts",
       "Welcome to Quorix, a calculator for probability problems.\n"
       "\n"
       "A few terms first:\n"
@@ -56,7 +59,8 @@ QString IntroductionText() {
 }
 
 QString BernoulliText() {
-  return QString::fromUtf8(
+  return QCoreApplication::translate(
+      "PageTexts",
       "Bernoulli trials are repeated, independent experiments that have the same "
       "probability of success every time: flipping a coin several times, throwing "
       "a die again and again, or drawing a coloured ball from a bag and putting it "
@@ -90,7 +94,8 @@ QString BernoulliText() {
 }
 
 QString HypergeometricText() {
-  return QString::fromUtf8(
+  return QCoreApplication::translate(
+      "PageTexts",
       "When items are drawn without putting them back, such as balls taken from a "
       "bag or cards dealt from a deck, every draw changes what is left, so the "
       "odds of a success change after each draw. The number of successes then "

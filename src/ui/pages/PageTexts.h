@@ -1,5 +1,5 @@
 // The explanatory texts of the Introduction, Bernoulli trials and
-// hypergeometric trials pages.
+// hypergeometric trials pages, in the language chosen when they are called.
 #pragma once
 
 #include <QString>

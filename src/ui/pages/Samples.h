@@ -21,6 +21,10 @@ struct TOutcomeSample {
 
 const std::vector<TOutcomeSample>& OutcomeSamples();
 
+// A sample's item (TOutcomeSample::item, TPopulationSample::item, which hold
+// the English) as the radio group shows it, in the window's language.
+std::string SampleText(const char* item);
+
 // A sample's cell text as the regional settings write it: the probabilities
 // are written with '.', and read "0,50" where the decimal separator is the
 // comma, so that the value-text parser reads them back as the sample means.

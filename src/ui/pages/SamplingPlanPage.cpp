@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -26,6 +28,7 @@
 #include "engine/plans/PlanInput.h"
 #include "engine/plans/PlanText.h"
 #include "engine/text/DistributionText.h"
+#include "platform/Translate.h"
 #include "ui/pages/StandalonePages.h"
 #include "ui/qt/QtPlatform.h"
 
@@ -39,9 +42,8 @@ W* Named(W* widget, const char* name) {
   return widget;
 }
 
-QLineEdit* Edit(const char* name, const QString& text, const QString& tip, QWidget* parent) {
+QLineEdit* Edit(const char* name, const QString& text, QWidget* parent) {
   auto* edit = Named(new QLineEdit(text, parent), name);
-  edit->setToolTip(tip);
   edit->setMinimumWidth(70);
   return edit;
 }
@@ -114,7 +116,9 @@ void TOcChart::paintEvent(QPaintEvent*) {
   QPen mark(QColor(200, 60, 40));
   mark.setStyle(Qt::DashLine);
   painter.setPen(mark);
-  for (const auto& [p, name] : {std::pair{aql_, "AQL"}, std::pair{ltpd_, "LTPD"}}) {
+  const QString aqlName = QCoreApplication::translate("SamplingPlanPage", "AQL");
+  const QString ltpdName = QCoreApplication::translate("SamplingPlanPage", "LTPD");
+  for (const auto& [p, name] : {std::pair{aql_, aqlName}, std::pair{ltpd_, ltpdName}}) {
     if (p < 0 || p > pMax) continue;
     painter.drawLine(QPointF(x(p), plot.top()), QPointF(x(p), plot.bottom()));
     painter.drawText(QPointF(x(p) + 2, plot.bottom() + 16), name);
@@ -131,73 +135,44 @@ void TOcChart::paintEvent(QPaintEvent*) {
 TSamplingPlanPage::TSamplingPlanPage(TPageServices& services, QWidget* parent)
     : QWidget(parent), services_(services) {
   setObjectName("SamplingPlanSheet");
-  auto* planBox = Named(new QGroupBox("Plan: draw n, accept at most c defective", this), "PlanBox");
-  NEdt = Edit("NEdt", "52", "The sample size n: the parts drawn from each lot", planBox);
-  CEdt = Edit("CEdt", "2", "The acceptance number c: the lot is accepted with at most c defective",
-              planBox);
-  LotEdt = Edit("LotEdt", "",
-                "The lot size N; empty for the binomial (parts from a stream). With N the "
-                "hypergeometric law with D = floor(p N + 1/2) defectives in the lot",
-                planBox);
-  NEdt->setAccessibleName("n, the sample size");
-  CEdt->setAccessibleName("c, the acceptance number");
-  LotEdt->setAccessibleName("N, the lot size");
-  auto* planGrid = new QGridLayout(planBox);
-  const auto addRow = [](QGridLayout* grid, int row, int col, const QString& text,
-                         QLineEdit* edit) {
-    auto* label = new QLabel(text);
+  PlanBox = Named(new QGroupBox(this), "PlanBox");
+  NEdt = Edit("NEdt", "52", PlanBox);
+  CEdt = Edit("CEdt", "2", PlanBox);
+  LotEdt = Edit("LotEdt", "", PlanBox);
+  auto* planGrid = new QGridLayout(PlanBox);
+  const auto addRow = [](QGridLayout* grid, int row, int col, QLineEdit* edit) {
+    auto* label = new QLabel;
     label->setBuddy(edit);
     grid->addWidget(label, row, col);
     grid->addWidget(edit, row, col + 1);
+    return label;
   };
-  addRow(planGrid, 0, 0, "n =", NEdt);
-  addRow(planGrid, 0, 2, "c =", CEdt);
-  addRow(planGrid, 0, 4, "Lot size N =", LotEdt);
+  NLbl = addRow(planGrid, 0, 0, NEdt);
+  CLbl = addRow(planGrid, 0, 2, CEdt);
+  LotLbl = addRow(planGrid, 0, 4, LotEdt);
 
-  auto* riskBox = Named(new QGroupBox("Risks (rates as 0.01, 1/100 or 1%)", this), "RiskBox");
-  AqlEdt = Edit("AqlEdt", "1%", "The acceptable quality level: a defect rate the producer expects",
-                riskBox);
-  AlphaEdt =
-      Edit("AlphaEdt", "5%", "The producer's risk: the largest P(reject) at the AQL", riskBox);
-  LtpdEdt =
-      Edit("LtpdEdt", "10%", "The lot tolerance percent defective: a rate to be rejected", riskBox);
-  BetaEdt =
-      Edit("BetaEdt", "10%", "The consumer's risk: the largest P(accept) at the LTPD", riskBox);
-  AqlEdt->setAccessibleName("AQL, the acceptable quality level");
-  AlphaEdt->setAccessibleName("alpha, the producer's risk");
-  LtpdEdt->setAccessibleName("LTPD, the lot tolerance percent defective");
-  BetaEdt->setAccessibleName("beta, the consumer's risk");
-  auto* riskGrid = new QGridLayout(riskBox);
-  addRow(riskGrid, 0, 0, "AQL =", AqlEdt);
-  addRow(riskGrid, 0, 2, "alpha =", AlphaEdt);
-  addRow(riskGrid, 1, 0, "LTPD =", LtpdEdt);
-  addRow(riskGrid, 1, 2, "beta =", BetaEdt);
+  RiskBox = Named(new QGroupBox(this), "RiskBox");
+  AqlEdt = Edit("AqlEdt", "1%", RiskBox);
+  AlphaEdt = Edit("AlphaEdt", "5%", RiskBox);
+  LtpdEdt = Edit("LtpdEdt", "10%", RiskBox);
+  BetaEdt = Edit("BetaEdt", "10%", RiskBox);
+  auto* riskGrid = new QGridLayout(RiskBox);
+  AqlLbl = addRow(riskGrid, 0, 0, AqlEdt);
+  AlphaLbl = addRow(riskGrid, 0, 2, AlphaEdt);
+  LtpdLbl = addRow(riskGrid, 1, 0, LtpdEdt);
+  BetaLbl = addRow(riskGrid, 1, 2, BetaEdt);
 
-  SolveBtn = Named(new QPushButton("&Solve", this), "SolveBtn");
-  SolveBtn->setToolTip(
-      "The plan's OC curve, its risks at the AQL and the LTPD, and with a lot "
-      "AOQ, AOQL and ATI");
-  // Read out apart from the panel's Solve.
-  SolveBtn->setAccessibleName("Solve the sampling plan");
-  SearchBtn = Named(new QPushButton("&Find plan", this), "SearchBtn");
-  SearchBtn->setToolTip("The smallest n, with the smallest c for it, that keeps both risks");
-  CopyTableBtn = Named(new QPushButton("Copy &table", this), "CopyTableBtn");
-  ExportBtn = Named(new QPushButton("&Export CSV...", this), "ExportBtn");
-  SavePlanBtn = Named(new QPushButton("Save as &problem...", this), "SavePlanBtn");
-  SavePlanBtn->setToolTip(
-      "Saves the plan as a problem of the problem library (description, "
-      "expression and explanation lines), under a name you give; the Advanced "
-      "page shows it");
-  PastePlanBtn = Named(new QPushButton("Lo&ad plan...", this), "PastePlanBtn");
-  PastePlanBtn->setToolTip(
-      "Loads the plan of a problem of the problem library (its first explanation "
-      "line holds the plan), or of a problem's text on the clipboard");
+  SolveBtn = Named(new QPushButton(this), "SolveBtn");
+  SearchBtn = Named(new QPushButton(this), "SearchBtn");
+  CopyTableBtn = Named(new QPushButton(this), "CopyTableBtn");
+  ExportBtn = Named(new QPushButton(this), "ExportBtn");
+  SavePlanBtn = Named(new QPushButton(this), "SavePlanBtn");
+  PastePlanBtn = Named(new QPushButton(this), "PastePlanBtn");
   PlansMenu = Named(new QMenu(this), "PlansMenu");
   CurveBox = Named(new QComboBox(this), "CurveBox");
-  CurveBox->addItems({"P(accept)", "AOQ (with a lot)", "ATI (with a lot)"});
-  CurveBox->setToolTip("The curve the chart draws");
-  CurveBox->setAccessibleName("The curve the chart draws");
-  CurveBox->view()->setAccessibleName("Curves to draw");
+  CurveBox->addItems({QString(), QString(), QString()});
+  // As wide as its longest item in every language, also after a change.
+  CurveBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
   AnswerMemo = Named(new QPlainTextEdit(this), "AnswerMemo");
   AnswerMemo->setReadOnly(true);
@@ -209,8 +184,8 @@ TSamplingPlanPage::TSamplingPlanPage(TPageServices& services, QWidget* parent)
   Table->setMinimumWidth(260);
 
   auto* inputs = new QHBoxLayout;
-  inputs->addWidget(planBox, 1);
-  inputs->addWidget(riskBox, 1);
+  inputs->addWidget(PlanBox, 1);
+  inputs->addWidget(RiskBox, 1);
   auto* buttons = new QHBoxLayout;
   for (QWidget* w : std::initializer_list<QWidget*>{SolveBtn, SearchBtn, CurveBox, CopyTableBtn,
                                                     ExportBtn, SavePlanBtn, PastePlanBtn}) {
@@ -226,6 +201,7 @@ TSamplingPlanPage::TSamplingPlanPage(TPageServices& services, QWidget* parent)
   layout->addWidget(AnswerMemo);
   layout->addLayout(lower, 1);
   setMinimumSize(633, 485);
+  Retranslate();
 
   connect(SolveBtn, &QPushButton::clicked, this, [this] { SolveBtnClick(); });
   connect(SearchBtn, &QPushButton::clicked, this, [this] { SearchBtnClick(); });
@@ -240,8 +216,96 @@ TSamplingPlanPage::TSamplingPlanPage(TPageServices& services, QWidget* parent)
   connect(copy, &QShortcut::activated, this, [this] { CopyAnswer(); });
 }
 
+void TSamplingPlanPage::Retranslate() {
+  PlanBox->setTitle(
+      QCoreApplication::translate("SamplingPlanPage", "Plan: draw n, accept at most c defective"));
+  NEdt->setToolTip(QCoreApplication::translate("SamplingPlanPage",
+                                               "The sample size n: the parts drawn from each lot"));
+  CEdt->setToolTip(QCoreApplication::translate(
+      "SamplingPlanPage", "The acceptance number c: the lot is accepted with at most c defective"));
+  LotEdt->setToolTip(QCoreApplication::translate(
+      "SamplingPlanPage",
+      "The lot size N; empty for the binomial (parts from a stream). With N the "
+      "hypergeometric law with D = floor(p N + 1/2) defectives in the lot"));
+  NEdt->setAccessibleName(QCoreApplication::translate("SamplingPlanPage", "n, the sample size"));
+  CEdt->setAccessibleName(
+      QCoreApplication::translate("SamplingPlanPage", "c, the acceptance number"));
+  LotEdt->setAccessibleName(QCoreApplication::translate("SamplingPlanPage", "N, the lot size"));
+  NLbl->setText(QStringLiteral("n ="));
+  CLbl->setText(QStringLiteral("c ="));
+  LotLbl->setText(QCoreApplication::translate("SamplingPlanPage", "Lot size N ="));
+
+  RiskBox->setTitle(
+      QCoreApplication::translate("SamplingPlanPage", "Risks (rates as 0.01, 1/100 or 1%)"));
+  AqlEdt->setToolTip(QCoreApplication::translate(
+      "SamplingPlanPage", "The acceptable quality level: a defect rate the producer expects"));
+  AlphaEdt->setToolTip(QCoreApplication::translate(
+      "SamplingPlanPage", "The producer's risk: the largest P(reject) at the AQL"));
+  LtpdEdt->setToolTip(QCoreApplication::translate(
+      "SamplingPlanPage", "The lot tolerance percent defective: a rate to be rejected"));
+  BetaEdt->setToolTip(QCoreApplication::translate(
+      "SamplingPlanPage", "The consumer's risk: the largest P(accept) at the LTPD"));
+  AqlEdt->setAccessibleName(
+      QCoreApplication::translate("SamplingPlanPage", "AQL, the acceptable quality level"));
+  AlphaEdt->setAccessibleName(
+      QCoreApplication::translate("SamplingPlanPage", "alpha, the producer's risk"));
+  LtpdEdt->setAccessibleName(
+      QCoreApplication::translate("SamplingPlanPage", "LTPD, the lot tolerance percent defective"));
+  BetaEdt->setAccessibleName(
+      QCoreApplication::translate("SamplingPlanPage", "beta, the consumer's risk"));
+  AqlLbl->setText(QCoreApplication::translate("SamplingPlanPage", "AQL ="));
+  AlphaLbl->setText(QStringLiteral("alpha ="));
+  LtpdLbl->setText(QCoreApplication::translate("SamplingPlanPage", "LTPD ="));
+  BetaLbl->setText(QStringLiteral("beta ="));
+
+  SolveBtn->setText(QCoreApplication::translate("SamplingPlanPage", "&Solve"));
+  SolveBtn->setToolTip(QCoreApplication::translate(
+      "SamplingPlanPage",
+      "The plan's OC curve, its risks at the AQL and the LTPD, and with a lot "
+      "AOQ, AOQL and ATI"));
+  // Read out apart from the panel's Solve.
+  SolveBtn->setAccessibleName(
+      QCoreApplication::translate("SamplingPlanPage", "Solve the sampling plan"));
+  SearchBtn->setText(QCoreApplication::translate("SamplingPlanPage", "&Find plan"));
+  SearchBtn->setToolTip(QCoreApplication::translate(
+      "SamplingPlanPage", "The smallest n, with the smallest c for it, that keeps both risks"));
+  CopyTableBtn->setText(QCoreApplication::translate("SamplingPlanPage", "Copy &table"));
+  ExportBtn->setText(QCoreApplication::translate("SamplingPlanPage", "&Export CSV..."));
+  SavePlanBtn->setText(QCoreApplication::translate("SamplingPlanPage", "Save as &problem..."));
+  SavePlanBtn->setToolTip(QCoreApplication::translate(
+      "SamplingPlanPage",
+      "Saves the plan as a problem of the problem library (description, "
+      "expression and explanation lines), under a name you give; the Advanced "
+      "page shows it"));
+  PastePlanBtn->setText(QCoreApplication::translate("SamplingPlanPage", "Lo&ad plan..."));
+  PastePlanBtn->setToolTip(QCoreApplication::translate(
+      "SamplingPlanPage",
+      "Loads the plan of a problem of the problem library (its first explanation "
+      "line holds the plan), or of a problem's text on the clipboard"));
+  CurveBox->setItemText(0, QCoreApplication::translate("SamplingPlanPage", "P(accept)"));
+  CurveBox->setItemText(1, QCoreApplication::translate("SamplingPlanPage", "AOQ (with a lot)"));
+  CurveBox->setItemText(2, QCoreApplication::translate("SamplingPlanPage", "ATI (with a lot)"));
+  CurveBox->setToolTip(
+      QCoreApplication::translate("SamplingPlanPage", "The curve the chart draws"));
+  CurveBox->setAccessibleName(
+      QCoreApplication::translate("SamplingPlanPage", "The curve the chart draws"));
+  CurveBox->view()->setAccessibleName(
+      QCoreApplication::translate("SamplingPlanPage", "Curves to draw"));
+
+  // The answer on show, in the words of the language now chosen: the same
+  // question asked again, without a second history line.
+  if (report_ && rerun_) Show(rerun_(), /*remember=*/false);
+  Chart->update();
+}
+
+void TSamplingPlanPage::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
+}
+
 void TSamplingPlanPage::ClearAnswer() {
   report_.reset();
+  rerun_ = nullptr;
   AnswerMemo->clear();
   Chart->SetCurve({}, 0, 0);
   Table->clear();
@@ -259,8 +323,12 @@ void TSamplingPlanPage::SolveBtnClick() {
                                              FromQt(AlphaEdt->text()), FromQt(BetaEdt->text())},
                                             plan->Lot, dialogs);
   if (!goal) return;
-  Show(engine::plans::OcReport(*plan, goal->Aql, goal->Ltpd), goal->Aql.Value(),
-       goal->Ltpd.Value());
+  rerun_ = [plan = *plan, goal = *goal] {
+    return engine::plans::OcReport(plan, goal.Aql, goal.Ltpd);
+  };
+  aql_ = goal->Aql.Value();
+  ltpd_ = goal->Ltpd.Value();
+  Show(rerun_(), /*remember=*/true);
 }
 
 void TSamplingPlanPage::SearchBtnClick() {
@@ -272,8 +340,11 @@ void TSamplingPlanPage::SearchBtnClick() {
                                              FromQt(AlphaEdt->text()), FromQt(BetaEdt->text())},
                                             lot.Lot, dialogs);
   if (!goal) return;
-  const engine::plans::TPlanReport report = engine::plans::SearchReport(*goal);
-  Show(report, goal->Aql.Value(), goal->Ltpd.Value());
+  rerun_ = [goal = *goal] { return engine::plans::SearchReport(goal); };
+  aql_ = goal->Aql.Value();
+  ltpd_ = goal->Ltpd.Value();
+  const engine::plans::TPlanReport report = rerun_();
+  Show(report, /*remember=*/true);
   // The plan found goes into the plan's boxes, so that Solve shows its curve.
   if (report.Found) {
     NEdt->setText(QString::number(report.Found->n));
@@ -281,11 +352,10 @@ void TSamplingPlanPage::SearchBtnClick() {
   }
 }
 
-void TSamplingPlanPage::Show(const engine::plans::TPlanReport& report, Extended aql,
-                             Extended ltpd) {
+void TSamplingPlanPage::Show(const engine::plans::TPlanReport& report, bool remember) {
   report_ = report;
   AnswerMemo->setPlainText(ToQt(report.Text));
-  Chart->SetCurve(report.Curve, aql, ltpd);
+  Chart->SetCurve(report.Curve, aql_, ltpd_);
   const std::string table = engine::plans::OcTableText(report.Curve);
   // The table shows what Copy table copies.
   Table->clear();
@@ -305,12 +375,13 @@ void TSamplingPlanPage::Show(const engine::plans::TPlanReport& report, Extended 
     }
   }
   Table->resizeColumnsToContents();
-  services_.Remember(report.Question, report.Answer, report.Detail);
+  if (remember) services_.Remember(report.Question, report.Answer, report.Detail);
 }
 
 void TSamplingPlanPage::CopyTableBtnClick() {
   if (!report_) {
-    services_.Dialogs.ShowMessage("Press Solve or Find plan first: there is no curve to copy");
+    services_.Dialogs.ShowMessage(platform::Translate(
+        "SamplingPlanPage", "Press Solve or Find plan first: there is no curve to copy"));
     return;
   }
   QApplication::clipboard()->setText(ToQt(engine::plans::OcTableText(report_->Curve)));
@@ -318,17 +389,20 @@ void TSamplingPlanPage::CopyTableBtnClick() {
 
 void TSamplingPlanPage::ExportBtnClick() {
   if (!report_ || report_->Curve.empty()) {
-    services_.Dialogs.ShowMessage("Press Solve or Find plan first: there is no curve to export");
+    services_.Dialogs.ShowMessage(platform::Translate(
+        "SamplingPlanPage", "Press Solve or Find plan first: there is no curve to export"));
     return;
   }
-  const QString path =
-      QFileDialog::getSaveFileName(this, "Export the OC curve", "oc-curve.csv", "CSV (*.csv)");
+  const QString path = QFileDialog::getSaveFileName(
+      this, QCoreApplication::translate("SamplingPlanPage", "Export the OC curve"), "oc-curve.csv",
+      QCoreApplication::translate("SamplingPlanPage", "CSV (*.csv)"));
   if (path.isEmpty()) return;
   QFile file(path);
   const std::string csv = engine::plans::OcCsv(report_->Curve);
   if (!file.open(QIODevice::WriteOnly) ||
       file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())) {
-    services_.Dialogs.ShowMessage("Could not write " + FromQt(path));
+    services_.Dialogs.ShowMessage(platform::Arg(
+        platform::Translate("SamplingPlanPage", "Could not write %1"), {FromQt(path)}));
   }
 }
 
@@ -368,8 +442,9 @@ void TSamplingPlanPage::LoadPlanBtnClick() {
     }
   }
   if (!PlansMenu->isEmpty()) PlansMenu->addSeparator();
-  connect(PlansMenu->addAction("From the clipboard"), &QAction::triggered, this,
-          [this] { PastePlanBtnClick(); });
+  connect(
+      PlansMenu->addAction(QCoreApplication::translate("SamplingPlanPage", "From the clipboard")),
+      &QAction::triggered, this, [this] { PastePlanBtnClick(); });
   PlansMenu->popup(PastePlanBtn->mapToGlobal(QPoint(0, PastePlanBtn->height())));
 }
 
@@ -380,9 +455,10 @@ void TSamplingPlanPage::PastePlanBtnClick() {
 bool TSamplingPlanPage::LoadPlanText(const std::string& text) {
   const auto saved = engine::plans::FindPlanProblem(text);
   if (!saved) {
-    services_.Dialogs.ShowMessage(
+    services_.Dialogs.ShowMessage(platform::Translate(
+        "SamplingPlanPage",
         "The clipboard holds no sampling plan: copy a plan's problem, or the explanation of "
-        "a problem saved from a plan");
+        "a problem saved from a plan"));
     return false;
   }
   NEdt->setText(QString::number(saved->Plan.n));

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/plans/PlanText.h"
 
 class QComboBox;
+class QGroupBox;
 class QMenu;
 class QLabel;
 class QPlainTextEdit;
@@ -79,7 +81,20 @@ class TSamplingPlanPage : public QWidget {
   // hold a plan (each loads it) and "From the clipboard", pops up under
   // the button.
   void LoadPlanBtnClick();
+  // Sets every text of the page again in the language now chosen, and the
+  // answer on show, asked again, in its words; the window's language change
+  // (QEvent::LanguageChange) calls it.
+  void Retranslate();
 
+  QGroupBox* PlanBox;
+  QGroupBox* RiskBox;
+  QLabel* NLbl;
+  QLabel* CLbl;
+  QLabel* LotLbl;
+  QLabel* AqlLbl;
+  QLabel* AlphaLbl;
+  QLabel* LtpdLbl;
+  QLabel* BetaLbl;
   QLineEdit* NEdt;
   QLineEdit* CEdt;
   QLineEdit* LotEdt;
@@ -100,13 +115,21 @@ class TSamplingPlanPage : public QWidget {
   TOcChart* Chart;
   QTableWidget* Table;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
-  void Show(const engine::plans::TPlanReport& report, Extended aql, Extended ltpd);
+  // The answer, chart and table of `report`; with `remember` a history line.
+  void Show(const engine::plans::TPlanReport& report, bool remember);
   // An answer stays only beside the inputs it answers.
   void ClearAnswer();
 
   TPageServices& services_;
   std::optional<engine::plans::TPlanReport> report_;
+  // The engine call of the answer on show, and the rates its chart marks.
+  std::function<engine::plans::TPlanReport()> rerun_;
+  Extended aql_ = 0;
+  Extended ltpd_ = 0;
 };
 
 // The page's entry in the list of pages after the Advanced page.

@@ -1,6 +1,8 @@
 // The list of the pages after the Advanced page: one line per page.
 #include "ui/pages/StandalonePages.h"
 
+#include <QCoreApplication>
+
 #include "ui/pages/LawsPage.h"
 #include "ui/pages/SamplingPlanPage.h"
 #include "ui/pages/StatsPage.h"
@@ -9,9 +11,10 @@ namespace ui {
 
 std::vector<TStandalonePage> StandalonePages() {
   std::vector<TStandalonePage> pages;
-  pages.push_back({"Statistics", MakeStatsPage});
-  pages.push_back({"Laws", MakeLawsPage});
-  pages.push_back({"Sampling", MakeSamplingPlanPage});
+  pages.push_back({QCoreApplication::translate("StandalonePages", "Statistics"), MakeStatsPage});
+  pages.push_back({QCoreApplication::translate("StandalonePages", "Laws"), MakeLawsPage});
+  pages.push_back(
+      {QCoreApplication::translate("StandalonePages", "Sampling"), MakeSamplingPlanPage});
   return pages;
 }
 

@@ -51,6 +51,9 @@ struct TPageServices {
 };
 
 struct TStandalonePage {
+  // In the language chosen when StandalonePages is called; after a change
+  // of language, the titles of a new call, in the same order, replace the
+  // tabs' titles.
   QString Title;
   // Builds the page's sheet; the window puts it into a tab of its own (in a
   // scroll area, as the other sheets) and owns it from then on.

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <algorithm>
@@ -29,6 +31,7 @@
 #include "engine/stats/StatsText.h"
 #include "engine/text/DistributionText.h"
 #include "platform/Dialogs.h"
+#include "platform/Translate.h"
 #include "ui/pages/StandalonePages.h"
 #include "ui/qt/QtPlatform.h"
 #include "ui/widgets/Controls.h"
@@ -47,6 +50,44 @@ using engine::stats::TTwoSidedRule;
 const QColor kMarkedBar(196, 52, 52);
 const QColor kPlainBar(96, 128, 176);
 
+QString Tr(const char* source) {
+  return QCoreApplication::translate("StatsPage", source);
+}
+
+// The texts of the questions, the combo boxes and the forms, in English; the
+// page shows them through Tr.
+const char* const kQuestionCaption = QT_TRANSLATE_NOOP("StatsPage", "Question");
+const std::vector<const char*> kQuestions{
+    QT_TRANSLATE_NOOP("StatsPage", "Exact binomial test"),
+    QT_TRANSLATE_NOOP("StatsPage", "Rejection region, α, β"),
+    QT_TRANSLATE_NOOP("StatsPage", "Confidence interval for p"),
+    QT_TRANSLATE_NOOP("StatsPage", "Sample size for a test"),
+    QT_TRANSLATE_NOOP("StatsPage", "Sample size for a margin"),
+    QT_TRANSLATE_NOOP("StatsPage", "Fisher's exact test")};
+const std::vector<const char*> kAlternatives{"p < p0", "p > p0", "p ≠ p0"};
+const std::vector<const char*> kRules{QT_TRANSLATE_NOOP("StatsPage", "sum of P(X = i) ≤ P(X = x)"),
+                                      QT_TRANSLATE_NOOP("StatsPage", "twice the smaller tail")};
+const std::vector<const char*> kRegionSides{
+    QT_TRANSLATE_NOOP("StatsPage", "left, {X ≤ cL}: p < p0"),
+    QT_TRANSLATE_NOOP("StatsPage", "right, {X ≥ cR}: p > p0"),
+    QT_TRANSLATE_NOOP("StatsPage", "both tails ≤ α/2: p ≠ p0")};
+const std::vector<const char*> kConfidences{"90%", "95%", "99%"};
+const std::vector<const char*> kMethods{
+    QT_TRANSLATE_NOOP("StatsPage", "Clopper-Pearson (exact)"),
+    QT_TRANSLATE_NOOP("StatsPage", "Wilson (score)"),
+    QT_TRANSLATE_NOOP("StatsPage", "Wilson, continuity corrected"),
+    QT_TRANSLATE_NOOP("StatsPage", "Jeffreys"),
+    QT_TRANSLATE_NOOP("StatsPage", "Wald (with warning)")};
+const std::vector<const char*> kBounds{QT_TRANSLATE_NOOP("StatsPage", "two-sided"),
+                                       QT_TRANSLATE_NOOP("StatsPage", "lower bound"),
+                                       QT_TRANSLATE_NOOP("StatsPage", "upper bound")};
+const char* const kTrials = QT_TRANSLATE_NOOP("StatsPage", "Trials n");
+const char* const kSuccesses = QT_TRANSLATE_NOOP("StatsPage", "Successes x");
+const char* const kNull = QT_TRANSLATE_NOOP("StatsPage", "H0: p0 =");
+const char* const kAlternative = QT_TRANSLATE_NOOP("StatsPage", "Alternative");
+const char* const kLevel = QT_TRANSLATE_NOOP("StatsPage", "Level α");
+const char* const kConfidence = QT_TRANSLATE_NOOP("StatsPage", "Confidence");
+
 QLineEdit* Edit(const QString& name, const QString& text, QWidget* parent) {
   auto* edit = new QLineEdit(text, parent);
   edit->setObjectName(name);
@@ -54,31 +95,29 @@ QLineEdit* Edit(const QString& name, const QString& text, QWidget* parent) {
   return edit;
 }
 
-QComboBox* Combo(const QString& name, const QStringList& items, int index, QWidget* parent) {
-  auto* box = new QComboBox(parent);
-  box->setObjectName(name);
-  box->addItems(items);
-  box->setCurrentIndex(index);
-  return box;
+// Writes items into the box in the window's language: adds them to an empty
+// box, and sets their texts again in a filled one (keeping the choice).
+void SetItems(QComboBox* box, const std::vector<const char*>& items) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const auto at = static_cast<int>(i);
+    if (at < box->count()) {
+      box->setItemText(at, Tr(items[i]));
+    } else {
+      box->addItem(Tr(items[i]));
+    }
+  }
 }
 
-// One input form: captions in the first column, the controls in the second.
-QWidget* Form(const std::vector<std::pair<QString, QWidget*>>& rows) {
-  auto* form = new QWidget;
-  auto* grid = new QGridLayout(form);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setHorizontalSpacing(10);
-  grid->setVerticalSpacing(8);
-  int row = 0;
-  for (const auto& [caption, control] : rows) {
-    if (!caption.isEmpty()) grid->addWidget(new QLabel(caption, form), row, 0);
-    control->setParent(form);
-    grid->addWidget(control, row, 1, Qt::AlignLeft);
-    ++row;
-  }
-  grid->setRowStretch(row, 1);
-  grid->setColumnStretch(2, 1);
-  return form;
+QComboBox* Combo(const QString& name, const std::vector<const char*>& items, int index,
+                 QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(name);
+  // The box follows its items' width also after they are written again in
+  // another language.
+  box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  SetItems(box, items);
+  box->setCurrentIndex(index);
+  return box;
 }
 
 // A whole number typed into `edit`, within lowest..highest; otherwise a
@@ -89,9 +128,10 @@ std::optional<std::int32_t> ReadCount(const QLineEdit* edit, const std::string& 
   bool ok = false;
   const qlonglong v = edit->text().trimmed().toLongLong(&ok);
   if (!ok || v < lowest || v > highest) {
-    dialogs.ShowMessage("Type " + name + " as a whole number from " +
-                        engine::GroupThousands(static_cast<std::uint64_t>(lowest)) + " to " +
-                        engine::GroupThousands(static_cast<std::uint64_t>(highest)));
+    dialogs.ShowMessage(
+        platform::Arg(platform::Translate("StatsPage", "Type %1 as a whole number from %2 to %3"),
+                      {name, engine::GroupThousands(static_cast<std::uint64_t>(lowest)),
+                       engine::GroupThousands(static_cast<std::uint64_t>(highest))}));
     return std::nullopt;
   }
   return static_cast<std::int32_t>(v);
@@ -127,7 +167,7 @@ TStatsChart::TStatsChart(QWidget* parent) : QWidget(parent) {
   setBackgroundRole(QPalette::Base);
 }
 
-void TStatsChart::ShowBars(std::vector<engine::stats::TBar> bars, const QString& legend) {
+void TStatsChart::ShowBars(std::vector<engine::stats::TBar> bars, const char* legend) {
   bars_ = std::move(bars);
   legend_ = legend;
   curve_.clear();
@@ -136,13 +176,13 @@ void TStatsChart::ShowBars(std::vector<engine::stats::TBar> bars, const QString&
 
 void TStatsChart::ShowCurve(std::vector<engine::stats::TPowerPoint> curve) {
   curve_ = std::move(curve);
-  legend_ = "power P(rejected | p1) over p1 from 0 to 1";
+  legend_ = QT_TRANSLATE_NOOP("StatsPage", "power P(rejected | p1) over p1 from 0 to 1");
   bars_.clear();
   update();
 }
 
 void TStatsChart::Clear() {
-  legend_.clear();
+  legend_ = nullptr;
   bars_.clear();
   curve_.clear();
   update();
@@ -155,7 +195,8 @@ void TStatsChart::paintEvent(QPaintEvent*) {
   const QRect plot = rect().adjusted(8, foot, -8, -foot);
   if (plot.width() <= 0 || plot.height() <= 0) return;
   painter.setPen(palette().color(QPalette::Text));
-  painter.drawText(QRect(8, 2, width() - 16, foot), Qt::AlignLeft | Qt::AlignTop, legend_);
+  painter.drawText(QRect(8, 2, width() - 16, foot), Qt::AlignLeft | Qt::AlignTop,
+                   legend_ ? Tr(legend_) : QString());
   if (!bars_.empty()) {
     Extended top = 0;
     for (const auto& bar : bars_) top = std::max(top, bar.Probability);
@@ -195,44 +236,60 @@ void TStatsChart::paintEvent(QPaintEvent*) {
 
 // ---- the page -----------------------------------------------------------------------
 
+// One input form: captions in the first column, the controls in the second.
+QWidget* TStatsPage::Form(const std::vector<std::pair<const char*, QWidget*>>& rows) {
+  auto* form = new QWidget;
+  auto* grid = new QGridLayout(form);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(10);
+  grid->setVerticalSpacing(8);
+  int row = 0;
+  for (const auto& [caption, control] : rows) {
+    if (caption != nullptr) {
+      auto* label = new QLabel(Tr(caption), form);
+      grid->addWidget(label, row, 0);
+      captions_.emplace_back(label, caption);
+    }
+    control->setParent(form);
+    grid->addWidget(control, row, 1, Qt::AlignLeft);
+    ++row;
+  }
+  grid->setRowStretch(row, 1);
+  grid->setColumnStretch(2, 1);
+  return form;
+}
+
 TStatsPage::TStatsPage(TPageServices& services, QWidget* parent)
     : QWidget(parent), services_(services) {
   setObjectName("StatsSheet");
-  QuestionGroup =
-      new TRadioGroup("Question",
-                      {"Exact binomial test", "Rejection region, α, β", "Confidence interval for p",
-                       "Sample size for a test", "Sample size for a margin", "Fisher's exact test"},
-                      this);
+  QStringList questions;
+  for (const char* question : kQuestions) questions << Tr(question);
+  QuestionGroup = new TRadioGroup(Tr(kQuestionCaption), questions, this);
   QuestionGroup->setObjectName("QuestionGroup");
   QuestionGroup->SetItemIndex(Test);
 
-  const QStringList alternatives{"p < p0", "p > p0", "p ≠ p0"};
   TestTrials = Edit("TestTrials", "20", this);
   TestSuccesses = Edit("TestSuccesses", "2", this);
   TestP0 = Edit("TestP0", "0.3", this);
   TestAlpha = Edit("TestAlpha", "5%", this);
-  TestAlternative = Combo("TestAlternative", alternatives, 2, this);
-  TestRule = Combo("TestRule", {"sum of P(X = i) ≤ P(X = x)", "twice the smaller tail"}, 0, this);
+  TestAlternative = Combo("TestAlternative", kAlternatives, 2, this);
+  TestRule = Combo("TestRule", kRules, 0, this);
 
   RegionTrials = Edit("RegionTrials", "20", this);
   RegionP0 = Edit("RegionP0", "0.3", this);
   RegionAlpha = Edit("RegionAlpha", "5%", this);
   RegionP1 = Edit("RegionP1", "0.5", this);
-  RegionAlternative = Combo(
-      "RegionAlternative",
-      {"left, {X ≤ cL}: p < p0", "right, {X ≥ cR}: p > p0", "both tails ≤ α/2: p ≠ p0"}, 2, this);
-  PowerCurveBox = new QCheckBox("show the power curve", this);
+  RegionAlternative = Combo("RegionAlternative", kRegionSides, 2, this);
+  PowerCurveBox = new QCheckBox(this);
   PowerCurveBox->setObjectName("PowerCurveBox");
 
   IntervalTrials = Edit("IntervalTrials", "215", this);
   IntervalSuccesses = Edit("IntervalSuccesses", "39", this);
-  IntervalConfidence = Combo("IntervalConfidence", {"90%", "95%", "99%"}, 1, this);
+  // The levels are numbers the page reads back, in English like any number.
+  IntervalConfidence = Combo("IntervalConfidence", kConfidences, 1, this);
   IntervalConfidence->setEditable(true);
-  IntervalMethod = Combo("IntervalMethod",
-                         {"Clopper-Pearson (exact)", "Wilson (score)",
-                          "Wilson, continuity corrected", "Jeffreys", "Wald (with warning)"},
-                         0, this);
-  IntervalSides = Combo("IntervalSides", {"two-sided", "lower bound", "upper bound"}, 0, this);
+  IntervalMethod = Combo("IntervalMethod", kMethods, 0, this);
+  IntervalSides = Combo("IntervalSides", kBounds, 0, this);
 
   SizeP0 = Edit("SizeP0", "0.3", this);
   SizeP1 = Edit("SizeP1", "0.5", this);
@@ -249,39 +306,40 @@ TStatsPage::TStatsPage(TPageServices& services, QWidget* parent)
 
   Inputs = new QStackedWidget(this);
   Inputs->setObjectName("StatsInputs");
-  Inputs->addWidget(Form({{"Trials n", TestTrials},
-                          {"Successes x", TestSuccesses},
-                          {"H0: p0 =", TestP0},
-                          {"Alternative", TestAlternative},
-                          {"Level α", TestAlpha},
-                          {"Two-sided rule", TestRule}}));
-  Inputs->addWidget(Form({{"Trials n", RegionTrials},
-                          {"H0: p0 =", RegionP0},
-                          {"Alternative", RegionAlternative},
-                          {"Level α", RegionAlpha},
-                          {"True p1 (for β)", RegionP1},
-                          {"", PowerCurveBox}}));
-  Inputs->addWidget(Form({{"Trials n", IntervalTrials},
-                          {"Successes x", IntervalSuccesses},
-                          {"Confidence", IntervalConfidence},
-                          {"Method", IntervalMethod},
-                          {"Bounds", IntervalSides}}));
-  Inputs->addWidget(Form({{"H0: p0 =", SizeP0},
-                          {"True p1 =", SizeP1},
-                          {"Level α", SizeAlpha},
-                          {"Power 1 − β", SizePower}}));
-  Inputs->addWidget(
-      Form({{"Planned p", MarginP}, {"Margin ±", MarginWidth}, {"Confidence", MarginConfidence}}));
-  Inputs->addWidget(Form({{"a (row 1, column 1)", FisherA},
-                          {"b (row 1, column 2)", FisherB},
-                          {"c (row 2, column 1)", FisherC},
-                          {"d (row 2, column 2)", FisherD}}));
+  Inputs->addWidget(Form({{kTrials, TestTrials},
+                          {kSuccesses, TestSuccesses},
+                          {kNull, TestP0},
+                          {kAlternative, TestAlternative},
+                          {kLevel, TestAlpha},
+                          {QT_TRANSLATE_NOOP("StatsPage", "Two-sided rule"), TestRule}}));
+  Inputs->addWidget(Form({{kTrials, RegionTrials},
+                          {kNull, RegionP0},
+                          {kAlternative, RegionAlternative},
+                          {kLevel, RegionAlpha},
+                          {QT_TRANSLATE_NOOP("StatsPage", "True p1 (for β)"), RegionP1},
+                          {nullptr, PowerCurveBox}}));
+  Inputs->addWidget(Form({{kTrials, IntervalTrials},
+                          {kSuccesses, IntervalSuccesses},
+                          {kConfidence, IntervalConfidence},
+                          {QT_TRANSLATE_NOOP("StatsPage", "Method"), IntervalMethod},
+                          {QT_TRANSLATE_NOOP("StatsPage", "Bounds"), IntervalSides}}));
+  Inputs->addWidget(Form({{kNull, SizeP0},
+                          {QT_TRANSLATE_NOOP("StatsPage", "True p1 ="), SizeP1},
+                          {kLevel, SizeAlpha},
+                          {QT_TRANSLATE_NOOP("StatsPage", "Power 1 − β"), SizePower}}));
+  Inputs->addWidget(Form({{QT_TRANSLATE_NOOP("StatsPage", "Planned p"), MarginP},
+                          {QT_TRANSLATE_NOOP("StatsPage", "Margin ±"), MarginWidth},
+                          {kConfidence, MarginConfidence}}));
+  Inputs->addWidget(Form({{QT_TRANSLATE_NOOP("StatsPage", "a (row 1, column 1)"), FisherA},
+                          {QT_TRANSLATE_NOOP("StatsPage", "b (row 1, column 2)"), FisherB},
+                          {QT_TRANSLATE_NOOP("StatsPage", "c (row 2, column 1)"), FisherC},
+                          {QT_TRANSLATE_NOOP("StatsPage", "d (row 2, column 2)"), FisherD}}));
   QuestionGroup->OnClick = [this] {
     Inputs->setCurrentIndex(QuestionGroup->ItemIndex());
     NoAnswer();
   };
 
-  SolveBtn = new QPushButton("Solve", this);
+  SolveBtn = new QPushButton(this);
   SolveBtn->setObjectName("StatsSolveBtn");
   SolveBtn->setFixedWidth(120);
   connect(SolveBtn, &QPushButton::clicked, this, [this] { SolveBtnClick(); });
@@ -305,10 +363,8 @@ TStatsPage::TStatsPage(TPageServices& services, QWidget* parent)
   DetailLbl->setFont(small);
   for (QLabel* label : {AnswerLbl, DetailLbl}) label->installEventFilter(this);
   Chart = new TStatsChart(this);
-  Chart->setAccessibleName("Chart of the statistics answer");
   Table = new QTableWidget(0, 4, this);
   Table->setObjectName("StatsTable");
-  Table->setAccessibleName("Table of the statistics answer");
   Table->setHorizontalHeaderLabels({"i", "P(X = i)", "P(X ≤ i)", "P(X ≥ i)"});
   Table->verticalHeader()->hide();
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -320,43 +376,39 @@ TStatsPage::TStatsPage(TPageServices& services, QWidget* parent)
   Table->verticalHeader()->setDefaultSectionSize(QFontMetrics(tableFont).height() + 4);
   // Names a screen reader reads out, one of its own for each control (the
   // same caption stands on several questions' forms).
-  const std::pair<QWidget*, const char*> spoken[] = {
-      {TestTrials, "Trials n of the test"},
-      {TestSuccesses, "Successes x of the test"},
-      {TestP0, "p0 of the test"},
-      {TestAlpha, "Level alpha of the test"},
-      {TestAlternative, "Alternative of the test"},
-      {TestRule, "Two-sided rule of the test"},
-      {RegionTrials, "Trials n of the region"},
-      {RegionP0, "p0 of the region"},
-      {RegionAlpha, "Level alpha of the region"},
-      {RegionP1, "True p1 for beta"},
-      {RegionAlternative, "Alternative of the region"},
-      {PowerCurveBox, "Show the power curve"},
-      {IntervalTrials, "Trials n of the interval"},
-      {IntervalSuccesses, "Successes x of the interval"},
-      {IntervalConfidence, "Confidence of the interval"},
-      {IntervalMethod, "Method of the interval"},
-      {IntervalSides, "Bounds of the interval"},
-      {SizeP0, "p0 of the sample size"},
-      {SizeP1, "True p1 of the sample size"},
-      {SizeAlpha, "Level alpha of the sample size"},
-      {SizePower, "Power of the sample size"},
-      {MarginP, "Planned p of the margin"},
-      {MarginWidth, "Margin of error"},
-      {MarginConfidence, "Confidence of the margin"},
-      {FisherA, "Cell a of the table"},
-      {FisherB, "Cell b of the table"},
-      {FisherC, "Cell c of the table"},
-      {FisherD, "Cell d of the table"},
-      {SolveBtn, "Solve the statistics question"},
-      {AnswerLbl, "Statistics answer"},
-      {DetailLbl, "Statistics detail"}};
-  for (const auto& [control, name] : spoken) {
-    control->setAccessibleName(name);
-    if (auto* box = qobject_cast<QComboBox*>(control))
-      box->view()->setAccessibleName(QString(name) + ", list");
-  }
+  spoken_ = {{TestTrials, QT_TRANSLATE_NOOP("StatsPage", "Trials n of the test")},
+             {TestSuccesses, QT_TRANSLATE_NOOP("StatsPage", "Successes x of the test")},
+             {TestP0, QT_TRANSLATE_NOOP("StatsPage", "p0 of the test")},
+             {TestAlpha, QT_TRANSLATE_NOOP("StatsPage", "Level alpha of the test")},
+             {TestAlternative, QT_TRANSLATE_NOOP("StatsPage", "Alternative of the test")},
+             {TestRule, QT_TRANSLATE_NOOP("StatsPage", "Two-sided rule of the test")},
+             {RegionTrials, QT_TRANSLATE_NOOP("StatsPage", "Trials n of the region")},
+             {RegionP0, QT_TRANSLATE_NOOP("StatsPage", "p0 of the region")},
+             {RegionAlpha, QT_TRANSLATE_NOOP("StatsPage", "Level alpha of the region")},
+             {RegionP1, QT_TRANSLATE_NOOP("StatsPage", "True p1 for beta")},
+             {RegionAlternative, QT_TRANSLATE_NOOP("StatsPage", "Alternative of the region")},
+             {PowerCurveBox, QT_TRANSLATE_NOOP("StatsPage", "Show the power curve")},
+             {IntervalTrials, QT_TRANSLATE_NOOP("StatsPage", "Trials n of the interval")},
+             {IntervalSuccesses, QT_TRANSLATE_NOOP("StatsPage", "Successes x of the interval")},
+             {IntervalConfidence, QT_TRANSLATE_NOOP("StatsPage", "Confidence of the interval")},
+             {IntervalMethod, QT_TRANSLATE_NOOP("StatsPage", "Method of the interval")},
+             {IntervalSides, QT_TRANSLATE_NOOP("StatsPage", "Bounds of the interval")},
+             {SizeP0, QT_TRANSLATE_NOOP("StatsPage", "p0 of the sample size")},
+             {SizeP1, QT_TRANSLATE_NOOP("StatsPage", "True p1 of the sample size")},
+             {SizeAlpha, QT_TRANSLATE_NOOP("StatsPage", "Level alpha of the sample size")},
+             {SizePower, QT_TRANSLATE_NOOP("StatsPage", "Power of the sample size")},
+             {MarginP, QT_TRANSLATE_NOOP("StatsPage", "Planned p of the margin")},
+             {MarginWidth, QT_TRANSLATE_NOOP("StatsPage", "Margin of error")},
+             {MarginConfidence, QT_TRANSLATE_NOOP("StatsPage", "Confidence of the margin")},
+             {FisherA, QT_TRANSLATE_NOOP("StatsPage", "Cell a of the table")},
+             {FisherB, QT_TRANSLATE_NOOP("StatsPage", "Cell b of the table")},
+             {FisherC, QT_TRANSLATE_NOOP("StatsPage", "Cell c of the table")},
+             {FisherD, QT_TRANSLATE_NOOP("StatsPage", "Cell d of the table")},
+             {SolveBtn, QT_TRANSLATE_NOOP("StatsPage", "Solve the statistics question")},
+             {AnswerLbl, QT_TRANSLATE_NOOP("StatsPage", "Statistics answer")},
+             {DetailLbl, QT_TRANSLATE_NOOP("StatsPage", "Statistics detail")},
+             {Chart, QT_TRANSLATE_NOOP("StatsPage", "Chart of the statistics answer")},
+             {Table, QT_TRANSLATE_NOOP("StatsPage", "Table of the statistics answer")}};
 
   auto* top = new QHBoxLayout;
   top->setSpacing(16);
@@ -376,13 +428,41 @@ TStatsPage::TStatsPage(TPageServices& services, QWidget* parent)
   results->addWidget(Chart, 3);
   results->addWidget(Table, 2);
   layout->addLayout(results, 1);
+  Retranslate();
+}
+
+void TStatsPage::Retranslate() {
+  QuestionGroup->setTitle(Tr(kQuestionCaption));
+  for (int i = 0; i < QuestionGroup->Count(); ++i)
+    QuestionGroup->Button(i)->setText(Tr(kQuestions[static_cast<std::size_t>(i)]));
+  SetItems(TestRule, kRules);
+  SetItems(RegionAlternative, kRegionSides);
+  SetItems(IntervalMethod, kMethods);
+  SetItems(IntervalSides, kBounds);
+  PowerCurveBox->setText(Tr(QT_TRANSLATE_NOOP("StatsPage", "show the power curve")));
+  for (const auto& [label, caption] : captions_) label->setText(Tr(caption));
+  SolveBtn->setText(Tr(QT_TRANSLATE_NOOP("StatsPage", "Solve")));
+  for (const auto& [control, name] : spoken_) {
+    control->setAccessibleName(Tr(name));
+    if (auto* box = qobject_cast<QComboBox*>(control))
+      box->view()->setAccessibleName(
+          QCoreApplication::translate("StatsPage", "%1, list").arg(Tr(name)));
+  }
+  ShowAnswerTexts();
+  Chart->update();
+}
+
+void TStatsPage::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
 }
 
 std::string TStatsPage::CopyText() const {
   if (question_.empty()) return "";
-  std::string text = question_ + ": " + OneLine(answer_);
-  if (!detail_.empty()) text += " (" + OneLine(detail_) + ")";
-  return text;
+  if (detail_.empty())
+    return platform::Arg(platform::Translate("StatsPage", "%1: %2"), {question_, OneLine(answer_)});
+  return platform::Arg(platform::Translate("StatsPage", "%1: %2 (%3)"),
+                       {question_, OneLine(answer_), OneLine(detail_)});
 }
 
 bool TStatsPage::eventFilter(QObject* watched, QEvent* event) {
@@ -398,17 +478,24 @@ bool TStatsPage::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TStatsPage::Answer(const std::string& question, const std::string& answer,
-                        const std::string& detail) {
-  question_ = question;
-  answer_ = answer;
-  detail_ = detail;
-  AnswerLbl->setText(ToQt(answer));
-  DetailLbl->setText(ToQt(detail));
-  services_.Remember(question, OneLine(answer), OneLine(detail));
+void TStatsPage::Answer(std::function<TAnswerTexts()> texts) {
+  texts_ = std::move(texts);
+  ShowAnswerTexts();
+  services_.Remember(question_, OneLine(answer_), OneLine(detail_));
+}
+
+void TStatsPage::ShowAnswerTexts() {
+  if (!texts_) return;
+  TAnswerTexts shown = texts_();
+  question_ = std::move(shown.Question);
+  answer_ = std::move(shown.Answer);
+  detail_ = std::move(shown.Detail);
+  AnswerLbl->setText(ToQt(answer_));
+  DetailLbl->setText(ToQt(detail_));
 }
 
 void TStatsPage::NoAnswer() {
+  texts_ = nullptr;
   question_.clear();
   answer_.clear();
   detail_.clear();
@@ -419,7 +506,7 @@ void TStatsPage::NoAnswer() {
 }
 
 void TStatsPage::ShowBars(std::vector<engine::stats::TBar> bars, std::int32_t n, Extended p0,
-                          const QString& legend) {
+                          const char* legend) {
   const std::vector<engine::stats::TBarRow> rows = engine::stats::BarTable(bars, n, p0);
   Chart->ShowBars(std::move(bars), legend);
   Table->setRowCount(static_cast<int>(rows.size()));
@@ -473,15 +560,18 @@ void TStatsPage::SolveTest() {
   const TAlternative side = AlternativeOf(TestAlternative);
   const auto rule = static_cast<TTwoSidedRule>(TestRule->currentIndex());
   const auto t = engine::stats::BinomialTest(*n, *x, *p0, side, rule, *alpha);
-  Answer(engine::stats::BinomialTestQuestion(*n, *x, Trimmed(TestP0), side, *alpha),
-         "p-value = " + FormatProbability(t.PValue) + "  (" +
-             engine::stats::PValueRuleText(side, rule, *x) + ")\n" +
-             engine::stats::DecisionText(t, *alpha),
-         "P(X ≤ " + std::to_string(*x) + ") = " + FormatProbability(t.Less) + ", P(X ≥ " +
-             std::to_string(*x) + ") = " + FormatProbability(t.Greater) + ", X ~ B(" +
-             std::to_string(*n) + ", " + Trimmed(TestP0) + ")");
+  Answer([n = *n, x = *x, p0 = Trimmed(TestP0), side, rule, alpha = *alpha, t] {
+    return TAnswerTexts{
+        engine::stats::BinomialTestQuestion(n, x, p0, side, alpha),
+        platform::Arg(platform::Translate("StatsPage", "p-value = %1  (%2)\n%3"),
+                      {FormatProbability(t.PValue), engine::stats::PValueRuleText(side, rule, x),
+                       engine::stats::DecisionText(t, alpha)}),
+        "P(X ≤ " + std::to_string(x) + ") = " + FormatProbability(t.Less) + ", P(X ≥ " +
+            std::to_string(x) + ") = " + FormatProbability(t.Greater) + ", X ~ B(" +
+            std::to_string(n) + ", " + p0 + ")"};
+  });
   ShowBars(engine::stats::TestBars(*n, *x, *p0, side, rule), *n, *p0,
-           "P(X = i | p0); red: the values counted in the p-value");
+           QT_TRANSLATE_NOOP("StatsPage", "P(X = i | p0); red: the values counted in the p-value"));
 }
 
 void TStatsPage::SolveRegion() {
@@ -499,31 +589,37 @@ void TStatsPage::SolveRegion() {
   }
   const TAlternative side = AlternativeOf(RegionAlternative);
   const auto r = engine::stats::RejectionRegion(*n, *p0, *alpha, side);
-  std::string answer = "Rejection region " + engine::stats::RegionText(r) + "  (" +
-                       engine::stats::RegionConventionText(r, *alpha) +
-                       ")\nactual α = " + FormatProbability(r.ActualAlpha) +
-                       "  (P(region | p = p0))";
-  if (p1) {
-    const auto e = engine::stats::RegionErrors(r, *p1);
-    answer += "\nβ = " + FormatProbability(e.Beta) +
-              "  (P(not rejected | p = " + Trimmed(RegionP1) +
-              ")), power = " + FormatProbability(e.Power) +
-              "  (P(rejected | p = " + Trimmed(RegionP1) + "))";
-  }
-  std::string detail;
-  if (r.HasLeft && r.Left >= 0)
-    detail += "P(X ≤ " + std::to_string(r.Left) + ") = " + FormatProbability(r.LeftLevel);
-  if (r.HasRight && r.Right <= r.n) {
-    if (!detail.empty()) detail += ", ";
-    detail += "P(X ≥ " + std::to_string(r.Right) + ") = " + FormatProbability(r.RightLevel);
-  }
-  if (!detail.empty()) detail += " under p0 = " + Trimmed(RegionP0);
-  Answer(engine::stats::RegionQuestion(*n, Trimmed(RegionP0), side, *alpha), answer, detail);
+  std::optional<engine::stats::TRegionErrors> errors;
+  if (p1) errors = engine::stats::RegionErrors(r, *p1);
+  Answer([n = *n, p0 = Trimmed(RegionP0), p1 = Trimmed(RegionP1), side, alpha = *alpha, r, errors] {
+    std::string answer = platform::Arg(
+        platform::Translate("StatsPage",
+                            "Rejection region %1  (%2)\nactual α = %3  (P(region | p = p0))"),
+        {engine::stats::RegionText(r), engine::stats::RegionConventionText(r, alpha),
+         FormatProbability(r.ActualAlpha)});
+    if (errors) {
+      answer += platform::Arg(
+          platform::Translate(
+              "StatsPage",
+              "\nβ = %1  (P(not rejected | p = %2)), power = %3  (P(rejected | p = %2))"),
+          {FormatProbability(errors->Beta), p1, FormatProbability(errors->Power)});
+    }
+    std::string detail;
+    if (r.HasLeft && r.Left >= 0)
+      detail += "P(X ≤ " + std::to_string(r.Left) + ") = " + FormatProbability(r.LeftLevel);
+    if (r.HasRight && r.Right <= r.n) {
+      if (!detail.empty()) detail += ", ";
+      detail += "P(X ≥ " + std::to_string(r.Right) + ") = " + FormatProbability(r.RightLevel);
+    }
+    if (!detail.empty())
+      detail = platform::Arg(platform::Translate("StatsPage", "%1 under p0 = %2"), {detail, p0});
+    return TAnswerTexts{engine::stats::RegionQuestion(n, p0, side, alpha), answer, detail};
+  });
   if (PowerCurveBox->isChecked()) {
     Chart->ShowCurve(engine::stats::PowerCurve(r, 100));
   } else {
     ShowBars(engine::stats::RegionBars(r, *p0), *n, *p0,
-             "P(X = i | p0); red: the rejection region");
+             QT_TRANSLATE_NOOP("StatsPage", "P(X = i | p0); red: the rejection region"));
   }
 }
 
@@ -533,20 +629,23 @@ void TStatsPage::SolveInterval() {
   if (!n) return;
   const auto x = ReadCount(IntervalSuccesses, "x", 0, *n, dialogs);
   if (!x) return;
-  const auto confidence = engine::stats::ReadProportion(FromQt(IntervalConfidence->currentText()),
-                                                        "the confidence", true, dialogs);
+  const auto confidence = engine::stats::ReadProportion(
+      FromQt(IntervalConfidence->currentText()), platform::Translate("StatsPage", "the confidence"),
+      true, dialogs);
   if (!confidence) return;
   const auto method = static_cast<TIntervalMethod>(IntervalMethod->currentIndex());
   const auto sides = static_cast<TIntervalSides>(IntervalSides->currentIndex());
   const auto ci = engine::stats::ProportionInterval(*n, *x, *confidence, method, sides);
-  // The Wald interval never stands without its warning where it applies.
-  const std::string warning = engine::stats::WaldWarningText(ci);
-  Answer(engine::stats::IntervalQuestion(*n, *x, *confidence, method, sides),
-         engine::stats::IntervalText(ci, sides) + "  (" +
-             engine::stats::IntervalMethodText(method) + ", " + FormatPercent(*confidence) + ")" +
-             (warning.empty() ? "" : "\n" + warning),
-         "p̂ = " + std::to_string(*x) + "/" + std::to_string(*n) + " = " +
-             engine::stats::FormatValue(static_cast<Extended>(*x) / *n));
+  Answer([n = *n, x = *x, confidence = *confidence, method, sides, ci] {
+    // The Wald interval never stands without its warning where it applies.
+    const std::string warning = engine::stats::WaldWarningText(ci);
+    return TAnswerTexts{
+        engine::stats::IntervalQuestion(n, x, confidence, method, sides),
+        engine::stats::IntervalText(ci, sides) + "  (" + engine::stats::IntervalMethodText(method) +
+            ", " + FormatPercent(confidence) + ")" + (warning.empty() ? "" : "\n" + warning),
+        "p̂ = " + std::to_string(x) + "/" + std::to_string(n) + " = " +
+            engine::stats::FormatValue(static_cast<Extended>(x) / n)};
+  });
 }
 
 void TStatsPage::SolveTestSize() {
@@ -556,38 +655,46 @@ void TStatsPage::SolveTestSize() {
   const auto p1 = engine::stats::ReadProportion(FromQt(SizeP1->text()), "p1", true, dialogs);
   if (!p1) return;
   if (*p1 == *p0) {
-    dialogs.ShowMessage("p1 must differ from p0");
+    dialogs.ShowMessage(platform::Translate("StatsPage", "p1 must differ from p0"));
     return;
   }
   const auto alpha = ReadLevel(SizeAlpha, "α", dialogs);
   if (!alpha) return;
-  const auto power = ReadLevel(SizePower, "the power", dialogs);
+  const auto power = ReadLevel(SizePower, platform::Translate("StatsPage", "the power"), dialogs);
   if (!power) return;
   const Extended beta = 1 - *power;
   const auto s = engine::stats::TestSampleSize(*p0, *p1, *alpha, beta);
-  std::string detail;
-  if (s.Found) {
-    detail =
-        std::string(*p1 > *p0 ? "right-tailed, rejecting X ≥ " : "left-tailed, rejecting X ≤ ") +
-        std::to_string(*p1 > *p0 ? s.CriticalAtMinimal : s.Minimal - s.CriticalAtMinimal) +
-        " at n = " + std::to_string(s.Minimal) +
-        ", β = " + engine::stats::FormatValue(s.BetaAtMinimal);
-  }
-  Answer(engine::stats::TestSampleSizeQuestion(Trimmed(SizeP0), Trimmed(SizeP1), *alpha, beta),
-         engine::stats::TestSampleSizeText(s, beta), detail);
+  Answer([p0 = Trimmed(SizeP0), p1 = Trimmed(SizeP1), right = *p1 > *p0, alpha = *alpha, beta, s] {
+    std::string detail;
+    if (s.Found) {
+      const std::string critical =
+          std::to_string(right ? s.CriticalAtMinimal : s.Minimal - s.CriticalAtMinimal);
+      detail = platform::Arg(
+          right
+              ? platform::Translate("StatsPage", "right-tailed, rejecting X ≥ %1 at n = %2, β = %3")
+              : platform::Translate("StatsPage", "left-tailed, rejecting X ≤ %1 at n = %2, β = %3"),
+          {critical, std::to_string(s.Minimal), engine::stats::FormatValue(s.BetaAtMinimal)});
+    }
+    return TAnswerTexts{engine::stats::TestSampleSizeQuestion(p0, p1, alpha, beta),
+                        engine::stats::TestSampleSizeText(s, beta), detail};
+  });
 }
 
 void TStatsPage::SolveMarginSize() {
   platform::IDialogs& dialogs = services_.Dialogs;
   const auto p = engine::stats::ReadProportion(FromQt(MarginP->text()), "p", false, dialogs);
   if (!p) return;
-  const auto margin = ReadLevel(MarginWidth, "the margin", dialogs);
+  const auto margin =
+      ReadLevel(MarginWidth, platform::Translate("StatsPage", "the margin"), dialogs);
   if (!margin) return;
-  const auto confidence = ReadLevel(MarginConfidence, "the confidence", dialogs);
+  const auto confidence =
+      ReadLevel(MarginConfidence, platform::Translate("StatsPage", "the confidence"), dialogs);
   if (!confidence) return;
   const auto s = engine::stats::MarginSampleSize(*p, *margin, *confidence);
-  Answer(engine::stats::MarginSampleSizeQuestion(Trimmed(MarginP), *margin, *confidence),
-         engine::stats::MarginSampleSizeText(s), "");
+  Answer([p = Trimmed(MarginP), margin = *margin, confidence = *confidence, s] {
+    return TAnswerTexts{engine::stats::MarginSampleSizeQuestion(p, margin, confidence),
+                        engine::stats::MarginSampleSizeText(s), ""};
+  });
 }
 
 void TStatsPage::SolveFisher() {
@@ -603,15 +710,21 @@ void TStatsPage::SolveFisher() {
   // The urn page's limit of N items; the draws (the smaller of the first
   // row and the first column) are then within the panel's limit too.
   if (static_cast<std::int64_t>(*a) + *b + *c + *d > engine::kMostItems) {
-    dialogs.ShowMessage("The table may hold at most " + engine::GroupThousands(engine::kMostItems) +
-                        " counts in all");
+    dialogs.ShowMessage(platform::Arg(
+        platform::Translate("StatsPage", "The table may hold at most %1 counts in all"),
+        {engine::GroupThousands(engine::kMostItems)}));
     return;
   }
   const auto t = engine::stats::FisherTest(*a, *b, *c, *d);
-  Answer(engine::stats::FisherQuestion(*a, *b, *c, *d), engine::stats::FisherText(t),
-         "A = top-left cell, hypergeometric with the margins fixed: N = " +
-             std::to_string(*a + *b + *c + *d) + ", column 1 = " + std::to_string(*a + *c) +
-             ", row 1 = " + std::to_string(*a + *b));
+  Answer([a = *a, b = *b, c = *c, d = *d, t] {
+    return TAnswerTexts{
+        engine::stats::FisherQuestion(a, b, c, d), engine::stats::FisherText(t),
+        platform::Arg(
+            platform::Translate("StatsPage",
+                                "A = top-left cell, hypergeometric with the margins "
+                                "fixed: N = %1, column 1 = %2, row 1 = %3"),
+            {std::to_string(a + b + c + d), std::to_string(a + c), std::to_string(a + b)})};
+  });
 }
 
 QWidget* MakeStatsPage(TPageServices& services) {

@@ -5,13 +5,16 @@
 // call (engine/stats) and writes the answer with the convention in use
 // beside each number, a history line, and the chart of the law under p0
 // with the region (or the tail counted) marked, or the power curve.
-// Ctrl+C on the answer copies the question in words with the answer.
+// Ctrl+C on the answer copies the question in words with the answer. Every
+// text is in the window's language, set again when the language changes.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/stats/RejectionRegion.h"
@@ -35,7 +38,9 @@ class TRadioGroup;
 class TStatsChart : public QWidget {
  public:
   explicit TStatsChart(QWidget* parent = nullptr);
-  void ShowBars(std::vector<engine::stats::TBar> bars, const QString& legend);
+  // legend is the English caption; the chart shows it in the window's
+  // language each time it is drawn.
+  void ShowBars(std::vector<engine::stats::TBar> bars, const char* legend);
   void ShowCurve(std::vector<engine::stats::TPowerPoint> curve);
   void Clear();
   const std::vector<engine::stats::TBar>& Bars() const { return bars_; }
@@ -47,7 +52,7 @@ class TStatsChart : public QWidget {
  private:
   std::vector<engine::stats::TBar> bars_;
   std::vector<engine::stats::TPowerPoint> curve_;
-  QString legend_;
+  const char* legend_ = nullptr;
 };
 
 class TStatsPage : public QWidget {
@@ -86,8 +91,14 @@ class TStatsPage : public QWidget {
   // The question and answer Ctrl+C copies ("" before a Solve).
   std::string CopyText() const;
 
+  // Sets every text of the page again in the window's language, and writes
+  // the answer on show again in it (the numbers are not solved again). The
+  // page calls it when the application's language changes.
+  void Retranslate();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void SolveBtnClick();
@@ -97,13 +108,24 @@ class TStatsPage : public QWidget {
   void SolveTestSize();
   void SolveMarginSize();
   void SolveFisher();
-  void Answer(const std::string& question, const std::string& answer, const std::string& detail);
+  struct TAnswerTexts {
+    std::string Question, Answer, Detail;
+  };
+  // Shows the texts that texts writes, and keeps it to write them again in
+  // another language; the history gets them once.
+  void Answer(std::function<TAnswerTexts()> texts);
+  void ShowAnswerTexts();
   void NoAnswer();
   void ShowBars(std::vector<engine::stats::TBar> bars, std::int32_t n, Extended p0,
-                const QString& legend);
+                const char* legend);
+  QWidget* Form(const std::vector<std::pair<const char*, QWidget*>>& rows);
 
   TPageServices& services_;
   std::string question_, answer_, detail_;
+  std::function<TAnswerTexts()> texts_;
+  // The forms' captions and the controls' spoken names, with their English.
+  std::vector<std::pair<QLabel*, const char*>> captions_;
+  std::vector<std::pair<QWidget*, const char*>> spoken_;
 };
 
 // The page's sheet for the window's list of pages.

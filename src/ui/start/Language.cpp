@@ -18,7 +18,6 @@
 #include <memory>
 
 #include "platform/Translate.h"
-#include "ui/qt/QtPlatform.h"
 #include "ui/window/U_Quorix2.h"
 
 namespace ui {
@@ -166,8 +165,6 @@ bool InstallLanguage(const QString& language) {
                   : Load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
   Replace(installed.program, std::move(program));
   installed.language = language;
-  // The layers below the window translate through the same translators.
-  InstallQtTranslator();
   platform::SetLanguage(language.toStdString());
   return true;
 }

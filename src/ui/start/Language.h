@@ -44,8 +44,9 @@ void SetTranslationsFolder(const QString& folder);
 QStringList AvailableLanguages();
 
 // Replaces the installed translators by those of `language` ("en" removes
-// them) and routes platform::Translate through them; Qt then sends
-// QEvent::LanguageChange to every widget. Returns
+// them); Qt then sends QEvent::LanguageChange to every widget, and the
+// layers below translate through them once InstallQtTranslator has routed
+// platform::Translate to Qt (the program's start does). Returns
 // whether the program's translation loaded ("en" always does).
 bool InstallLanguage(const QString& language);
 // The language installed last ("en" at first).

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QImage>
 #include <QMenu>
@@ -170,28 +171,37 @@ TDistributionChart::TDistributionChart(QWidget* parent)
       labelHeight_(QFontMetrics(labelFont_).height()) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  setAccessibleName("Distribution chart");
   ContextMenu = new QMenu(this);
   ContextMenu->setObjectName("ChartMenu");
-  SaveChartAction = ContextMenu->addAction(QString::fromUtf8("Save chart as\u2026"));
+  SaveChartAction = ContextMenu->addAction(QString());
   SaveChartAction->setObjectName("SaveChartAction");
   connect(SaveChartAction, &QAction::triggered, this, [this] {
     if (OnSaveChart) OnSaveChart();
   });
-  CopyChartAction = ContextMenu->addAction("Copy chart");
+  CopyChartAction = ContextMenu->addAction(QString());
   CopyChartAction->setObjectName("CopyChartAction");
   connect(CopyChartAction, &QAction::triggered, this,
           [this] { QApplication::clipboard()->setImage(Picture(title_)); });
   ContextMenu->addSeparator();
-  LogScaleAction = ContextMenu->addAction("Log scale");
+  LogScaleAction = ContextMenu->addAction(QString());
   LogScaleAction->setObjectName("LogScaleAction");
   LogScaleAction->setCheckable(true);
   connect(LogScaleAction, &QAction::toggled, this, [this](bool log) { SetLogScale(log); });
-  MomentsAction = ContextMenu->addAction("Mean and sd");
+  MomentsAction = ContextMenu->addAction(QString());
   MomentsAction->setObjectName("MomentsAction");
   MomentsAction->setCheckable(true);
   connect(MomentsAction, &QAction::toggled, this, [this](bool shown) { SetMomentsShown(shown); });
-  SetModel({});
+  RetranslateUi();
+}
+
+void TDistributionChart::RetranslateUi() {
+  setAccessibleName(QCoreApplication::translate("DistributionChart", "Distribution chart"));
+  SaveChartAction->setText(QCoreApplication::translate("DistributionChart", "Save chart as…"));
+  CopyChartAction->setText(QCoreApplication::translate("DistributionChart", "Copy chart"));
+  LogScaleAction->setText(QCoreApplication::translate("DistributionChart", "Log scale"));
+  MomentsAction->setText(QCoreApplication::translate("DistributionChart", "Mean and sd"));
+  // The description and the drawn captions follow the model.
+  SetModel(std::move(model_));
 }
 
 void TDistributionChart::contextMenuEvent(QContextMenuEvent* event) {
@@ -236,7 +246,7 @@ bool TDistributionChart::SaveSvg(const QString& path, const QString& title, QSiz
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setTitle(title);
-  svg.setDescription("Distribution chart");
+  svg.setDescription(QCoreApplication::translate("DistributionChart", "Distribution chart"));
   QPainter painter;
   if (!painter.begin(&svg)) return false;
   painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
@@ -249,12 +259,14 @@ void TDistributionChart::SetModel(TChartModel model) {
   model_ = std::move(model);
   Regroup();
   if (model_.Empty()) {
-    setAccessibleDescription("No distribution: press Solve");
+    setAccessibleDescription(
+        QCoreApplication::translate("DistributionChart", "No distribution: press Solve"));
   } else {
-    setAccessibleDescription(QString("Bars of P(i) for i = %1 to %2, the bar of k = %3 marked")
-                                 .arg(model_.Bars.front().I)
-                                 .arg(model_.Bars.back().I)
-                                 .arg(model_.Marked));
+    setAccessibleDescription(
+        QCoreApplication::translate("DistributionChart",
+                                    "Bars of P(i) for i = %1 to %2, the bar of k = %3 marked")
+            .arg(QString::number(model_.Bars.front().I), QString::number(model_.Bars.back().I),
+                 QString::number(model_.Marked)));
   }
   if (QToolTip::isVisible() && underMouse()) QToolTip::hideText();
   update();
@@ -622,12 +634,15 @@ void TDistributionChart::DrawAxisNames(QPainter& painter, const TFrame& frame) c
   const int textTop = plot.bottom() + 2 + MarkerHeight;
   painter.setFont(labelFont_);
   painter.drawText(QRect(plot.left(), textTop + labelHeight_, plot.width(), labelHeight_ + Margin),
-                   Qt::AlignHCenter | Qt::AlignBottom, "i, successes");
+                   Qt::AlignHCenter | Qt::AlignBottom,
+                   QCoreApplication::translate("DistributionChart", "i, successes"));
   painter.save();
   painter.translate(frame.Area.left() + Margin, plot.center().y());
   painter.rotate(-90);
   painter.drawText(QRect(-plot.height() / 2, 0, plot.height(), labelHeight_), Qt::AlignCenter,
-                   logScale_ ? "P(X = i), log scale" : "P(X = i)");
+                   logScale_
+                       ? QCoreApplication::translate("DistributionChart", "P(X = i), log scale")
+                       : QString("P(X = i)"));
   painter.restore();
 }
 
@@ -643,7 +658,8 @@ void TDistributionChart::Draw(QPainter& painter, const QRect& area, const QStrin
   painter.setFont(labelFont_);
   if (model_.Empty()) {
     painter.setPen(colours.color(QPalette::PlaceholderText));
-    painter.drawText(area, Qt::AlignCenter, "Chart of P(i) after Solve");
+    painter.drawText(area, Qt::AlignCenter,
+                     QCoreApplication::translate("DistributionChart", "Chart of P(i) after Solve"));
     return;
   }
 

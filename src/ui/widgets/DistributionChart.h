@@ -95,6 +95,9 @@ class TDistributionChart : public QWidget {
 
   void SetModel(TChartModel model);
   void Clear() { SetModel({}); }
+  // The menu's entries, the names read out and the drawn captions in the
+  // window's language.
+  void RetranslateUi();
   const TChartModel& Model() const { return model_; }
 
   // The drawn columns; while no values are grouped, column i of a model

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -25,7 +26,9 @@ namespace ui {
 namespace {
 
 QString AskCsvFileName(QWidget* parent, const QString& caption, const QString& proposed) {
-  QFileDialog dialog(parent, caption, proposed, "CSV files (*.csv);;All files (*)");
+  QFileDialog dialog(
+      parent, caption, proposed,
+      QCoreApplication::translate("DistributionTable", "CSV files (*.csv);;All files (*)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("csv");
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
@@ -110,7 +113,6 @@ QVariant TDistributionTableModel::headerData(int section, Qt::Orientation orient
 TDistributionTableDlg::TDistributionTableDlg(platform::IDialogs& dialogs, QWidget* parent)
     : QDialog(parent), AskFileName(AskCsvFileName), dialogs_(dialogs) {
   setObjectName("DistributionTableDlg");
-  setWindowTitle("Quorix - distribution table");
   setFont(DesignFont(TDesignFamily::Arial, 15));
 
   QuestionLbl = new QLabel(this);
@@ -133,14 +135,12 @@ TDistributionTableDlg::TDistributionTableDlg(platform::IDialogs& dialogs, QWidge
   DistributionGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
   DistributionGrid->horizontalHeader()->resizeSection(
       0, fontMetrics().horizontalAdvance("> 1000000") + 12);
-  DistributionGrid->setAccessibleName("Distribution table");
 
-  CopyBtn = new QPushButton("Copy", this);
+  CopyBtn = new QPushButton(this);
   CopyBtn->setObjectName("CopyBtn");
-  CopyBtn->setToolTip("Copy the table as tab-separated text");
-  SaveBtn = new QPushButton("Save as CSV...", this);
+  SaveBtn = new QPushButton(this);
   SaveBtn->setObjectName("SaveBtn");
-  CloseBtn = new QPushButton("Close", this);
+  CloseBtn = new QPushButton(this);
   CloseBtn->setObjectName("CloseBtn");
 
   auto* buttons = new QHBoxLayout;
@@ -160,7 +160,24 @@ TDistributionTableDlg::TDistributionTableDlg(platform::IDialogs& dialogs, QWidge
   connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
   connect(CloseBtn, &QPushButton::clicked, this, &QDialog::close);
   resize(520, 560);
+  RetranslateUi();
   SetDistribution(std::nullopt, {});
+}
+
+void TDistributionTableDlg::RetranslateUi() {
+  setWindowTitle(QCoreApplication::translate("DistributionTable", "Quorix - distribution table"));
+  DistributionGrid->setAccessibleName(
+      QCoreApplication::translate("DistributionTable", "Distribution table"));
+  CopyBtn->setText(QCoreApplication::translate("DistributionTable", "Copy"));
+  CopyBtn->setToolTip(
+      QCoreApplication::translate("DistributionTable", "Copy the table as tab-separated text"));
+  SaveBtn->setText(QCoreApplication::translate("DistributionTable", "Save as CSV..."));
+  CloseBtn->setText(QCoreApplication::translate("DistributionTable", "Close"));
+  if (!distribution_) {
+    QuestionLbl->setText(QCoreApplication::translate("DistributionTable",
+                                                     "No distribution: press Solve on the panel."));
+  }
+  Interval->RetranslateUi();
 }
 
 void TDistributionTableDlg::SetDistribution(
@@ -173,7 +190,8 @@ void TDistributionTableDlg::SetDistribution(
   CopyBtn->setEnabled(distribution_.has_value());
   SaveBtn->setEnabled(distribution_.has_value());
   if (!distribution_) {
-    QuestionLbl->setText("No distribution: press Solve on the panel.");
+    QuestionLbl->setText(QCoreApplication::translate("DistributionTable",
+                                                     "No distribution: press Solve on the panel."));
     return;
   }
   QuestionLbl->setText(question);
@@ -220,7 +238,8 @@ std::optional<std::string> TDistributionTableDlg::ListedText(
   std::string text = header;
   if (!rows) return text;
   const std::int32_t count = rows->Count();
-  QProgressDialog progress(what, "Cancel", 0, count, this);
+  QProgressDialog progress(what, QCoreApplication::translate("DistributionTable", "Cancel"), 0,
+                           count, this);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(kProgressAfterMs);
   for (std::int32_t r = 0; r < count; ++r) {
@@ -237,26 +256,30 @@ std::optional<std::string> TDistributionTableDlg::ListedText(
 void TDistributionTableDlg::CopyBtnClick() {
   if (!distribution_) return;
   const std::optional<std::string> text =
-      ListedText("Copying the table...", engine::TableTextHeaderLine(), engine::TableTextLine);
+      ListedText(QCoreApplication::translate("DistributionTable", "Copying the table..."),
+                 engine::TableTextHeaderLine(), engine::TableTextLine);
   if (text) QApplication::clipboard()->setText(ToQt(*text));
 }
 
 void TDistributionTableDlg::SaveBtnClick() {
   if (!distribution_ || !AskFileName) return;
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString path =
-      AskFileName(this, "Save the distribution as CSV", QDir(folder).filePath("distribution.csv"));
+  const QString path = AskFileName(
+      this, QCoreApplication::translate("DistributionTable", "Save the distribution as CSV"),
+      QDir(folder).filePath("distribution.csv"));
   if (path.isEmpty()) return;
   const std::optional<std::string> text = ListedText(
-      "Writing the table...", engine::CsvHeaderLine(),
+      QCoreApplication::translate("DistributionTable", "Writing the table..."),
+      engine::CsvHeaderLine(),
       [this](const engine::TListedRow& row) { return engine::CsvLine(*distribution_, row); });
   if (!text) return;
   // Written aside and moved into place: a failed save leaves an older file whole.
   QSaveFile file(path);
   const QByteArray csv = QByteArray::fromStdString(*text);
   if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
-    dialogs_.ShowMessage(
-        FromQt(QString("Could not save the table to %1\r%2").arg(path, file.errorString())));
+    dialogs_.ShowMessage(FromQt(
+        QCoreApplication::translate("DistributionTable", "Could not save the table to %1\r%2")
+            .arg(path, file.errorString())));
   }
 }
 

@@ -83,6 +83,9 @@ class TDistributionTableDlg : public QDialog {
 
   // Puts the table on the clipboard as tab-separated text.
   void CopyBtnClick();
+  // Writes the dialog's texts in the window's language; the window writes
+  // the heading and the rows again with SetDistribution.
+  void RetranslateUi();
   // Asks for a file and writes the table there as CSV; a file that cannot be
   // written is reported and nothing else changes.
   void SaveBtnClick();

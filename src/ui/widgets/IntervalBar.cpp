@@ -1,6 +1,7 @@
 // The range a..b under the distribution table.
 #include "ui/widgets/IntervalBar.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -14,10 +15,9 @@ namespace ui {
 
 namespace {
 
-QSpinBox* IntervalBox(const char* name, const char* accessible, QWidget* parent) {
+QSpinBox* IntervalBox(const char* name, QWidget* parent) {
   auto* box = new QSpinBox(parent);
   box->setObjectName(name);
-  box->setAccessibleName(accessible);
   box->setRange(0, 0);
   box->setFixedWidth(90);
   return box;
@@ -26,8 +26,8 @@ QSpinBox* IntervalBox(const char* name, const char* accessible, QWidget* parent)
 }  // namespace
 
 TIntervalBar::TIntervalBar(QWidget* parent) : QWidget(parent) {
-  IntervalA = IntervalBox("IntervalA", "a, the first row of the range", this);
-  IntervalB = IntervalBox("IntervalB", "b, the last row of the range", this);
+  IntervalA = IntervalBox("IntervalA", this);
+  IntervalB = IntervalBox("IntervalB", this);
   IntervalLbl = new QLabel(this);
   IntervalLbl->setObjectName("IntervalLbl");
   IntervalLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -48,6 +48,15 @@ TIntervalBar::TIntervalBar(QWidget* parent) : QWidget(parent) {
       if (OnChange) OnChange();
     });
   }
+  RetranslateUi();
+}
+
+void TIntervalBar::RetranslateUi() {
+  IntervalA->setAccessibleName(
+      QCoreApplication::translate("IntervalBar", "a, the first row of the range"));
+  IntervalB->setAccessibleName(
+      QCoreApplication::translate("IntervalBar", "b, the last row of the range"));
+  IntervalChange();
 }
 
 void TIntervalBar::SetDistribution(const engine::TDistribution* distribution) {

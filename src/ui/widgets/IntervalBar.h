@@ -24,6 +24,8 @@ class TIntervalBar : public QWidget {
   // nullptr for none. a and b keep their values where its rows allow; the
   // first distribution starts on its whole range.
   void SetDistribution(const engine::TDistribution* distribution);
+  // The names read out and the sum's line in the window's language.
+  void RetranslateUi();
   // The values a to b while they are fewer than the table lists (the whole
   // table needs no highlight, so the class tints stay); nullopt otherwise.
   std::optional<std::pair<int, int>> Highlighted() const;

@@ -2,6 +2,7 @@
 // and the panel, and the names a screen reader reads out.
 #include <QAccessible>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -18,8 +19,11 @@ using ui::TPage;
 
 namespace {
 
-void SetAccessibleNames(std::initializer_list<std::pair<QWidget*, const char*>> names) {
-  for (const auto& [widget, name] : names) widget->setAccessibleName(name);
+// Each widget's name, in the window's language.
+void NameEach(std::initializer_list<std::pair<QWidget*, const char*>> names) {
+  for (const auto& [widget, name] : names) {
+    widget->setAccessibleName(QCoreApplication::translate("Accessibility", name));
+  }
 }
 
 }  // namespace
@@ -37,33 +41,35 @@ void TForm1::SetKeyboardAccess() {
   setTabOrder(RadioGroup1->Button(RadioGroup1->Count() - 1), UpDown1);
   setTabOrder(UpDown1, UpDown2);
   setTabOrder(UpDown2, Memo4);
+}
 
+void TForm1::SetAccessibleNames() {
   // The page buttons read out the page on show, as a tab bar does.
-  SetAccessibleNames({{PageControl1, "Pages"},
-                      {Memo3, "The terms explained"},
-                      {Memo2, "About Bernoulli trials"},
-                      {Samplegrp, "Bernoulli samples"},
-                      {StringGrid2, "Outcome table"},
-                      {RadioGroup1, "Hypergeometric samples"},
-                      {Memo4, "About hypergeometric trials"},
-                      {UpDown1, "Total items"},
-                      {Edit4, "Total items"},
-                      {UpDown2, "Ways to pick success"},
-                      {Edit1, "Ways to pick success"},
-                      {ConditionBox, "Calculate probability of"},
-                      {SuccessCountUD, "successes"},
-                      {Edit2, "successes"},
-                      {TottrialsUD, "trials"},
-                      {Edit3, "trials"},
-                      {SolveBtn, "Solve"},
-                      {SolutionLbl, "Solution"},
-                      {DetailLbl, "Solution in detail"},
-                      {AnswerLbl, "Solution in symbols"},
-                      {TailsBtn, "Every tail"},
-                      {TableBtn, "Table of the distribution"},
-                      {FindBtn, "Find n"},
-                      {HistoryBtn, "History of answers"},
-                      {StaticText1, "User guide"}});
+  NameEach({{PageControl1, QT_TRANSLATE_NOOP("Accessibility", "Pages")},
+            {Memo3, QT_TRANSLATE_NOOP("Accessibility", "The terms explained")},
+            {Memo2, QT_TRANSLATE_NOOP("Accessibility", "About Bernoulli trials")},
+            {Samplegrp, QT_TRANSLATE_NOOP("Accessibility", "Bernoulli samples")},
+            {StringGrid2, QT_TRANSLATE_NOOP("Accessibility", "Outcome table")},
+            {RadioGroup1, QT_TRANSLATE_NOOP("Accessibility", "Hypergeometric samples")},
+            {Memo4, QT_TRANSLATE_NOOP("Accessibility", "About hypergeometric trials")},
+            {UpDown1, QT_TRANSLATE_NOOP("Accessibility", "Total items")},
+            {Edit4, QT_TRANSLATE_NOOP("Accessibility", "Total items")},
+            {UpDown2, QT_TRANSLATE_NOOP("Accessibility", "Ways to pick success")},
+            {Edit1, QT_TRANSLATE_NOOP("Accessibility", "Ways to pick success")},
+            {ConditionBox, QT_TRANSLATE_NOOP("Accessibility", "Calculate probability of")},
+            {SuccessCountUD, QT_TRANSLATE_NOOP("Accessibility", "successes")},
+            {Edit2, QT_TRANSLATE_NOOP("Accessibility", "successes")},
+            {TottrialsUD, QT_TRANSLATE_NOOP("Accessibility", "trials")},
+            {Edit3, QT_TRANSLATE_NOOP("Accessibility", "trials")},
+            {SolveBtn, QT_TRANSLATE_NOOP("Accessibility", "Solve")},
+            {SolutionLbl, QT_TRANSLATE_NOOP("Accessibility", "Solution")},
+            {DetailLbl, QT_TRANSLATE_NOOP("Accessibility", "Solution in detail")},
+            {AnswerLbl, QT_TRANSLATE_NOOP("Accessibility", "Solution in symbols")},
+            {TailsBtn, QT_TRANSLATE_NOOP("Accessibility", "Every tail")},
+            {TableBtn, QT_TRANSLATE_NOOP("Accessibility", "Table of the distribution")},
+            {FindBtn, QT_TRANSLATE_NOOP("Accessibility", "Find n")},
+            {HistoryBtn, QT_TRANSLATE_NOOP("Accessibility", "History of answers")},
+            {StaticText1, QT_TRANSLATE_NOOP("Accessibility", "User guide")}});
 }
 
 void TForm1::PutPagesInTabOrder() {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,31 @@ using ui::TPage;
 
 namespace {
 
+// The checked conditions as the check list names them, for the table's heading.
+QString ConditionsText(const engine::TConditionSet& conditions) {
+  QStringList names;
+  if (conditions.LessThan) names << QCoreApplication::translate("WindowLayout", "less than");
+  if (conditions.Exactly) names << QCoreApplication::translate("WindowLayout", "exactly");
+  if (conditions.MoreThan) names << QCoreApplication::translate("WindowLayout", "more than");
+  return names.isEmpty() ? QCoreApplication::translate("AnswerDisplay", "nothing checked")
+                         : names.join(QCoreApplication::translate("AnswerDisplay", " + "));
+}
+
+// The question in words, for the table's heading; counts from 10,000 on
+// with the thousands separator, as labels show them.
+QString HeadingOf(const engine::TQuestion& q) {
+  const auto count = [](std::int64_t c) { return ui::ToQt(engine::CountText(c)); };
+  if (q.Page == engine::TQuestionPage::Urn) {
+    return QCoreApplication::translate("AnswerDisplay",
+                                       "%1 items, %2 of them successes, %3 drawn, k = %4: %5")
+        .arg(count(q.Items), count(q.Successes), count(q.Trials), count(q.Asked),
+             ConditionsText(q.Conditions));
+  }
+  return QCoreApplication::translate("AnswerDisplay", "%1 trials, p = %2, k = %3: %4")
+      .arg(count(q.Trials), ui::ToQt(engine::FormatSignificant(q.P, 10)), count(q.Asked),
+           ConditionsText(q.Conditions));
+}
+
 // The report and the answer line of P(a <= X <= b).
 void SayBetween(ui::TPageAnswer& answer, const ui::TBetweenAnswer& between) {
   const engine::TIntervalProbability& p = between.Probability;
@@ -42,29 +68,39 @@ void TForm1::ShowReport(const engine::TClassValues& classes,
                         const std::optional<ui::TBetweenAnswer>& between) {
   TPageAnswer answer;
   if (between) {
-    SayBetween(answer, *between);
     answer.Between = between;
+    answer.Words = [](TPageAnswer& said) { SayBetween(said, *said.Between); };
   } else {
     const Extended value = engine::Answer(classes, conditions);
-    answer.Report = ui::ToQt(engine::Report(value));
     // Solve has read k and n from the very boxes a moment ago.
-    answer.Line = ui::ToQt(
-        engine::AnswerLine(conditions, SuccessCountUD->value(), TottrialsUD->value(), value));
+    answer.Words = [value, conditions, k = SuccessCountUD->value(),
+                    n = TottrialsUD->value()](TPageAnswer& said) {
+      said.Report = ui::ToQt(engine::Report(value));
+      said.Line = ui::ToQt(engine::AnswerLine(conditions, k, n, value));
+    };
   }
+  answer.Words(answer);
   GiveAnswer(std::move(answer));
 }
 
-void TForm1::ShowDistribution(engine::TDistribution distribution, const QString& question,
+void TForm1::ShowDistribution(engine::TDistribution distribution, const engine::TQuestion& asked,
                               const std::optional<ui::TBetweenAnswer>& between) {
   TPageAnswer answer;
-  answer.Report = ui::ToQt(engine::Report(distribution.Answer));
-  answer.Line = ui::ToQt(engine::AnswerLine(distribution));
-  if (between) {
-    SayBetween(answer, *between);
-    answer.Between = between;
-  }
+  // The report and the answer line from the answer's own numbers, which
+  // stay when the distribution is dropped; the table's heading is the
+  // question's (Answered keeps the question itself).
+  answer.Words = [conditions = distribution.Conditions, k = distribution.Asked,
+                  n = engine::TrialsOf(distribution), value = distribution.Answer,
+                  log10 = distribution.AnswerLog10](TPageAnswer& said) {
+    said.Report = ui::ToQt(engine::Report(value));
+    said.Line = ui::ToQt(engine::AnswerLine(conditions, k, n, value, log10));
+    if (said.Between) SayBetween(said, *said.Between);
+    if (said.Distribution && said.Asked) said.Heading = HeadingOf(*said.Asked);
+  };
+  answer.Between = between;
   answer.Distribution = std::move(distribution);
-  answer.Heading = question;
+  answer.Asked = asked;
+  answer.Words(answer);
   GiveAnswer(std::move(answer));
 }
 
@@ -105,7 +141,8 @@ const std::optional<engine::TDistribution>& TForm1::Distribution() const {
 
 void TForm1::ShowPageAnswer() {
   const TPageAnswer& answer = answers_.At(ActivePage());
-  SolutionLbl->setText(answer.Given ? answer.Report : QString(ui::NoAnswer));
+  SolutionLbl->setText(answer.Given ? answer.Report
+                                    : QCoreApplication::translate("WindowDesign", ui::NoAnswer));
   if (AnswerLbl->text() != answer.Line) AnswerLbl->setText(answer.Line);
   ShowTails(answer.Distribution);
   if (answer.Distribution) {
@@ -143,9 +180,11 @@ void TForm1::FillTable() {
 void TForm1::SetAnswerTips() {
   // The detail line may be cut at the panel's edge; its tip shows it whole.
   const std::pair<QLabel*, QString> tips[] = {
-      {SolutionLbl, stale_ ? QString(ui::StaleTip) : QString()},
-      {AnswerLbl, stale_ ? QString(ui::StaleTip) : AnswerLbl->text()},
-      {DetailLbl, stale_ ? QString(ui::StaleTip) : DetailLbl->text()}};
+      {SolutionLbl, stale_ ? QCoreApplication::translate("WindowDesign", ui::StaleTip) : QString()},
+      {AnswerLbl,
+       stale_ ? QCoreApplication::translate("WindowDesign", ui::StaleTip) : AnswerLbl->text()},
+      {DetailLbl,
+       stale_ ? QCoreApplication::translate("WindowDesign", ui::StaleTip) : DetailLbl->text()}};
   for (const auto& [label, tip] : tips) {
     if (label->toolTip() != tip) label->setToolTip(tip);
   }

@@ -19,6 +19,12 @@ void TPageAnswers::DropDistributions() {
   }
 }
 
+void TPageAnswers::Reword() {
+  for (TPageAnswer& answer : answers_) {
+    if (answer.Given && answer.Words) answer.Words(answer);
+  }
+}
+
 bool TPageAnswers::Unchanged(TPage page) const {
   const TPageAnswer& answer = At(page);
   return answer.Given && answer.AskedAt == inputChanges_;

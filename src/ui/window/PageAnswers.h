@@ -44,6 +44,10 @@ struct TPageAnswer {
   // The same question as data, for the history, Ctrl+C and the chart's
   // picture.
   std::optional<engine::TQuestion> Asked;
+  // Writes Report, Line and Heading from what the answer holds, in the
+  // window's language: as the answer is given, and again after a change of
+  // language. Empty for an answer with nothing to write.
+  std::function<void(TPageAnswer&)> Words;
 };
 
 class TPageAnswers {
@@ -58,6 +62,8 @@ class TPageAnswers {
   void Clear(TPage page) { answers_[Index(page)] = TPageAnswer(); }
   // The reports stay; the distributions and their headings go.
   void DropDistributions();
+  // Every answer's texts written again (TPageAnswer::Words).
+  void Reword();
 
   // Counts a change of any input.
   void InputChanged() { ++inputChanges_; }

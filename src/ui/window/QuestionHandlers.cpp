@@ -1,6 +1,7 @@
 // TForm1's handlers for the questions around the panel's: the find dialog,
 // the history and its replay, the p typed above the grid, and the chart
 // saved as a picture, and the history's lines.
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -17,10 +18,12 @@
 
 #include "engine/exact/TypedProbability.h"
 #include "engine/text/QuestionText.h"
+#include "platform/Translate.h"
 #include "ui/dialogs/FindDialog.h"
 #include "ui/dialogs/HistoryDialog.h"
 #include "ui/pages/AdvancedPage.h"
 #include "ui/pages/Samples.h"
+#include "ui/pages/StandalonePages.h"
 #include "ui/qt/QtPlatform.h"
 #include "ui/widgets/DistributionChart.h"
 #include "ui/widgets/StringGrid.h"
@@ -31,8 +34,10 @@ using ui::TPage;
 namespace {
 
 QString AskPngFileName(QWidget* parent, const QString& caption, const QString& proposed) {
-  QFileDialog dialog(parent, caption, proposed,
-                     "PNG pictures (*.png);;SVG drawings (*.svg);;All files (*)");
+  QFileDialog dialog(
+      parent, caption, proposed,
+      QCoreApplication::translate("QuestionHandlers",
+                                  "PNG pictures (*.png);;SVG drawings (*.svg);;All files (*)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("png");
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
@@ -42,12 +47,12 @@ QString AskPngFileName(QWidget* parent, const QString& caption, const QString& p
 // The picture's width and height in pixels; nullopt when cancelled.
 std::optional<QSize> AskPictureSize(QWidget* parent, QSize proposed) {
   QDialog dialog(parent);
-  dialog.setWindowTitle("Size of the chart");
+  dialog.setWindowTitle(QCoreApplication::translate("QuestionHandlers", "Size of the chart"));
   auto* width = new QSpinBox(&dialog);
   auto* height = new QSpinBox(&dialog);
   for (QSpinBox* box : {width, height}) {
     box->setRange(200, 8000);
-    box->setSuffix(" px");
+    box->setSuffix(QCoreApplication::translate("QuestionHandlers", " px"));
   }
   width->setValue(proposed.width());
   height->setValue(proposed.height());
@@ -55,8 +60,8 @@ std::optional<QSize> AskPictureSize(QWidget* parent, QSize proposed) {
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   auto* form = new QFormLayout(&dialog);
-  form->addRow("Width", width);
-  form->addRow("Height", height);
+  form->addRow(QCoreApplication::translate("QuestionHandlers", "Width"), width);
+  form->addRow(QCoreApplication::translate("QuestionHandlers", "Height"), height);
   form->addRow(buttons);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return QSize(width->value(), height->value());
@@ -132,9 +137,11 @@ void TForm1::FindBtnClick() {
                         engine::TDirection direction, const engine::TFindNResult& r) {
       engine::TQuestion asked = question;
       if (r.Found) asked.Trials = r.N;
-      Remember(asked, PageInputs(), r.Found ? "n = " + std::to_string(r.N) : "none",
-               engine::FindNText(r, target, direction),
-               engine::FindQuestionWords(asked, target, direction));
+      Remember(
+          asked, PageInputs(),
+          r.Found ? "n = " + std::to_string(r.N) : platform::Translate("QuestionHandlers", "none"),
+          engine::FindNText(r, target, direction),
+          engine::FindQuestionWords(asked, target, direction));
     };
     findDlg_ = new ui::TFindDlg(dialogs_, std::move(link), this);
     ui::ShowLabelsAsPlainText(findDlg_);
@@ -159,10 +166,15 @@ void TForm1::ReplayHistory(std::size_t index) {
   const engine::THistoryEntry entry = History.At(index);
   if (entry.Page == engine::TQuestionPage::Standalone) {
     // Such a page keeps its own inputs: its line only brings the page back.
+    // The line names the page by its title as shown when it answered: in
+    // the window's language now, or in English.
+    const std::vector<ui::TStandalonePage> pages = ui::StandalonePages();
     for (int tab = ui::PageCount; tab < PageControl1->count(); ++tab) {
-      if (PageControl1->tabText(tab).toStdString() == entry.Inputs.ProblemName) {
-        PageControl1->SelectPage(tab);
-      }
+      const auto listed = static_cast<std::size_t>(tab - ui::PageCount);
+      const bool named =
+          PageControl1->tabText(tab).toStdString() == entry.Inputs.ProblemName ||
+          (listed < pages.size() && pages[listed].Title.toStdString() == entry.Inputs.ProblemName);
+      if (named) PageControl1->SelectPage(tab);
     }
     return;
   }
@@ -176,6 +188,7 @@ void TForm1::ReplayHistory(std::size_t index) {
       // The line's table is the question, not what the p field may hold.
       PEdit->clear();
       pRefused_ = false;
+      gridCaptions_ = nullptr;
       StartCleanTable(static_cast<int>(entry.Inputs.Table.size()));
       for (std::size_t col = 0; col < entry.Inputs.Table.size(); ++col) {
         for (int row = 0; row < ui::GridRows; ++row) {
@@ -225,6 +238,7 @@ bool TForm1::ApplyTypedP() {
       engine::SuccessFailureTable(ui::FromQt(PEdit->text()), dialogs_);
   pRefused_ = !table;
   if (!table) return false;
+  gridCaptions_ = nullptr;
   StartCleanTable(static_cast<int>(table->size()));
   OutcomeGrid()->SetColWidths(0, 100);
   for (std::size_t col = 0; col < table->size(); ++col) {
@@ -257,8 +271,8 @@ void TForm1::SaveChartAs() {
   if (!LastQuestion() || DistributionChart->Model().Empty()) return;
   const auto ask = AskChartFileName ? AskChartFileName : AskPngFileName;
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  const QString path =
-      ask(this, QString::fromUtf8("Save chart as\u2026"), QDir(folder).filePath("chart.png"));
+  const QString path = ask(this, QCoreApplication::translate("QuestionHandlers", "Save chart as…"),
+                           QDir(folder).filePath("chart.png"));
   if (path.isEmpty()) return;
   const auto askSize = AskChartSize ? AskChartSize : AskPictureSize;
   const std::optional<QSize> size = askSize(this, ui::TDistributionChart::DefaultPictureSize);
@@ -269,6 +283,8 @@ void TForm1::SaveChartAs() {
                          ? DistributionChart->SaveSvg(path, title, *size)
                          : DistributionChart->Picture(title, *size).save(path, "PNG");
   if (!saved) {
-    dialogs_.ShowMessage(ui::FromQt(QString("Could not save the chart to %1").arg(path)));
+    dialogs_.ShowMessage(
+        ui::FromQt(QCoreApplication::translate("QuestionHandlers", "Could not save the chart to %1")
+                       .arg(path)));
   }
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/Translate.h"
 #include "ui/pages/AdvancedPage.h"
 #include "ui/pages/Samples.h"
 #include "ui/qt/QtPlatform.h"
@@ -125,8 +126,10 @@ std::optional<engine::TQuestion> TForm1::PanelQuestion() {
       int K = 0;
       ReadHypergeometricInputs(N, K);
       if (K > N) {
-        dialogs_.ShowMessage("There are only " + std::to_string(N) +
-                             " items: " + std::to_string(K) + " of them cannot be successes");
+        dialogs_.ShowMessage(platform::Arg(
+            platform::Translate("QuestionReading",
+                                "There are only %1 items: %2 of them cannot be successes"),
+            {std::to_string(N), std::to_string(K)}));
         return std::nullopt;
       }
       return UrnQuestionOf(N, K);
@@ -153,7 +156,9 @@ QStringList TForm1::CurrentQuestion(TPage page) const {
     case TPage::Bernoulli:
       question.reserve(question.size() + 1 + qsizetype{GridRows} * StringGrid2->ColCount());
       question << QString::number(StringGrid2->ColCount());
-      for (int col = 0; col < StringGrid2->ColCount(); ++col) {
+      // Column 0 holds the rows' captions, which ask nothing: a caption
+      // written in another language leaves the question as it was.
+      for (int col = 1; col < StringGrid2->ColCount(); ++col) {
         for (int row = 0; row < GridRows; ++row) question << StringGrid2->Cells(col, row);
       }
       break;

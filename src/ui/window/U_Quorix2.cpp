@@ -7,9 +7,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
+#include <algorithm>
 #include <array>
 
 #include "engine/solve/Solve.h"
@@ -50,38 +53,23 @@ using ui::TPopulationSample;
 namespace {
 
 const std::array<const char*, GridRows> RowHints = {
-    "Enter Id of possible outcomes",
-    "Enter probability of above outcome",
-    "Enter'X' if above outcome is a success",
+    QT_TRANSLATE_NOOP("U_Quorix2", "Enter Id of possible outcomes"),
+    QT_TRANSLATE_NOOP("U_Quorix2", "Enter probability of above outcome"),
+    QT_TRANSLATE_NOOP("U_Quorix2", "Enter'X' if above outcome is a success"),
 };
 
-// The checked conditions as the check list names them, for the table's heading.
-QString ConditionsText(const engine::TConditionSet& conditions) {
-  QStringList names;
-  if (conditions.LessThan) names << "less than";
-  if (conditions.Exactly) names << "exactly";
-  if (conditions.MoreThan) names << "more than";
-  return names.isEmpty() ? QString("nothing checked") : names.join(" + ");
-}
-
-// The question in words, for the table's heading; counts from 10,000 on
-// with the thousands separator, as labels show them.
-QString HeadingOf(const engine::TQuestion& q) {
-  const auto count = [](std::int64_t c) { return ui::ToQt(engine::CountText(c)); };
-  if (q.Page == engine::TQuestionPage::Urn) {
-    return QString("%1 items, %2 of them successes, %3 drawn, k = %4: %5")
-        .arg(count(q.Items))
-        .arg(count(q.Successes))
-        .arg(count(q.Trials))
-        .arg(count(q.Asked))
-        .arg(ConditionsText(q.Conditions));
-  }
-  return QString("%1 trials, p = %2, k = %3: %4")
-      .arg(count(q.Trials))
-      .arg(ui::ToQt(engine::FormatSignificant(q.P, 10)))
-      .arg(count(q.Asked))
-      .arg(ConditionsText(q.Conditions));
-}
+// The captions of the grid's rows in column 0: for the samples of three
+// columns and, narrower, for those of seven.
+const std::array<const char*, GridRows> GridCaptions = {
+    QT_TRANSLATE_NOOP("U_Quorix2", "Outcome"),
+    QT_TRANSLATE_NOOP("U_Quorix2", "Probability"),
+    QT_TRANSLATE_NOOP("U_Quorix2", "Define success"),
+};
+const std::array<const char*, GridRows> NarrowGridCaptions = {
+    QT_TRANSLATE_NOOP("U_Quorix2", "Outcome"),
+    QT_TRANSLATE_NOOP("U_Quorix2", "Prob."),
+    QT_TRANSLATE_NOOP("U_Quorix2", "Success"),
+};
 
 }  // namespace
 
@@ -109,11 +97,10 @@ TForm1::TForm1(platform::IDialogs& dialogs, QWidget* parent) : QWidget(parent), 
   for (std::size_t t = 0; t < TailBtns.size(); ++t) {
     QPushButton* tail = TailBtns[t];
     connect(tail, &QPushButton::clicked, this, [this, t] { Guarded([this, t] { AskTail(t); }); });
-    auto* copy = new QAction("Copy", tail);
-    copy->setObjectName("CopyTailAction");
-    connect(copy, &QAction::triggered, this,
-            [tail] { QApplication::clipboard()->setText(tail->text()); });
-    tail->addAction(copy);
+    for (QAction* copy : tail->actions()) {
+      connect(copy, &QAction::triggered, this,
+              [tail] { QApplication::clipboard()->setText(tail->text()); });
+    }
   }
   StaticText1->OnClick = [this] { Guarded([this] { StaticText1Click(); }); };
   Samplegrp->OnClick = [this] { Guarded([this] { SamplegrpClick(); }); };
@@ -189,6 +176,11 @@ bool TForm1::event(QEvent* event) {
     QTimer::singleShot(0, this, [this] { Guarded([this] { FormActivate(); }); });
   }
   return QWidget::event(event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QWidget::changeEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -269,21 +261,28 @@ bool TForm1::TypedNumbersInRange(TPage page) {
   const struct {
     QSpinBox* upDown;
     const char* name;
-  } boxes[] = {{UpDown1, "The number of items"},
-               {UpDown2, "The number of successes among the items"},
-               {SuccessCountUD, "The number of successes"},
-               {TottrialsUD, "The number of trials"},
-               {FromUD, "The least number of successes"},
-               {ToUD, "The greatest number of successes"}};
+  } boxes[] = {
+      {UpDown1, QT_TRANSLATE_NOOP("U_Quorix2", "The number of items must be between %1 and %2")},
+      {UpDown2, QT_TRANSLATE_NOOP("U_Quorix2",
+                                  "The number of successes among the items must be between %1 "
+                                  "and %2")},
+      {SuccessCountUD,
+       QT_TRANSLATE_NOOP("U_Quorix2", "The number of successes must be between %1 and %2")},
+      {TottrialsUD,
+       QT_TRANSLATE_NOOP("U_Quorix2", "The number of trials must be between %1 and %2")},
+      {FromUD,
+       QT_TRANSLATE_NOOP("U_Quorix2", "The least number of successes must be between %1 and %2")},
+      {ToUD, QT_TRANSLATE_NOOP("U_Quorix2",
+                               "The greatest number of successes must be between %1 and %2")}};
   // N and K belong to the urn page; k and n to every working page; a and b
   // to a question between them.
   const std::size_t end = BetweenBox->isChecked() ? std::size(boxes) : std::size(boxes) - 2;
   for (std::size_t i = page == TPage::Hypergeometric ? 0 : 2; i < end; ++i) {
     if (ui::TypedPosition(*boxes[i].upDown)) continue;
     // The range is the up-down's own, so it follows any change of it.
-    dialogs_.ShowMessage(std::string(boxes[i].name) + " must be between " +
-                         std::to_string(boxes[i].upDown->minimum()) + " and " +
-                         std::to_string(boxes[i].upDown->maximum()));
+    dialogs_.ShowMessage(platform::Arg(
+        platform::Translate("U_Quorix2", boxes[i].name),
+        {std::to_string(boxes[i].upDown->minimum()), std::to_string(boxes[i].upDown->maximum())}));
     return false;
   }
   return true;
@@ -292,7 +291,8 @@ bool TForm1::TypedNumbersInRange(TPage page) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == DistributionChart && stale_ && event->type() == QEvent::ToolTip) {
     // The bars' own tips would read as current.
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ui::StaleTip,
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                       QCoreApplication::translate("WindowDesign", ui::StaleTip),
                        DistributionChart);
     return true;
   }
@@ -344,16 +344,19 @@ QString TForm1::LinkLineText() const {
   const QString folder = ProgramFolderText();
   const QString guide = UserGuidePath();
   const QString shown = guide.startsWith(folder) ? guide.mid(folder.size()) : guide;
-  return "Quorix V2.0  (c) the Quorix developers  -  user guide: " +
-         QDir::toNativeSeparators(shown);
+  return QCoreApplication::translate("U_Quorix2",
+                                     "Quorix V2.0  (c) the Quorix developers  -  user guide: %1")
+      .arg(QDir::toNativeSeparators(shown));
 }
 
 void TForm1::StaticText1Click() {
   const QString guide = UserGuidePath();
   if (QDesktopServices::openUrl(QUrl::fromLocalFile(guide))) return;
   // No browser took it: the user can still open the file by hand.
-  dialogs_.ShowMessage(ui::FromQt("No browser opened the user guide. It is the file\r" +
-                                  QDir::toNativeSeparators(guide)));
+  dialogs_.ShowMessage(
+      ui::FromQt(QCoreApplication::translate("U_Quorix2",
+                                             "No browser opened the user guide. It is the file\r%1")
+                     .arg(QDir::toNativeSeparators(guide))));
 }
 
 void TForm1::FormCloseQuery(bool& CanClose) {
@@ -368,10 +371,9 @@ void TForm1::FormClose() {
 
 void TForm1::SamplegrpClick() {
   StartCleanTable(3);
-  StringGrid2->SetColWidths(0, 100);
-  StringGrid2->SetCells(0, 0, "Outcome");
-  StringGrid2->SetCells(0, 1, "Probability");
-  StringGrid2->SetCells(0, 2, "Define success");
+  gridCaptions_ = &GridCaptions;
+  gridCaptionWidth_ = 100;
+  RetranslateGridCaptions();
   TottrialsUD->setValue(1);
   SuccessCountUD->setValue(1);
   // The sample is the question now, not what the p field held.
@@ -382,10 +384,9 @@ void TForm1::SamplegrpClick() {
   const TOutcomeSample& sample = OutcomeSamples()[static_cast<std::size_t>(item)];
   StringGrid2->SetColCount(sample.columns);
   if (sample.columns == 7) {
-    StringGrid2->SetColWidths(0, 80);
-    StringGrid2->SetCells(0, 0, "Outcome");
-    StringGrid2->SetCells(0, 1, "Prob.");
-    StringGrid2->SetCells(0, 2, "Success");
+    gridCaptions_ = &NarrowGridCaptions;
+    gridCaptionWidth_ = 80;
+    RetranslateGridCaptions();
   }
   int col = 1;
   for (const auto& outcome : sample.outcomes) {
@@ -395,6 +396,21 @@ void TForm1::SamplegrpClick() {
     }
     ++col;
   }
+}
+
+void TForm1::RetranslateGridCaptions() {
+  if (!gridCaptions_) return;
+  // The column widens where a caption in another language is longer; the
+  // grid keeps its width, and the samples' columns fit beside it.
+  const QFontMetrics metrics(StringGrid2->font());
+  int width = gridCaptionWidth_;
+  for (int row = 0; row < GridRows; ++row) {
+    const QString caption =
+        QCoreApplication::translate("U_Quorix2", (*gridCaptions_)[static_cast<std::size_t>(row)]);
+    StringGrid2->SetCells(0, row, caption);
+    width = std::max(width, metrics.horizontalAdvance(caption) + ui::TStringGrid::kTextMargin);
+  }
+  StringGrid2->SetColWidths(0, width);
 }
 
 void TForm1::StartCleanTable(int colCount) {
@@ -433,7 +449,10 @@ void TForm1::StringGridKeyPress(QString& Key) {
 
 void TForm1::StringGridMouseMove(int X, int Y) {
   const int row = Y / StringGrid2->DefaultRowHeight();
-  if (row >= 0 && row < GridRows) StringGrid2->SetHint(RowHints[static_cast<std::size_t>(row)]);
+  if (row >= 0 && row < GridRows) {
+    StringGrid2->SetHint(
+        QCoreApplication::translate("U_Quorix2", RowHints[static_cast<std::size_t>(row)]));
+  }
   StringGrid2->SetShowHint(false);
   StringGrid2->SetShowHint(true);
   static_cast<void>(X);
@@ -491,7 +510,7 @@ void TForm1::AnswerQuestion(const engine::TQuestion& asked, engine::TPageInputs 
     between = ui::TBetweenAnswer{asked.Range->first, asked.Range->second, *solution.Range};
   }
   if (solution.Distribution) {
-    ShowDistribution(std::move(*solution.Distribution), HeadingOf(asked), between);
+    ShowDistribution(std::move(*solution.Distribution), asked, between);
   } else {
     ShowReport(solution.Classes, asked.Conditions, between);
   }

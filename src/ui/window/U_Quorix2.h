@@ -298,12 +298,19 @@ class TForm1 : public QWidget, public ui::IPanel {
   bool AnswerStale() const { return stale_; }
   // The table dialog; nullptr until the user first opens it.
   ui::TDistributionTableDlg* TableDlg() const { return tableDlg_; }
+  // Writes every text of the window, its open dialogs and the answers on
+  // show in the language of the translators installed now: once as the
+  // window is built, and again after a change of language (a LanguageChange
+  // event calls it too).
+  void RetranslateUi();
+
   // With the distribution hidden, Solve computes and shows the report only,
   // and the chart, the detail line and the table button are out of sight.
   void SetDistributionShown(bool shown);
 
  protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -332,7 +339,7 @@ class TForm1 : public QWidget, public ui::IPanel {
                   const std::optional<ui::TBetweenAnswer>& between);
   // The answer of a whole distribution, in SolutionLbl, with its chart,
   // detail line and table.
-  void ShowDistribution(engine::TDistribution distribution, const QString& question,
+  void ShowDistribution(engine::TDistribution distribution, const engine::TQuestion& asked,
                         const std::optional<ui::TBetweenAnswer>& between);
   // The page a Solve under way answers for: the one it was pressed on, or
   // outside a Solve the page on show.
@@ -375,6 +382,11 @@ class TForm1 : public QWidget, public ui::IPanel {
   // The tab order of the panel and the hypergeometric page, and the names
   // a screen reader reads out for the window's controls.
   void SetKeyboardAccess();
+  // The names and descriptions a screen reader reads out, in the window's language.
+  void SetAccessibleNames();
+  // The captions in the grid's column 0, where a sample wrote them, in the
+  // window's language.
+  void RetranslateGridCaptions();
   void PutPagesInTabOrder();
   // Controls that take the focus but have neither a name of their own nor a
   // text or a label that a screen reader could read out are named after the
@@ -408,6 +420,11 @@ class TForm1 : public QWidget, public ui::IPanel {
   bool activated_ = false;
   bool distributionShown_ = true;
   bool pRefused_ = false;
+  // The captions of the grid's rows as a sample wrote them (English, to be
+  // translated); nullptr while column 0 holds another table's texts.
+  const std::array<const char*, 3>* gridCaptions_ = nullptr;
+  // Column 0's width at the design, for those captions in English.
+  int gridCaptionWidth_ = 100;
   // Each working page's last answer, the count of input changes and of
   // answers given.
   ui::TPageAnswers answers_;

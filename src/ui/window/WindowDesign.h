@@ -7,13 +7,17 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "platform/Translate.h"
+
 namespace ui {
 
 inline const QColor MemoColor(255, 255, 221);
 // The panel's report before a page's first answer, and the tip of an answer
-// whose inputs have changed since, drawn at StaleOpacity.
-inline constexpr char NoAnswer[] = "Solution here";
-inline constexpr char StaleTip[] = "Press Solve for the new question";
+// whose inputs have changed since, drawn at StaleOpacity: the English
+// texts, shown through QCoreApplication::translate("WindowDesign", ...).
+inline constexpr const char* NoAnswer = platform::TranslateLater("WindowDesign", "Solution here");
+inline constexpr const char* StaleTip =
+    platform::TranslateLater("WindowDesign", "Press Solve for the new question");
 inline constexpr double StaleOpacity = 0.4;
 // The memos' text keeps a colour of its own: the desktop's text colour may
 // be light (a dark palette), which the light MemoColor would swallow.

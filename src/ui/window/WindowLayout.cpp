@@ -1,7 +1,9 @@
 // TForm1's construction: the pages and the panel, their controls at their
 // design places, the window's design size, and which controls take the room
 // when the window is larger (WindowGeometry.h).
+#include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,8 +11,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -19,12 +23,15 @@
 
 #include "engine/solve/ProblemLimits.h"
 #include "engine/text/DistributionText.h"
+#include "ui/dialogs/FindDialog.h"
+#include "ui/dialogs/HistoryDialog.h"
 #include "ui/pages/AdvancedPage.h"
 #include "ui/pages/PageTexts.h"
 #include "ui/pages/Samples.h"
 #include "ui/pages/StandalonePages.h"
 #include "ui/qt/QtPlatform.h"
 #include "ui/widgets/DistributionChart.h"
+#include "ui/widgets/DistributionTable.h"
 #include "ui/window/U_Quorix2.h"
 #include "ui/window/WindowDesign.h"
 #include "ui/window/WindowGeometry.h"
@@ -109,10 +116,10 @@ void TForm1::BuildWindow() {
   AdvancedSheet = Named(new QWidget, "AdvancedSheet");
   // Each sheet scrolls in an area of its own when the window is smaller
   // than the design size.
-  PageControl1->addTab(ui::MakePageArea(Introsheet), "Introduction");
-  PageControl1->addTab(ui::MakePageArea(Case2Sheet), "Bernoulli Trials");
-  PageControl1->addTab(ui::MakePageArea(Case3Sheet), "HyperGeometric Trials");
-  PageControl1->addTab(ui::MakePageArea(AdvancedSheet), "Advanced Problems");
+  // Their titles are set with the other texts (RetranslateUi).
+  for (QWidget* sheet : {Introsheet, Case2Sheet, Case3Sheet, AdvancedSheet}) {
+    PageControl1->addTab(ui::MakePageArea(sheet), QString());
+  }
   // The pages with inputs and answers of their own stand after it.
   pageServices_ = std::make_unique<ui::TPageServices>(ui::TPageServices{
       dialogs_,
@@ -155,9 +162,9 @@ void TForm1::BuildWindow() {
   BuildHypergeometricPage();
   BuildPanel();
 
-  StaticText1 = Named(new ui::TLinkLabel(LinkLineText(), this), "StaticText1");
+  StaticText1 = Named(new ui::TLinkLabel(QString(), this), "StaticText1");
   StaticText1->setFixedHeight(LinkHeight);
-  StaticText1->setToolTip(UserGuidePath());
+  RetranslateUi();
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -195,16 +202,12 @@ void TForm1::BuildIntroPage() {
 void TForm1::BuildBernoulliPage() {
   Memo2 = MakeMemo("Memo2", ui::BernoulliText(), Case2Sheet);
   Samplegrp =
-      Named(new ui::TRadioGroup("Samples", ItemTexts(OutcomeSamples()), Case2Sheet), "Samplegrp");
+      Named(new ui::TRadioGroup(QString(), ItemTexts(OutcomeSamples()), Case2Sheet), "Samplegrp");
   Samplegrp->SetItemIndex(0);
 
   PLabel = Named(new QLabel("p =", Case2Sheet), "PLabel");
   PEdit = Named(new QLineEdit(Case2Sheet), "PEdit");
   PEdit->setFixedWidth(160);
-  PEdit->setToolTip(
-      "Type the probability of a success (0.3, 1/6, 30% or 5E-4) and press Enter: the grid gets "
-      "the two outcomes Success and Failure");
-  PEdit->setAccessibleName("p, the probability of a success");
   PLabel->setBuddy(PEdit);
   StringGrid2 = Named(new ui::TStringGrid(GridRows, GridDefaultColWidth, GridRowHeight, Case2Sheet),
                       "StringGrid2");
@@ -212,13 +215,7 @@ void TForm1::BuildBernoulliPage() {
   StringGrid2->SetColCount(5);
   StringGrid2->SetGridWidth(GridDesignWidth);
 
-  Label11 =
-      Named(new QLabel("You can modify a problem definition by adding or removing outcomes.  "
-                       "Clicking the final column will add a new column.  Probabilities in the 2nd "
-                       "row for named outcomes in the 1st row must sum to 1.0,  Success is defined "
-                       "by X's in the 3rd row.",
-                       Case2Sheet),
-            "Label11");
+  Label11 = Named(new QLabel(Case2Sheet), "Label11");
   Label11->setWordWrap(true);
 
   auto* right = new QVBoxLayout;
@@ -247,16 +244,16 @@ void TForm1::BuildBernoulliPage() {
 }
 
 void TForm1::BuildHypergeometricPage() {
-  RadioGroup1 = Named(new ui::TRadioGroup("Samples", ItemTexts(PopulationSamples()), Case3Sheet),
+  RadioGroup1 = Named(new ui::TRadioGroup(QString(), ItemTexts(PopulationSamples()), Case3Sheet),
                       "RadioGroup1");
   RadioGroup1->SetItemIndex(0);
   Memo4 = MakeMemo("Memo4", ui::HypergeometricText(), Case3Sheet);
-  Label5 = Named(new QLabel("Total items ", Case3Sheet), "Label5");
+  Label5 = Named(new QLabel(Case3Sheet), "Label5");
   const ui::TUpDownEdit population =
       ui::MakeUpDownEdit("Edit4", "UpDown1", 0, engine::kMostItems, 99, Case3Sheet);
   Edit4 = population.Edit;
   UpDown1 = population.UpDown;
-  Label1 = Named(new QLabel("Ways to pick success", Case3Sheet), "Label1");
+  Label1 = Named(new QLabel(Case3Sheet), "Label1");
   const ui::TUpDownEdit successes =
       ui::MakeUpDownEdit("Edit1", "UpDown2", 0, engine::kMostSuccessItems, 42, Case3Sheet);
   Edit1 = successes.Edit;
@@ -293,10 +290,10 @@ void TForm1::BuildPanel() {
   Panel1 = Named(panel, "Panel1");
   Panel1->setFixedHeight(PanelHeight);
 
-  Label2 = Named(new QLabel("Calculate  probability of ", Panel1), "Label2");
+  Label2 = Named(new QLabel(Panel1), "Label2");
   ConditionBox = Named(new QListWidget(Panel1), "ConditionBox");
-  for (const char* condition : {"less than", "exactly", "more than"}) {
-    auto* item = new QListWidgetItem(condition, ConditionBox);
+  for (int i = 0; i < 3; ++i) {
+    auto* item = new QListWidgetItem(ConditionBox);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
   }
@@ -309,27 +306,22 @@ void TForm1::BuildPanel() {
       ui::MakeUpDownEdit("Edit2", "SuccessCountUD", 0, engine::kMostAsked, 3, Panel1);
   Edit2 = successes.Edit;
   SuccessCountUD = successes.UpDown;
-  Label3 = Named(new QLabel("successes out of ", Panel1), "Label3");
+  Label3 = Named(new QLabel(Panel1), "Label3");
   const ui::TUpDownEdit trials =
       ui::MakeUpDownEdit("Edit3", "TottrialsUD", 0, engine::kMostTrials, 4, Panel1);
   Edit3 = trials.Edit;
   TottrialsUD = trials.UpDown;
-  Label4 = Named(new QLabel("trials", Panel1), "Label4");
-  BetweenBox = Named(new QCheckBox("between", Panel1), "BetweenBox");
-  BetweenBox->setToolTip(
-      "The probability of a to b successes, both counted, in place of the "
-      "checked conditions");
+  Label4 = Named(new QLabel(Panel1), "Label4");
+  BetweenBox = Named(new QCheckBox(Panel1), "BetweenBox");
   const ui::TUpDownEdit from =
       ui::MakeUpDownEdit("FromEdit", "FromUD", 0, engine::kMostTrials, 0, Panel1);
   FromEdit = from.Edit;
   FromUD = from.UpDown;
-  AndLbl = Named(new QLabel("and", Panel1), "AndLbl");
+  AndLbl = Named(new QLabel(Panel1), "AndLbl");
   const ui::TUpDownEdit to =
       ui::MakeUpDownEdit("ToEdit", "ToUD", 0, engine::kMostTrials, 0, Panel1);
   ToEdit = to.Edit;
   ToUD = to.UpDown;
-  FromUD->setAccessibleName("a, the least number of successes");
-  ToUD->setAccessibleName("b, the greatest number of successes");
   // Seven digits and the arrows, and no more: the panel's room goes to the chart.
   for (QSpinBox* box : {SuccessCountUD, TottrialsUD}) {
     box->setFixedWidth(std::max(80, box->fontMetrics().horizontalAdvance("0000000") + 28));
@@ -351,9 +343,9 @@ void TForm1::BuildPanel() {
     shown->setVisible(false);
     connect(BetweenBox, &QCheckBox::toggled, shown, &QWidget::setVisible);
   }
-  SolveBtn = Named(new QPushButton("Solve", Panel1), "SolveBtn");
+  SolveBtn = Named(new QPushButton(Panel1), "SolveBtn");
   SolveBtn->setFixedWidth(120);
-  SolutionLbl = Named(new QLabel(ui::NoAnswer, Panel1), "SolutionLbl");
+  SolutionLbl = Named(new QLabel(Panel1), "SolutionLbl");
   DetailLbl = Named(new QLabel(Panel1), "DetailLbl");
   DetailLbl->setFont(ui::DesignFont(TDesignFamily::Arial, DetailPixels));
   // A long line (an exact fraction of 30 digits over 30) is cut at the
@@ -379,14 +371,12 @@ void TForm1::BuildPanel() {
         " QLabel:focus { border: 1px dotted palette(highlight); }");
     answer->installEventFilter(this);
   }
-  TailsBtn = Named(new QPushButton("Tails", Panel1), "TailsBtn");
+  TailsBtn = Named(new QPushButton(Panel1), "TailsBtn");
   TailsBtn->setFont(ui::DesignFont(TDesignFamily::Arial, TailPixels));
   TailsBtn->setFlat(true);
   TailsBtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  TailsBtn->setFixedWidth(QFontMetrics(TailsBtn->font()).horizontalAdvance("Tails") + 14);
   TailsBtn->setFixedHeight(QFontMetrics(DetailLbl->font()).height() + 2);
   TailsBtn->setCheckable(true);
-  TailsBtn->setToolTip("Every tail of k at once, in place of the detail line");
   TailsBox = Named(new QWidget(Panel1), "TailsBox");
   TailsBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   // Two rows of small type, so that all five fit beside the buttons at the
@@ -400,21 +390,21 @@ void TForm1::BuildPanel() {
     tail->setFlat(true);
     tail->setFont(ui::DesignFont(TDesignFamily::Arial, TailPixels));
     tail->setStyleSheet("QPushButton { padding: 0px 2px; text-align: left; }");
-    tail->setToolTip("Click to ask for this tail; right-click to copy it");
     tail->setContextMenuPolicy(Qt::ActionsContextMenu);
     tail->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     tail->setFixedHeight(QFontMetrics(tail->font()).height());
     const int index = static_cast<int>(t);
     tails->addWidget(tail, index < 3 ? 0 : 1, index < 3 ? index : index - 3);
     TailBtns[t] = tail;
+    // The menu's one entry copies the tail's text (TForm1's constructor).
+    auto* copy = new QAction(tail);
+    copy->setObjectName("CopyTailAction");
+    tail->addAction(copy);
   }
   TailsBox->hide();
-  TableBtn = Named(new QPushButton("Table...", Panel1), "TableBtn");
-  TableBtn->setToolTip("The whole distribution as a table, to copy or save");
-  FindBtn = Named(new QPushButton(QString::fromUtf8("Find n\u2026"), Panel1), "FindBtn");
-  FindBtn->setToolTip("How many trials until the answer reaches a target, and which k holds it");
-  HistoryBtn = Named(new QPushButton(QString::fromUtf8("History\u2026"), Panel1), "HistoryBtn");
-  HistoryBtn->setToolTip("The questions answered so far; double-click one to ask it again");
+  TableBtn = Named(new QPushButton(Panel1), "TableBtn");
+  FindBtn = Named(new QPushButton(Panel1), "FindBtn");
+  HistoryBtn = Named(new QPushButton(Panel1), "HistoryBtn");
   DistributionChart = Named(new ui::TDistributionChart(Panel1), "DistributionChart");
 
   auto* question = new QHBoxLayout;
@@ -470,4 +460,126 @@ void TForm1::BuildPanel() {
   layout->addWidget(DistributionChart, 0, 3, 3, 1);
   layout->setColumnStretch(3, 1);
   Panel1->hide();
+}
+
+void TForm1::RetranslateUi() {
+  // The pages' titles: the four of the design, then those after them.
+  const char* const titles[] = {
+      QT_TRANSLATE_NOOP("WindowLayout", "Introduction"),
+      QT_TRANSLATE_NOOP("WindowLayout", "Bernoulli Trials"),
+      QT_TRANSLATE_NOOP("WindowLayout", "HyperGeometric Trials"),
+      QT_TRANSLATE_NOOP("WindowLayout", "Advanced Problems"),
+  };
+  for (int page = 0; page < ui::PageCount; ++page) {
+    PageControl1->setTabText(page, QCoreApplication::translate("WindowLayout", titles[page]));
+  }
+  const std::vector<ui::TStandalonePage> standalone = ui::StandalonePages();
+  for (std::size_t page = 0; page < standalone.size(); ++page) {
+    const int tab = ui::PageCount + static_cast<int>(page);
+    if (tab >= PageControl1->count()) break;
+    PageControl1->setTabText(
+        tab, QCoreApplication::translate("StandalonePages",
+                                         standalone[page].Title.toUtf8().constData()));
+  }
+
+  // The explanatory texts, where their language has changed.
+  const std::pair<QPlainTextEdit*, QString> memos[] = {{Memo3, ui::IntroductionText()},
+                                                       {Memo2, ui::BernoulliText()},
+                                                       {Memo4, ui::HypergeometricText()}};
+  for (const auto& [memo, text] : memos) {
+    if (memo->toPlainText() != text) memo->setPlainText(text);
+  }
+
+  // The Bernoulli page.
+  Samplegrp->setTitle(QCoreApplication::translate("WindowLayout", "Samples"));
+  for (int i = 0; i < Samplegrp->Count() && i < static_cast<int>(OutcomeSamples().size()); ++i) {
+    Samplegrp->Button(i)->setText(
+        QCoreApplication::translate("Samples", OutcomeSamples()[static_cast<std::size_t>(i)].item));
+  }
+  PEdit->setToolTip(QCoreApplication::translate(
+      "WindowLayout",
+      "Type the probability of a success (0.3, 1/6, 30% or 5E-4) and press Enter: the "
+      "grid gets the two outcomes Success and Failure"));
+  PEdit->setAccessibleName(
+      QCoreApplication::translate("WindowLayout", "p, the probability of a success"));
+  Label11->setText(QCoreApplication::translate(
+      "WindowLayout",
+      "You can modify a problem definition by adding or removing outcomes.  "
+      "Clicking the final column will add a new column.  Probabilities in "
+      "the 2nd row for named outcomes in the 1st row must sum to 1.0,  "
+      "Success is defined by X's in the 3rd row."));
+  RetranslateGridCaptions();
+
+  // The hypergeometric page.
+  RadioGroup1->setTitle(QCoreApplication::translate("WindowLayout", "Samples"));
+  for (int i = 0; i < RadioGroup1->Count() && i < static_cast<int>(PopulationSamples().size());
+       ++i) {
+    RadioGroup1->Button(i)->setText(QCoreApplication::translate(
+        "Samples", PopulationSamples()[static_cast<std::size_t>(i)].item));
+  }
+  Label5->setText(QCoreApplication::translate("WindowLayout", "Total items "));
+  Label1->setText(QCoreApplication::translate("WindowLayout", "Ways to pick success"));
+
+  // The panel.
+  Label2->setText(QCoreApplication::translate("WindowLayout", "Calculate  probability of "));
+  const char* const conditions[] = {QT_TRANSLATE_NOOP("WindowLayout", "less than"),
+                                    QT_TRANSLATE_NOOP("WindowLayout", "exactly"),
+                                    QT_TRANSLATE_NOOP("WindowLayout", "more than")};
+  {
+    // A new text is no new question: the check states stay as they are.
+    const QSignalBlocker quiet(ConditionBox);
+    for (int i = 0; i < 3; ++i) {
+      ConditionBox->item(i)->setText(QCoreApplication::translate("WindowLayout", conditions[i]));
+    }
+  }
+  ConditionBox->viewport()->update();
+  Label3->setText(QCoreApplication::translate("WindowLayout", "successes out of "));
+  Label4->setText(QCoreApplication::translate("WindowLayout", "trials"));
+  BetweenBox->setText(QCoreApplication::translate("WindowLayout", "between"));
+  BetweenBox->setToolTip(
+      QCoreApplication::translate("WindowLayout",
+                                  "The probability of a to b successes, both counted, in place "
+                                  "of the checked conditions"));
+  AndLbl->setText(QCoreApplication::translate("WindowLayout", "and"));
+  FromUD->setAccessibleName(
+      QCoreApplication::translate("WindowLayout", "a, the least number of successes"));
+  ToUD->setAccessibleName(
+      QCoreApplication::translate("WindowLayout", "b, the greatest number of successes"));
+  SolveBtn->setText(QCoreApplication::translate("WindowLayout", "Solve"));
+  TailsBtn->setText(QCoreApplication::translate("WindowLayout", "Tails"));
+  TailsBtn->setFixedWidth(QFontMetrics(TailsBtn->font()).horizontalAdvance(TailsBtn->text()) + 14);
+  TailsBtn->setToolTip(QCoreApplication::translate(
+      "WindowLayout", "Every tail of k at once, in place of the detail line"));
+  for (QPushButton* tail : TailBtns) {
+    tail->setToolTip(QCoreApplication::translate(
+        "WindowLayout", "Click to ask for this tail; right-click to copy it"));
+    for (QAction* action : tail->actions()) {
+      if (action->objectName() == "CopyTailAction") {
+        action->setText(QCoreApplication::translate("WindowLayout", "Copy"));
+      }
+    }
+  }
+  TableBtn->setText(QCoreApplication::translate("WindowLayout", "Table..."));
+  TableBtn->setToolTip(QCoreApplication::translate(
+      "WindowLayout", "The whole distribution as a table, to copy or save"));
+  FindBtn->setText(QCoreApplication::translate("WindowLayout", "Find n…"));
+  FindBtn->setToolTip(QCoreApplication::translate(
+      "WindowLayout", "How many trials until the answer reaches a target, and which k holds it"));
+  HistoryBtn->setText(QCoreApplication::translate("WindowLayout", "History…"));
+  HistoryBtn->setToolTip(QCoreApplication::translate(
+      "WindowLayout", "The questions answered so far; double-click one to ask it again"));
+  DistributionChart->RetranslateUi();
+  SetAccessibleNames();
+
+  // The link line.
+  StaticText1->setText(LinkLineText());
+  StaticText1->setToolTip(UserGuidePath());
+
+  // The dialogs opened so far, and the answers on show: rewritten in the
+  // window's language from what they answer.
+  if (findDlg_) findDlg_->RetranslateUi();
+  if (historyDlg_) historyDlg_->RetranslateUi();
+  if (tableDlg_) tableDlg_->RetranslateUi();
+  answers_.Reword();
+  ShowPageAnswer();
 }
