@@ -60,7 +60,11 @@ void CheckInstall(TForm1& form) {
   // The guide is where the window's link line leads, wherever that is.
   const QString guide = form.UserGuidePath();
   all &= Report("user guide", guide, QFileInfo::exists(guide));
-  const QString picture = QFileInfo(guide).path() + "/images";
+  // The guide in another language (docs/de/index.html) shows the pictures
+  // of the English one beside it (docs/images).
+  QDir guideFolder = QFileInfo(guide).dir();
+  if (ui::WindowLanguages().contains(guideFolder.dirName())) guideFolder.cdUp();
+  const QString picture = guideFolder.path() + "/images";
   all &= Report("user guide pictures", picture,
                 !QDir(picture).entryList({"*.png"}, QDir::Files).isEmpty());
 
