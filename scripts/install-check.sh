@@ -55,7 +55,8 @@ done
 dpkg-deb -x "$deb" "$work/root"
 for path in usr/bin/quorix usr/share/applications/quorix.desktop \
   usr/share/icons/hicolor/256x256/apps/quorix.png usr/share/doc/quorix/index.html \
-  usr/share/quorix/Quorix.ini; do
+  usr/share/quorix/Quorix.ini usr/share/quorix/de/Quorix.ini \
+  usr/share/quorix/translations/quorix_de.qm usr/share/quorix/translations/quorix_fr.qm; do
   if [ ! -e "$work/root/$path" ]; then
     echo "package check FAILED: the package lacks /$path"
     status=1

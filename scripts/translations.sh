@@ -39,7 +39,7 @@ case "${1:-}" in
       if [[ "$unfinished" != 0 || "$vanished" != 0 ]]; then
         echo "translations/quorix_$language.ts: $unfinished texts without a finished translation," \
              "$vanished translations of texts no longer in src/ (scripts/translations.sh update, then translate)" >&2
-        grep -B3 -E 'type="(unfinished|vanished|obsolete)"' "$work/quorix_$language.ts" | grep '<source>' | head -20 >&2
+        grep -B3 -E 'type="(unfinished|vanished|obsolete)"' "$work/quorix_$language.ts" | grep '<source>' | head -20 >&2 || true  # head's early close is no failure
         status=1
       fi
     done

@@ -9,9 +9,12 @@
 #include <QIcon>
 #include <QStandardPaths>
 #include <QString>
+#include <QTranslator>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "ui/start/Language.h"
 #include "ui/window/U_Quorix2.h"
 
 namespace app {
@@ -57,7 +60,11 @@ void CheckInstall(TForm1& form) {
   // The guide is where the window's link line leads, wherever that is.
   const QString guide = form.UserGuidePath();
   all &= Report("user guide", guide, QFileInfo::exists(guide));
-  const QString picture = QFileInfo(guide).path() + "/images";
+  // The guide in another language (docs/de/index.html) shows the pictures
+  // of the English one beside it (docs/images).
+  QDir guideFolder = QFileInfo(guide).dir();
+  if (ui::WindowLanguages().contains(guideFolder.dirName())) guideFolder.cdUp();
+  const QString picture = guideFolder.path() + "/images";
   all &= Report("user guide pictures", picture,
                 !QDir(picture).entryList({"*.png"}, QDir::Files).isEmpty());
 
@@ -75,6 +82,21 @@ void CheckInstall(TForm1& form) {
   const QString starter = share + "/quorix/Quorix.ini";
   all &= Report("starter library", starter, QFileInfo::exists(starter),
                 "installed by the problem library's install rule");
+  const QString germanStarter = share + "/quorix/de/Quorix.ini";
+  all &= Report("German starter library", germanStarter, QFileInfo::exists(germanStarter),
+                "installed by the problem library's install rule");
+
+  // The window's translations, where the program looks for them, each one
+  // loaded as the language menu loads it.
+  const QString translations = ui::TranslationsFolder(QApplication::applicationDirPath() + "/");
+  for (const char* language : {"de", "fr"}) {
+    const QString name = QString("quorix_") + language;
+    QTranslator translator;
+    const std::string what = std::string("translation ") + language;
+    const std::string hint = "built from translations/" + name.toStdString() + ".ts";
+    all &= Report(what.c_str(), translations + "/" + name + ".qm",
+                  translator.load(name, translations), hint.c_str());
+  }
   // The program's start copies the starter library into the user's data
   // folder when the user has none yet.
   const QString userCopy =

@@ -9,6 +9,7 @@
 
 #include "library/FileOps.h"
 #include "library/ProblemFile.h"
+#include "platform/Translate.h"
 
 namespace library {
 
@@ -32,6 +33,13 @@ std::string InstalledStarterLibrary(const std::string& programFolder) {
   return WithSlash(programFolder) + "../share/quorix/" + kProblemFileName;
 }
 
+std::string InstalledStarterLibrary(const std::string& programFolder, const std::string& language) {
+  if (language.empty() || language == "en") return InstalledStarterLibrary(programFolder);
+  const std::string translated =
+      WithSlash(programFolder) + "../share/quorix/" + language + "/" + kProblemFileName;
+  return Occupied(translated) ? translated : InstalledStarterLibrary(programFolder);
+}
+
 std::string UserDataFolder() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   return folder.isEmpty() ? std::string() : WithSlash(folder.toStdString());
@@ -53,7 +61,7 @@ std::string ChooseProblemFolder(const std::string& programFolder, const std::str
 
 std::string ChooseProblemFolder(const std::string& programFolder) {
   return ChooseProblemFolder(programFolder, UserDataFolder(),
-                             InstalledStarterLibrary(programFolder));
+                             InstalledStarterLibrary(programFolder, platform::Language()));
 }
 
 }  // namespace library

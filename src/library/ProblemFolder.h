@@ -12,6 +12,12 @@ namespace library {
 // "/"), which stands in <prefix>/bin: <prefix>/share/quorix/Quorix.ini.
 std::string InstalledStarterLibrary(const std::string& programFolder);
 
+// The starter library in `language` ("de", ...) when the installation
+// brings one, <prefix>/share/quorix/<language>/Quorix.ini: the same problems
+// with names and descriptions in that language. Otherwise, and for "en",
+// the English one above.
+std::string InstalledStarterLibrary(const std::string& programFolder, const std::string& language);
+
 // The user's data folder for the program, with a trailing "/"
 // (QStandardPaths::AppDataLocation, "~/.local/share/Quorix/" for the
 // application name "Quorix"); "" when the system names none.
@@ -30,7 +36,8 @@ std::string UserDataFolder();
 std::string ChooseProblemFolder(const std::string& programFolder, const std::string& dataFolder,
                                 const std::string& starterLibrary);
 
-// The same with the user's data folder and the installed starter library.
+// The same with the user's data folder and the installed starter library
+// in the window's language (platform::Language).
 std::string ChooseProblemFolder(const std::string& programFolder);
 
 }  // namespace library

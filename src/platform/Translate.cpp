@@ -11,6 +11,9 @@ namespace {
 // start and its language menu only.
 std::atomic<TTranslator> gTranslator{nullptr};
 
+// Written by the window's thread only, before the pages read it.
+std::string gLanguage = "en";
+
 std::string ReplaceCount(std::string text, int n) {
   const std::string count = std::to_string(n);
   for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at)) {
@@ -24,6 +27,14 @@ std::string ReplaceCount(std::string text, int n) {
 
 void SetTranslator(TTranslator translator) {
   gTranslator.store(translator);
+}
+
+void SetLanguage(std::string_view language) {
+  gLanguage = language;
+}
+
+std::string Language() {
+  return gLanguage;
 }
 
 std::string Translate(const char* context, const char* source, const char* disambiguation, int n) {

@@ -31,6 +31,12 @@ using TTranslator = std::string (*)(const char* context, const char* source,
 // Called by the window at start and when the user picks another language.
 void SetTranslator(TTranslator translator);
 
+// The window's language as a two-letter code ("en", "de", "fr"), for what
+// the layers below choose by language rather than by text (the starter
+// problem library). "en" until the window sets it.
+void SetLanguage(std::string_view language);
+std::string Language();
+
 // The text in the window's language (English without a translator). With
 // n >= 0, every "%n" in the result is replaced by n.
 std::string Translate(const char* context, const char* source, const char* disambiguation = nullptr,

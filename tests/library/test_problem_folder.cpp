@@ -9,6 +9,7 @@
 
 #include "TempFolder.h"
 #include "library/ProblemFolder.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -78,6 +79,71 @@ TEST_F(ProblemFolderTest, AFolderNamedQuorixIniBesideTheProgramKeepsThatFolder) 
   std::filesystem::create_directory(program + "Quorix.ini");
   // Something stands there: the page reports it when it reads the list.
   EXPECT_EQ(Choose(), program);
+}
+
+const std::string kGermanStarter = "[Erste Aufgabe]\r\nDescription=aus der Installation\r\n";
+
+struct LanguageCase {
+  const char* name;
+  const char* language;
+  bool germanInstalled;
+  bool userHasALibrary;
+  const std::string* expected;
+};
+
+class StarterLanguageTest : public ProblemFolderTest,
+                            public ::testing::WithParamInterface<LanguageCase> {};
+
+// A new user gets the starter in the window's language where the
+// installation brings it, else the English one; a library the user has
+// stays as it is.
+TEST_P(StarterLanguageTest, ANewUserGetsTheStarterInTheWindowsLanguage) {
+  const LanguageCase& c = GetParam();
+  if (c.germanInstalled) {
+    std::filesystem::create_directories(top / "prefix/share/quorix/de");
+    WriteFile(top / "prefix/share/quorix/de/Quorix.ini", kGermanStarter);
+  }
+  if (c.userHasALibrary) {
+    std::filesystem::create_directories(data);
+    WriteFile(data + "Quorix.ini", kMine);
+  }
+  EXPECT_EQ(library::ChooseProblemFolder(program, data,
+                                         library::InstalledStarterLibrary(program, c.language)),
+            data);
+  EXPECT_EQ(ReadFile(data + "Quorix.ini"), *c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StarterLanguageTest,
+    ::testing::Values(
+        LanguageCase{"GermanWindow", "de", true, false, &kGermanStarter},
+        LanguageCase{"EnglishWindow", "en", true, false, &kStarter},
+        LanguageCase{"FrenchWindowWithoutAFrenchStarter", "fr", true, false, &kStarter},
+        LanguageCase{"GermanWindowWithoutTheGermanStarter", "de", false, false, &kStarter},
+        LanguageCase{"GermanWindowKeepsTheUsersLibrary", "de", true, true, &kMine}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The running program seeds the user's library in the language the window set.
+TEST(ProblemFolderPaths, TheProgramsSeedFollowsTheWindowsLanguage) {
+  TempFolder home;
+  const char* saved = std::getenv("XDG_DATA_HOME");
+  const std::string savedValue = saved ? saved : "";
+  std::string xdg = home.Folder();
+  xdg.pop_back();
+  ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+  QCoreApplication::setApplicationName("Quorix");
+  std::filesystem::create_directories(home / "bin");
+  std::filesystem::create_directories(home / "share/quorix/de");
+  WriteFile(home / "share/quorix/Quorix.ini", kStarter);
+  WriteFile(home / "share/quorix/de/Quorix.ini", kGermanStarter);
+  platform::SetLanguage("de");
+  EXPECT_EQ(library::ChooseProblemFolder(home / "bin/"), home / "Quorix/");
+  platform::SetLanguage("en");
+  EXPECT_EQ(ReadFile(home / "Quorix/Quorix.ini"), kGermanStarter);
+  if (saved)
+    ::setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST(ProblemFolderPaths, StarterAndUserFolderOfTheRunningProgram) {

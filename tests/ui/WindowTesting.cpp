@@ -12,6 +12,7 @@
 #include <QtTest/QTest>
 
 #include "ui/qt/QtPlatform.h"
+#include "ui/start/Language.h"
 
 void WindowTest::SetUp() {
   format = std::make_unique<platform::ScopedFormatSettings>('.', ',');
@@ -21,9 +22,12 @@ void WindowTest::SetUp() {
   problemFolder = std::make_unique<library_test::TempFolder>();
   library_test::WriteFile(*problemFolder / "Quorix.ini",
                           library_test::ReadFile(QUORIX_STARTER_LIBRARY));
+  ui::SetTranslationsFolder(QUORIX_TRANSLATIONS_DIR);
+  ASSERT_TRUE(ui::InstallLanguage(QString::fromStdString(windowLanguage))) << windowLanguage;
   form = std::make_unique<TForm1>(dialogs);
   advanced =
       &ui::InstallAdvancedPage(*form, {problemFolder->Folder(), [this] { return screenSize; }});
+  languageButton = ui::InstallLanguageChoice(*form);
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   QCoreApplication::processEvents();
@@ -31,7 +35,9 @@ void WindowTest::SetUp() {
 
 void WindowTest::TearDown() {
   advanced = nullptr;
+  languageButton = nullptr;
   form.reset();
+  ui::InstallLanguage("en");
   problemFolder.reset();
   format.reset();
 }
@@ -118,4 +124,14 @@ void WindowTest::SetPanel(int k, int n) {
 
 std::string WindowTest::Solution() const {
   return ui::FromQt(form->SolutionLbl->text());
+}
+
+std::vector<std::string> WindowLanguageCodes() {
+  std::vector<std::string> codes;
+  for (const QString& code : ui::WindowLanguages()) codes.push_back(code.toStdString());
+  return codes;
+}
+
+std::string LanguageName(const ::testing::TestParamInfo<std::string>& info) {
+  return info.param;
 }

@@ -23,6 +23,7 @@
 #include "ui/window/U_Quorix2.h"
 
 class QLineEdit;
+class QToolButton;
 class QSpinBox;
 
 // Rows of the case tables print as their names.
@@ -57,6 +58,9 @@ class WindowTest : public ::testing::Test {
   // Set before SetUp runs: the regional settings the window is started with,
   // loaded as the program loads the user's. Unset: '.' and ','.
   std::optional<QLocale> regionalSettings;
+  // Set before SetUp runs: the window's language ("en", "de", "fr"), with
+  // the translations built beside the program. TearDown goes back to English.
+  std::string windowLanguage = "en";
   platform::RecordingDialogs dialogs;
   std::unique_ptr<platform::ScopedFormatSettings> format;
   // The problem file's folder and the screen size the advanced page sees.
@@ -64,4 +68,19 @@ class WindowTest : public ::testing::Test {
   QSize screenSize{1024, 768};
   std::unique_ptr<TForm1> form;
   ui::TAdvancedPage* advanced = nullptr;
+  QToolButton* languageButton = nullptr;
 };
+
+// A window test run once in each of the window's languages, for the checks
+// that every text fits: INSTANTIATE_TEST_SUITE_P(Languages, <suite>,
+// ::testing::ValuesIn(WindowLanguageCodes()), LanguageName).
+template <class Fixture>
+class InEachLanguage : public Fixture, public ::testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    this->windowLanguage = this->GetParam();
+    Fixture::SetUp();
+  }
+};
+std::vector<std::string> WindowLanguageCodes();
+std::string LanguageName(const ::testing::TestParamInfo<std::string>& info);

@@ -48,10 +48,8 @@ class LawsPageTest : public WindowTest {
 
   void ShowPage() {
     QTabBar* bar = form->PageControl1->tabBar();
-    int index = -1;
-    for (int i = 0; i < bar->count(); ++i) {
-      if (bar->tabText(i) == "Laws") index = i;
-    }
+    // The page's tab, found by its page: the tab's text follows the language.
+    const int index = form->PageControl1->indexOf(page->parentWidget()->parentWidget());
     ASSERT_GE(index, 0);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     QCoreApplication::processEvents();
@@ -237,7 +235,9 @@ TEST_F(LawsPageTest, TakesPAndNFromTheBernoulliPage) {
   EXPECT_EQ(Answer(), "P(X > 6) = 0.8698585791");
 }
 
-TEST_F(LawsPageTest, AtTheDesignSizeThePageFitsAndNoTextIsCut) {
+using LawsPageInEachLanguage = InEachLanguage<LawsPageTest>;
+
+TEST_P(LawsPageInEachLanguage, AtTheDesignSizeThePageFitsAndNoTextIsCut) {
   ShowPage();
   for (const ui::TLawChoice law : {ui::TLawChoice::Waiting, ui::TLawChoice::Poisson,
                                    ui::TLawChoice::Binomial, ui::TLawChoice::AtLeastOne}) {
@@ -257,6 +257,9 @@ TEST_F(LawsPageTest, AtTheDesignSizeThePageFitsAndNoTextIsCut) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, LawsPageInEachLanguage,
+                         ::testing::ValuesIn(WindowLanguageCodes()), LanguageName);
 
 class LawsPageCommaTest : public LawsPageTest {
  protected:

@@ -36,14 +36,14 @@ class SamplingPlanPageTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    QTabBar* bar = form->PageControl1->tabBar();
-    for (int tab = 0; tab < bar->count(); ++tab) {
-      if (bar->tabText(tab) == "Sampling") {
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
-      }
-    }
+    if (HasFatalFailure()) return;
+    // The page's tab, found by its page: the tab's text follows the language.
     page = form->findChild<ui::TSamplingPlanPage*>("SamplingPlanSheet");
     ASSERT_NE(page, nullptr);
+    QTabBar* bar = form->PageControl1->tabBar();
+    const int tab = form->PageControl1->indexOf(page->parentWidget()->parentWidget());
+    ASSERT_GE(tab, 0);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
     ASSERT_TRUE(page->isVisible());
   }
 
@@ -96,7 +96,9 @@ class SamplingPlanPageTest : public WindowTest {
   ui::TSamplingPlanPage* page = nullptr;
 };
 
-TEST_F(SamplingPlanPageTest, AtTheDesignSizeThePageFitsAndNoTextIsCut) {
+using SamplingPlanPageInEachLanguage = InEachLanguage<SamplingPlanPageTest>;
+
+TEST_P(SamplingPlanPageInEachLanguage, AtTheDesignSizeThePageFitsAndNoTextIsCut) {
   EXPECT_FALSE(form->Panel1->isVisible());
   ASSERT_EQ(form->size(), ui::DesignClientSize);
   // After an answer, whose text is the longest the page shows.
@@ -121,6 +123,9 @@ TEST_F(SamplingPlanPageTest, AtTheDesignSizeThePageFitsAndNoTextIsCut) {
         << ui::FromQt(button->text());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, SamplingPlanPageInEachLanguage,
+                         ::testing::ValuesIn(WindowLanguageCodes()), LanguageName);
 
 struct SolveCase {
   const char* name;

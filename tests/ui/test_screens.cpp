@@ -436,8 +436,10 @@ TEST_F(ScreensTest, BackAtTheDesignSizeEveryControlIsWhereItWas) {
 // ---- Scale factors ------------------------------------------------------------
 
 // Run once in the ordinary run and once for each scale factor of its own
-// ctest entry.
-TEST_F(ScreensTest, AtEveryScaleNoLabelCutsItsText) {
+// ctest entry, in each of the window's languages.
+using ScreensInEachLanguage = InEachLanguage<ScreensTest>;
+
+TEST_P(ScreensInEachLanguage, AtEveryScaleNoLabelCutsItsText) {
   std::printf("device pixel ratio %.2f\n", form->devicePixelRatioF());
   for (TPage page : AllPages) {
     Show(page);
@@ -460,6 +462,9 @@ TEST_F(ScreensTest, AtEveryScaleNoLabelCutsItsText) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreensInEachLanguage,
+                         ::testing::ValuesIn(WindowLanguageCodes()), LanguageName);
 
 // Bars, their gaps and the outline of k's bar fall on whole device pixels:
 // the plot shows no colour but the background's, the bars' and the

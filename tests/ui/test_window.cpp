@@ -138,7 +138,9 @@ TEST_F(WindowTest, ControlsCarryTheirNamesRangesAndTexts) {
 
 // At the design size every page's tab stands whole in the tab bar: none is
 // cut or hidden behind the scroll arrows that more pages would bring.
-TEST_F(WindowTest, EveryTabFitsTheDesignWidth) {
+using WindowInEachLanguage = InEachLanguage<WindowTest>;
+
+TEST_P(WindowInEachLanguage, EveryTabFitsTheDesignWidth) {
   ASSERT_EQ(form->size(), QSize(975, 719));
   QTabBar* tabs = form->PageControl1->tabBar();
   const QRect bar = tabs->rect();
@@ -150,6 +152,9 @@ TEST_F(WindowTest, EveryTabFitsTheDesignWidth) {
         << tabs->tabText(i).toStdString();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowInEachLanguage,
+                         ::testing::ValuesIn(WindowLanguageCodes()), LanguageName);
 
 TEST_F(WindowTest, PanelShowsOnTheWorkingPagesOnly) {
   ClickTab(TPage::Bernoulli);

@@ -11,6 +11,7 @@
 #include "platform/Version.h"
 #include "ui/pages/AdvancedPage.h"
 #include "ui/qt/QtPlatform.h"
+#include "ui/start/Language.h"
 #include "ui/window/U_Quorix2.h"
 #include "ui/window/WindowGeometry.h"
 
@@ -29,8 +30,11 @@ int RunQuorix(int argc, char** argv, const std::function<void(TForm1&)>& whenSho
   QApplication::setApplicationVersion(platform::kProgramVersion);
   QApplication::setDesktopFileName("quorix");
   QApplication::setWindowIcon(QIcon(":/quorix.png"));
+  // The numbers follow the regional format, the texts the window's
+  // language: a German window on an English system keeps the decimal point.
   LoadRegionalSettings(QLocale::system());
   InstallQtTranslator();
+  StartLanguage();
 
   TQtDialogs dialogs;
   application.SetErrorDialogs(&dialogs);
@@ -40,6 +44,7 @@ int RunQuorix(int argc, char** argv, const std::function<void(TForm1&)>& whenSho
   {
     TForm1 form(dialogs);
     InstallAdvancedPage(form);
+    InstallLanguageChoice(form);
     PlaceOnScreen(form);
     form.show();
     if (whenShown) {

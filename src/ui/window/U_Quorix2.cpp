@@ -322,8 +322,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 QString TForm1::UserGuidePath() const {
   const QString folder = ProgramFolderText();
-  const QString beside = folder + "docs/index.html";
-  const QString installed = QDir::cleanPath(folder + "../share/doc/quorix/index.html");
+  // The guide in the window's language where there is one (docs/de/index.html).
+  const QString language = QString::fromStdString(platform::Language());
+  const auto guideIn = [&language](const QString& docs) {
+    const QString translated = docs + language + "/index.html";
+    return language != "en" && QFileInfo::exists(translated) ? translated : docs + "index.html";
+  };
+  const QString beside = guideIn(folder + "docs/");
+  const QString installed = guideIn(QDir::cleanPath(folder + "../share/doc/quorix") + "/");
   return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
 }
 
