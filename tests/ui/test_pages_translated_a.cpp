@@ -1,5 +1,5 @@
 // The Statistics and Laws pages in German and French: the translations of
-// the pages' own texts (translations/parts/wstats_*.ts, made into a .qm by
+// the program's texts (translations/quorix_*.ts, made into a .qm by
 // lrelease) are installed while the window is open. Every text of both pages
 // is then in the new language, none is cut, no page grows out of its tab,
 // and an answer on show is written again without a second history line.
@@ -153,12 +153,12 @@ class PagesTranslatedTest : public WindowTest, public testing::WithParamInterfac
     WindowTest::TearDown();
   }
 
-  // The part's .qm for the language, made by lrelease, installed as the
+  // The program's .qm for the language, made by lrelease, installed as the
   // language menu installs one: the window's widgets get LanguageChange.
   void SwitchTo(const char* language) {
     ASSERT_TRUE(folder.isValid());
     const QString ts =
-        QStringLiteral(QUORIX_DOCS_DIR "/../translations/parts/wstats_%1.ts").arg(language);
+        QStringLiteral(QUORIX_DOCS_DIR "/../translations/quorix_%1.ts").arg(language);
     const QString qm = folder.filePath(QStringLiteral("wstats_%1.qm").arg(language));
     const QString lrelease = QLibraryInfo::path(QLibraryInfo::BinariesPath) + "/lrelease";
     ASSERT_EQ(QProcess::execute(lrelease, {"-silent", ts, "-qm", qm}), 0) << ui::FromQt(lrelease);

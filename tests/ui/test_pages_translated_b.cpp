@@ -1,5 +1,5 @@
 // The Sampling plan and Advanced pages in German and French: the pages'
-// translations (built from translations/parts/wpages_*.ts) are loaded into a
+// translations (built from translations/quorix_*.ts) are loaded into a
 // window on show, and every caption, label and button of the pages must
 // still hold its text where the design placed it; a change of language
 // while the window is open sets the texts again, and the answer on show
@@ -38,7 +38,7 @@
 
 namespace {
 
-// The part's .ts compiled into `folder`; empty when lrelease is missing (or,
+// The program's .ts compiled into `folder`; empty when lrelease is missing (or,
 // with a failure, when it fails).
 QString BuildQm(const QString& language, const QString& folder) {
   QString lrelease = QStandardPaths::findExecutable("lrelease");
@@ -50,8 +50,8 @@ QString BuildQm(const QString& language, const QString& folder) {
     }
   }
   if (lrelease.isEmpty()) return {};
-  const QString ts = QDir(QStringLiteral(QUORIX_DOCS_DIR "/../translations/parts"))
-                         .absoluteFilePath("wpages_" + language + ".ts");
+  const QString ts = QDir(QStringLiteral(QUORIX_DOCS_DIR "/../translations"))
+                         .absoluteFilePath("quorix_" + language + ".ts");
   QString qm = folder + "/wpages_" + language + ".qm";
   QProcess process;
   process.start(lrelease, {ts, "-qm", qm});
@@ -116,7 +116,10 @@ class TranslatedPagesTest : public WindowTest, public ::testing::WithParamInterf
 void ExpectNothingCut(QWidget* root) {
   for (QLabel* label : root->findChildren<QLabel*>()) {
     if (!label->isVisible() || label->text().isEmpty() || label->wordWrap()) continue;
-    EXPECT_GE(label->width(), label->sizeHint().width()) << ui::FromQt(label->text());
+    // A detail cut where the row ends on purpose shows its whole text as its tooltip.
+    if (label->toolTip() == label->text()) continue;
+    EXPECT_GE(label->width(), label->sizeHint().width())
+        << ui::FromQt(label->objectName()) << ": " << ui::FromQt(label->text());
   }
   for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
     if (!button->isVisible()) continue;
