@@ -126,8 +126,10 @@ TPlanReport SearchReport(const TPlanGoal& goal) {
     TPlanGoal stream = goal;
     stream.Lot.reset();
     const TPlanSearchResult binomial = SearchPlan(stream);
-    report.Text += "\n" + platform::Translate("PlanReport", "Without the lot size:") + "\n" +
-                   SearchLines(binomial, stream);
+    report.Text += '\n';
+    report.Text += platform::Translate("PlanReport", "Without the lot size:");
+    report.Text += '\n';
+    report.Text += SearchLines(binomial, stream);
     if (binomial.Best && binomial.Best->Plan.n <= *goal.Lot) {
       const TPlan onLot{binomial.Best->Plan.n, binomial.Best->Plan.c, goal.Lot};
       report.Text += platform::Arg(platform::Translate("PlanReport", "That plan on the lot: %1"),
