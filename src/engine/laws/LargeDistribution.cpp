@@ -82,37 +82,137 @@ TClassValues LargeClasses(const TLargeLaw& law, std::int32_t k) {
 
 namespace {
 
+// The ratios a walk from value i takes one after another: DownRatio(i),
+// DownRatio(i - 1), ... (kDown) or UpRatio(i), UpRatio(i + 1), ... For the
+// binomial and the urn the counts are carried as Extended, which hold them
+// exactly (below 2^64, and so their products of two), so that the ratios
+// are the very values of the law's calls without two or four conversions
+// of an integer per value.
+template <bool kDown, class TLaw>
+class TRatioSteps {
+ public:
+  TRatioSteps(const TLaw& law, std::int64_t i) : law_(law), i_(i) {}
+  Extended Next() {
+    if constexpr (kDown) return law_.DownRatio(i_--);
+    return law_.UpRatio(i_++);
+  }
+
+ private:
+  const TLaw& law_;
+  std::int64_t i_;
+};
+
+template <bool kDown>
+class TRatioSteps<kDown, laws::TBinomial> {
+ public:
+  // DownRatio(i) = i / (n - i + 1) q / p, UpRatio(i) = (n - i) / (i + 1) p / q:
+  // a top count t falling by one a value and a bottom count b rising by one.
+  TRatioSteps(const laws::TBinomial& law, std::int64_t i)
+      : top_(kDown ? i : law.Trials() - i),
+        bottom_(kDown ? law.Trials() - i + 1 : i + 1),
+        factor_(kDown ? law.QOverP() : law.POverQ()) {}
+  // Two ratios for one division (the x87 unit's slowest step):
+  // t (b + 1) f / (b (b + 1)) and then (t - 1) b f / (b (b + 1)). The
+  // products of two counts are exact in an int64 and in an Extended (below
+  // 2^63 for n up to 10^9), so each ratio carries two roundings, as t / b f.
+  Extended Next() {
+    if (held_) {
+      held_ = false;
+      return next_;
+    }
+    const Extended share = factor_ / static_cast<Extended>(bottom_ * (bottom_ + 1));
+    const Extended r = static_cast<Extended>(top_ * (bottom_ + 1)) * share;
+    next_ = static_cast<Extended>((top_ - 1) * bottom_) * share;
+    held_ = true;
+    top_ -= 2;
+    bottom_ += 2;
+    return r;
+  }
+
+ private:
+  std::int64_t top_, bottom_;
+  Extended factor_;
+  Extended next_ = 0;
+  bool held_ = false;
+};
+
+template <bool kDown>
+class TRatioSteps<kDown, laws::THypergeometric> {
+ public:
+  // DownRatio(i) = i (N - K - n + i) / ((K - i + 1)(n - i + 1)),
+  // UpRatio(i) = (K - i)(n - i) / ((i + 1)(N - K - n + i + 1)).
+  TRatioSteps(const laws::THypergeometric& law, std::int64_t i) {
+    const std::int64_t rest = law.Items() - law.Successes() - law.Draws();
+    const std::int64_t K = law.Successes();
+    const std::int64_t n = law.Draws();
+    if constexpr (kDown) {
+      a_ = static_cast<Extended>(i);
+      b_ = static_cast<Extended>(rest + i);
+      c_ = static_cast<Extended>(K - i + 1);
+      d_ = static_cast<Extended>(n - i + 1);
+    } else {
+      a_ = static_cast<Extended>(K - i);
+      b_ = static_cast<Extended>(n - i);
+      c_ = static_cast<Extended>(i + 1);
+      d_ = static_cast<Extended>(rest + i + 1);
+    }
+  }
+  Extended Next() {
+    const Extended r = (a_ * b_) / (c_ * d_);
+    // Down: i and N - K - n + i fall, K - i + 1 and n - i + 1 rise; up the
+    // other way round.
+    a_ -= 1;
+    b_ -= 1;
+    c_ += 1;
+    d_ += 1;
+    return r;
+  }
+
+ private:
+  Extended a_ = 0, b_ = 0, c_ = 0, d_ = 0;
+};
+
 // Walks from value i away from the mode by the ratios, at most `room`
 // values, writing the terms relative to the mode's away from the mode from
-// out (at out[0] upwards, or at out[-1] downwards for the lower side); returns how many
-// it wrote and sets done once the support ends or the terms can no longer
-// matter. A function of its own with plain locals, so that the term and
-// the sum stay in registers (an Extended stored and loaded back each value
-// costs more than its ratio).
+// out (at out[0] upwards, or at out[-1] downwards for the lower side);
+// returns how many it wrote and sets done once the support ends or the
+// terms can no longer matter. A function of its own with plain locals, so
+// that the term and the sum stay in registers (an Extended stored and
+// loaded back each value costs more than its ratio). The stop is weighed
+// every kStopEvery values, so that the loop between holds only the ratio,
+// the term and the sum: the walk then goes at most kStopEvery - 1 values
+// further than it must, each of them adding a term that cannot matter.
+constexpr std::size_t kStopEvery = 8;
+
 template <bool kDown, class TLaw>
 std::size_t WalkSide(const TLaw& law, std::int64_t i, std::size_t room, bool whole, Extended& t,
                      Extended& rough, Extended* out, bool& done) {
   Extended term = t;
   Extended sum = rough;
   const std::int64_t end = kDown ? law.Low() : law.High();
+  TRatioSteps<kDown, TLaw> ratios(law, i);
   std::size_t m = 0;
   done = false;
   for (;;) {
-    if (i == end) {
-      done = true;
+    const auto toEnd = static_cast<std::size_t>(kDown ? i - end : end - i);
+    const std::size_t steps = std::min({kStopEvery, toEnd, room - m});
+    if (steps == 0) {
+      done = toEnd == 0;
       break;
     }
-    if (m == room) break;
-    const Extended r = kDown ? law.DownRatio(i) : law.UpRatio(i);
-    term *= r;
-    if constexpr (kDown) {
-      *--out = term;
-    } else {
-      *out++ = term;
+    Extended r = 1;
+    for (std::size_t s = 0; s < steps; ++s) {
+      r = ratios.Next();
+      term *= r;
+      if constexpr (kDown) {
+        *--out = term;
+      } else {
+        *out++ = term;
+      }
+      sum += term;
     }
-    ++m;
-    sum += term;
-    i += kDown ? -1 : 1;
+    m += steps;
+    i += kDown ? -static_cast<std::int64_t>(steps) : static_cast<std::int64_t>(steps);
     // Log-concave: the ratios further out are smaller still, so what is
     // left is below the geometric series t r / (1 - r).
     if (!whole && (term == 0 || (r < 1 && term * r < kRangeCut * (1 - r)))) {
@@ -260,8 +360,13 @@ void FillRows(TRowVector& rows, const Extended* terms, std::size_t count, std::i
     const auto i = first + static_cast<std::int32_t>(r);
     atMost += terms[r];
     const int cls = i < k ? 0 : i == k ? 1 : 2;
-    // Whole, so that the row is written once (AtLeast by the pass below).
-    rows.push_back({{i, terms[r] * top, atMost * top, 0}, ClassOfIndex(cls), checked[cls]});
+    // Each field written once: AtLeast by the pass below.
+    TDistributionRow& row = rows.emplace_back(kUnwritten);
+    row.I = i;
+    row.Probability = terms[r] * top;
+    row.AtMost = atMost * top;
+    row.Class = ClassOfIndex(cls);
+    row.Checked = checked[cls];
   }
   TDistributionRow* out = rows.data();
   Extended atLeast = above;
