@@ -291,21 +291,54 @@ void FillRows(TRowVector& rows, const Extended* terms, std::size_t count, std::i
 // The classes of k from the walk's terms, as laws::ClassLogs gives them:
 // the class that holds the mode as 1 minus the other two where they add up
 // to at most 1/2.
+//
+// Where the shown range is known, a class whose near end lies in it goes on
+// from the sum of the walk's terms beside the range (the same terms in the
+// same order as walk.Sum adds them), so that those are added once.
+struct TShownTails {
+  std::int64_t First = 0, Last = 0;  // the shown range
+  TCompensatedSum Below, Above;      // the walk's terms below and above it
+};
+
 template <class TLaw>
-laws::TClassLogs ClassesFromWalk(const TLaw& law, const TModeWalk<TLaw>& walk, std::int32_t k) {
+laws::TClassLogs ClassesFromWalk(const TLaw& law, const TModeWalk<TLaw>& walk, std::int32_t k,
+                                 const TShownTails* tails) {
+  const auto lower = [&]() -> TLogValue {
+    const std::int64_t end = k - 1;
+    if (!tails || end < tails->First || end > walk.Last() || walk.Scaled(end) < kFromWalk) {
+      return walk.Sum(law.Low(), end);
+    }
+    TCompensatedSum sum = tails->Below;
+    const Extended* terms = walk.From(tails->First);
+    const auto count = static_cast<std::size_t>(end - tails->First) + 1;
+    for (std::size_t r = 0; r < count; ++r) sum.Add(terms[r]);
+    return {sum.Value(), walk.LnTop()};
+  };
+  const auto upper = [&]() -> TLogValue {
+    const std::int64_t end = k + 1;
+    if (!tails || end > tails->Last || end < walk.First() || walk.Scaled(end) < kFromWalk) {
+      return walk.Sum(end, law.High());
+    }
+    TCompensatedSum sum = tails->Above;
+    const Extended* terms = walk.From(end);
+    for (std::size_t r = static_cast<std::size_t>(tails->Last - end) + 1; r-- > 0;) {
+      sum.Add(terms[r]);
+    }
+    return {sum.Value(), walk.LnTop()};
+  };
   laws::TClassLogs c;
   if (k >= law.Low() && k <= law.High()) c.Exactly = {1, law.LnTerm(k)};
   const bool lowerHoldsMode = k > law.Low() && walk.Mode() < k;
   const bool upperHoldsMode = k < law.High() && walk.Mode() > k;
-  if (k > law.Low() && !lowerHoldsMode) c.LessThan = walk.Sum(law.Low(), k - 1);
-  if (k < law.High() && !upperHoldsMode) c.MoreThan = walk.Sum(k + 1, law.High());
+  if (k > law.Low() && !lowerHoldsMode) c.LessThan = lower();
+  if (k < law.High() && !upperHoldsMode) c.MoreThan = upper();
   if (lowerHoldsMode) {
     const Extended others = AddLogValues(c.Exactly, c.MoreThan).Value();
-    c.LessThan = others <= 0.5L ? TLogValue{1 - others, 0} : walk.Sum(law.Low(), k - 1);
+    c.LessThan = others <= 0.5L ? TLogValue{1 - others, 0} : lower();
   }
   if (upperHoldsMode) {
     const Extended others = AddLogValues(c.Exactly, c.LessThan).Value();
-    c.MoreThan = others <= 0.5L ? TLogValue{1 - others, 0} : walk.Sum(k + 1, law.High());
+    c.MoreThan = others <= 0.5L ? TLogValue{1 - others, 0} : upper();
   }
   return c;
 }
@@ -320,12 +353,6 @@ TDistribution DistributionOf(const TLaw& law, std::int32_t n, std::int32_t k,
 
   const bool whole = n <= kWholeRangeUpTo;
   const TModeWalk<TLaw> walk(law, whole);
-
-  const laws::TClassLogs c = ClassesFromWalk(law, walk, k);
-  d.Classes = {c.LessThan.Value(), c.Exactly.Value(), c.MoreThan.Value()};
-  d.ClassLogs = c;
-  d.Answer = Answer(d.Classes, conditions);
-  d.AnswerLog10 = AnswerLog10BelowRange(c, conditions);
 
   const std::int64_t mode = walk.Mode();
   const Extended top = std::exp(walk.LnTop());  // at least 1 / (n + 1)
@@ -345,6 +372,13 @@ TDistribution DistributionOf(const TLaw& law, std::int32_t n, std::int32_t k,
         walk.From(walk.Last()), static_cast<std::size_t>(walk.Last() - mode), -1, cut, aboveShown);
     last = walk.Last() - static_cast<std::int64_t>(upper);
   }
+  const TShownTails tails{first, last, belowShown, aboveShown};
+  const laws::TClassLogs c = ClassesFromWalk(law, walk, k, whole ? nullptr : &tails);
+  d.Classes = {c.LessThan.Value(), c.Exactly.Value(), c.MoreThan.Value()};
+  d.ClassLogs = c;
+  d.Answer = Answer(d.Classes, conditions);
+  d.AnswerLog10 = AnswerLog10BelowRange(c, conditions);
+
   d.First = static_cast<std::int32_t>(first);
   d.BelowShown = belowShown.Value() * top;
   d.AboveShown = aboveShown.Value() * top;
