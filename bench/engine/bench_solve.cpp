@@ -6,6 +6,7 @@
 //  - a Solve with the distribution beside the long-double recurrence floor:
 //    one direct term at the mode and the same rows by the ratio, with both
 //    cumulative sums, into a buffer allocated once;
+//  - the window's plain urn with and without the detail line;
 //  - Find k at n = 10^6 beside Boost.Math's two quantiles;
 //  - the question's Find n beside a bisection over Boost.Math's cdf, and up
 //    to 10^9 (the lottery).
@@ -105,6 +106,24 @@ void BM_RecurrenceFloor(benchmark::State& state) {
   }
 }
 
+// The window's plain urn (N = 100, K = 50, n = 50, k = 25, all three
+// classes checked) with the distribution hidden: 1 with the detail line
+// formatted, 0 without it.
+void BM_SolveUrnPlain(benchmark::State& state) {
+  engine::TQuestion q;
+  q.Page = engine::TQuestionPage::Urn;
+  q.Items = 100;
+  q.Successes = 50;
+  q.Trials = 50;
+  q.Asked = 25;
+  q.Conditions = {true, true, true};
+  platform::SilentDialogs dialogs;
+  const bool detail = state.range(0) != 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(engine::Solve(q, {false, false, detail}, dialogs));
+  }
+}
+
 // ---- Find k -------------------------------------------------------------------
 
 constexpr Extended kShare = 0.95L;
@@ -192,6 +211,7 @@ BENCHMARK(BM_SolveHidden)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClassesAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SolveWithDistribution)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecurrenceFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SolveUrnPlain)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindK)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindKBoost)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindN)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,8 @@
 // The engine's second path against exact rationals: binomial and urn
 // problems up to n = 3,000 and N = 10,000, every value it gives (classes,
-// answer, rows, the mass beside the shown range) within 1e-13 of the exact
-// value, and every text it shows (report, detail line, table) the exact
-// value correctly rounded, except where that value lies within 1e-12 of a
+// answer, rows, the mass beside the shown range) within the error bound
+// the law's header derives (LawBound) of the exact value, and every text it shows (report, detail
+// line, table) the exact value correctly rounded, except where that value lies within 1e-12 of a
 // rounding boundary.
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "QuestionsExact.h"
 #include "engine/exact/Probability.h"
 #include "engine/laws/Binomial.h"
+#include "engine/laws/Hypergeometric.h"
 #include "engine/laws/LargeDistribution.h"
 #include "engine/laws/Law.h"
 #include "engine/solve/Distribution.h"
@@ -339,10 +340,39 @@ std::optional<std::string> ExpectedDetailLine(const TRatio& answer, const TExact
   return line + "; mean " + mean + ", sd " + sdText;
 }
 
-// The exact law and its three classes at the case's k.
+// The relative error every value of the case may carry, by the bounds of
+// Binomial.h and Hypergeometric.h in units u = 2^-64: a term computed
+// directly is within a (2 |i - mean| + D + 32) u (a = 1 for the binomial, 3
+// for the urn; D how far its logarithm lies below the mode's), each value
+// a walk goes from it adds b u (b = 3, 2), and a row's cumulative sums add
+// one rounding per row. Taken at their largest for the case: |i - mean| up
+// to the farther end of the support, D that of the farthest term the sums
+// start from (k - 1, k, k + 1 or the mode), walks and rows up to n + 1
+// values; 16 u more for the compensated sums, e^ln and the products.
+double LawBound(const ExactCase& c) {
+  const Extended u = 0x1p-64L;
+  const engine::TLargeLaw law = c.urn ? engine::TLargeLaw::Hypergeometric(c.N, c.K, c.n)
+                                      : engine::TLargeLaw::Binomial(c.n, c.p);
+  const Extended mean = law.Law().Mean();
+  const Extended spread = std::max(mean - law.Low(), law.High() - mean);
+  const Extended top = law.LnTerm(law.Mode());
+  Extended d = 0;
+  for (const std::int32_t i : {c.k - 1, c.k, c.k + 1}) {
+    if (i >= law.Low() && i <= law.High()) d = std::max(d, top - law.LnTerm(i));
+  }
+  // Terms below the Extended range are carried as logarithms, not compared.
+  d = std::min(d, Extended{11357});
+  const Extended a = c.urn ? 3 : 1;
+  const Extended b = c.urn ? 2 : 3;
+  const Extended values = static_cast<Extended>(c.n) + 1;
+  return static_cast<double>((a * (2 * spread + d + 32) + b * values + values + 16) * u);
+}
+
+// The exact law and its three classes at the case's k, and LawBound.
 struct ExactClasses {
   TExactLaw law;
   TRatio less, exactly, more;
+  double bound = 0;
 };
 
 // One set of conditions: the answer's value, its report and the detail line.
@@ -353,12 +383,12 @@ void ExpectAnswer(const ExactCase& c, const ExactClasses& exact, const TConditio
                           (conditions.Exactly ? exact.exactly.Num : 0) +
                           (conditions.MoreThan ? exact.more.Num : 0),
                       exact.law.Denominator};
-  // Values: within 1e-13, or from the logarithm where below the range.
+  // Values: within the bound, or from the logarithm where below the range.
   if (BelowRange(answer)) {
     ASSERT_TRUE(d.AnswerLog10.has_value());
   } else {
     EXPECT_FALSE(d.AnswerLog10.has_value());
-    EXPECT_LE(RelativeError(d.Answer, answer), 1e-13);
+    EXPECT_LE(RelativeError(d.Answer, answer), exact.bound);
     worst = std::max(worst, RelativeError(d.Answer, answer));
   }
   // The report and the detail line.
@@ -381,7 +411,7 @@ void ExpectClassesAndRange(const ExactCase& c, const ExactClasses& exact, const 
                                                         {d.Classes.MoreThan, &exact.more}};
   for (const auto& [ours, want] : classes) {
     if (BelowRange(*want)) continue;  // carried as a logarithm
-    EXPECT_LE(RelativeError(ours, *want), 1e-13);
+    EXPECT_LE(RelativeError(ours, *want), exact.bound);
     worst = std::max(worst, RelativeError(ours, *want));
   }
   ASSERT_FALSE(d.Rows.empty());
@@ -389,8 +419,8 @@ void ExpectClassesAndRange(const ExactCase& c, const ExactClasses& exact, const 
   const std::int32_t last = d.Rows.back().I;
   const TRatio belowShown = law.Sum(0, d.First - 1);
   const TRatio aboveShown = law.Sum(last + 1, c.n);
-  EXPECT_LE(RelativeError(d.BelowShown, belowShown), 1e-13);
-  EXPECT_LE(RelativeError(d.AboveShown, aboveShown), 1e-13);
+  EXPECT_LE(RelativeError(d.BelowShown, belowShown), exact.bound);
+  EXPECT_LE(RelativeError(d.AboveShown, aboveShown), exact.bound);
   EXPECT_TRUE(Below(TRatio{belowShown.Num + aboveShown.Num, law.Denominator}, 1, 1000000000));
   // The range is no wider than it must be: one more row on either side
   // would take the mass left out above half of 1e-9.
@@ -419,11 +449,11 @@ std::vector<std::string> SplitLines(const std::string& table) {
   return lines;
 }
 
-// One shown row: its cells within 1e-13 of the exact ones, and its text line
+// One shown row: its cells within `bound` of the exact ones, and its text line
 // where every cell's text can be told from the exact value. `atMost` carries
 // the exact P(X <= i) from row to row.
 void ExpectTableRow(const TExactLaw& law, const engine::TDistributionRow& row, mpz_class& atMost,
-                    const std::string& shownLine, double& worst) {
+                    const std::string& shownLine, double bound, double& worst) {
   const mpz_class term = law.Term(row.I).Num;
   atMost += term;
   const TRatio exactCells[3] = {{term, law.Denominator},
@@ -437,7 +467,7 @@ void ExpectTableRow(const TExactLaw& law, const engine::TDistributionRow& row, m
       comparable = false;  // a whole short table may reach below the range
       continue;
     }
-    EXPECT_LE(RelativeError(cells[col], exactCells[col]), 1e-13) << "column " << col;
+    EXPECT_LE(RelativeError(cells[col], exactCells[col]), bound) << "column " << col;
     worst = std::max(worst, RelativeError(cells[col], exactCells[col]));
     const std::string text = ExpectedSignificant(exactCells[col], 10);
     comparable = comparable && !text.empty();
@@ -449,7 +479,8 @@ void ExpectTableRow(const TExactLaw& law, const engine::TDistributionRow& row, m
 }
 
 // The table's text: a header, the summary rows beside the range, each row.
-void ExpectTable(const ExactCase& c, const TExactLaw& law, const TDistribution& d, double& worst) {
+void ExpectTable(const ExactCase& c, const TExactLaw& law, const TDistribution& d, double bound,
+                 double& worst) {
   const std::vector<std::string> lines = SplitLines(engine::DistributionTableText(d));
   const TRatio belowShown = law.Sum(0, d.First - 1);
   const TRatio aboveShown = law.Sum(d.Rows.back().I + 1, c.n);
@@ -460,7 +491,7 @@ void ExpectTable(const ExactCase& c, const TExactLaw& law, const TDistribution& 
     const engine::TDistributionRow& row = d.Rows[r];
     SCOPED_TRACE(testing::Message() << "row " << row.I);
     ASSERT_EQ(row.I, d.First + static_cast<std::int32_t>(r));
-    ExpectTableRow(law, row, atMost, lines[1 + summaryBefore + r], worst);
+    ExpectTableRow(law, row, atMost, lines[1 + summaryBefore + r], bound, worst);
   }
 }
 
@@ -471,6 +502,7 @@ TEST_P(LargeExactTest, EveryValueAndTextAgreesWithTheExactDistribution) {
   exact.less = exact.law.Sum(0, c.k - 1);
   exact.exactly = exact.law.Term(c.k);
   exact.more = exact.law.Sum(c.k + 1, c.n);
+  exact.bound = LawBound(c);
 
   double worst = 0;
   for (const TConditionSet& conditions : EveryConditionSet()) {
@@ -482,9 +514,9 @@ TEST_P(LargeExactTest, EveryValueAndTextAgreesWithTheExactDistribution) {
   // The classes, the rows of the shown range and the mass beside them.
   const TDistribution d = LargeDistribution(c, {true, true, true});
   ASSERT_NO_FATAL_FAILURE(ExpectClassesAndRange(c, exact, d, worst));
-  ASSERT_NO_FATAL_FAILURE(ExpectTable(c, exact.law, d, worst));
+  ASSERT_NO_FATAL_FAILURE(ExpectTable(c, exact.law, d, exact.bound, worst));
   RecordProperty("worst_relative_error", std::to_string(worst));
-  std::printf("[ worst    ] %s %.3g\n", c.name, worst);
+  std::printf("[ worst    ] %s %.3g of the bound %.3g\n", c.name, worst, exact.bound);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LargeExactTest, testing::ValuesIn(kCases),
@@ -673,6 +705,58 @@ TEST(LargeExactBound, MillionFlipsWithinTheDerivedBound) {
                          3 * static_cast<Extended>(m) * ulp;
   mpf_class error(mpq_class(abs(questiontest::ExactValue(got) - exact) / exact), 128);
   EXPECT_LE(error.get_d(), static_cast<double>(bound)) << "bound " << static_cast<double>(bound);
+}
+
+// The urn at N = 10^9 (half of it successes, 10^5 drawn), P(X < k) two
+// standard deviations below the mean, against the exact sum of
+// C(K, i) C(N - K, n - i) / C(N, n) to 2^-100: the class alone (the sum
+// from k - 1 outwards) and the distribution's (walked from the mode), each
+// within the bound Hypergeometric.h derives: 3 (2 |i - n K / N| + D + 32)
+// 2^-64 for the term the walk starts from and 2 2^-64 for each value it
+// walks, and a few roundings of the sum and of e^ln.
+TEST(LargeExactBound, BillionItemUrnWithinTheDerivedBound) {
+  constexpr std::int64_t N = 1000000000;
+  constexpr std::int64_t K = 500000000;
+  constexpr std::int64_t n = 100000;
+  constexpr std::int64_t k = 49684;  // about 2 standard deviations (158) below 50,000
+  const engine::laws::THypergeometric law(N, K, n);
+  mpz_class a;
+  mpz_class b;
+  mpz_bin_uiui(a.get_mpz_t(), K, k - 1);
+  mpz_bin_uiui(b.get_mpz_t(), N - K, n - k + 1);
+  mpz_class term = a * b;
+  mpz_class sum = 0;
+  std::int64_t m = 0;
+  for (std::int64_t i = k - 1; i >= 0; --i, ++m) {
+    sum += term;
+    if ((term << 100) < sum) break;
+    // C(K, i - 1) C(N - K, n - i + 1) = C(K, i) C(N - K, n - i) i (N - K - n + i)
+    // / ((K - i + 1) (n - i + 1)), exactly.
+    term *= mpz_class(static_cast<long>(i)) * mpz_class(static_cast<long>(N - K - n + i));
+    mpz_divexact_ui(term.get_mpz_t(), term.get_mpz_t(),
+                    static_cast<unsigned long>((K - i + 1) * (n - i + 1)));
+  }
+  mpz_class all;
+  mpz_bin_uiui(all.get_mpz_t(), N, n);
+  const mpq_class exact(sum, all);
+  const Extended ulp = 0x1p-64L;
+  const auto errorOf = [&](Extended got) {
+    return mpf_class(mpq_class(abs(questiontest::ExactValue(got) - exact) / exact), 128).get_d();
+  };
+  // The class alone: from the term at k - 1, m values walked.
+  const Extended d = law.LnTerm(law.Mode()) - law.LnTerm(k - 1);
+  const Extended alone =
+      3 * (2 * std::fabs(static_cast<Extended>(k - 1) - law.Mean()) + d + 32) * ulp +
+      (2 * static_cast<Extended>(m) + 8) * ulp;
+  const Extended got = engine::laws::ClassLogs(law, k).LessThan.Value();
+  EXPECT_LE(errorOf(got), static_cast<double>(alone)) << "bound " << static_cast<double>(alone);
+  // The distribution: from the mode's term (within one of the mean), and
+  // at most 12 standard deviations and a stop's 8 values walked.
+  const TDistribution dist =
+      engine::LargeHypergeometricDistribution(N, K, n, k, TConditionSet{true, false, false});
+  const Extended walked = 3 * (2 + 32) * ulp + (2 * (12 * law.Sd() + 72) + 8) * ulp;
+  EXPECT_LE(errorOf(dist.Classes.LessThan), static_cast<double>(walked))
+      << "bound " << static_cast<double>(walked);
 }
 
 }  // namespace

@@ -383,38 +383,61 @@ std::vector<std::vector<Extended>> RoundedPascalCounts(int top) {
   return count;
 }
 
+// How far the second path's values of one urn and those from the counts
+// may lie apart, in units u = 2^-64. Ours by Hypergeometric.h: a term
+// computed directly within 3 (2 |i - n K / N| + D + 32) u (|i - n K / N| <= n
+// here, D how far its logarithm lies below the largest term's), 2 u for each
+// of the n values a walk may go, one rounding a row for the cumulative sums
+// and 16 u for the compensated sums and e^ln. The reference's: three
+// rounded counts, their product and quotient, and one rounding a row for
+// its own sum.
+Extended UrnSeamBound(int n, const std::vector<Extended>& terms) {
+  Extended largest = 0;
+  Extended smallest = 1;
+  for (const Extended t : terms) {
+    largest = std::max(largest, t);
+    if (t > 0) smallest = std::min(smallest, t);
+  }
+  const Extended d = std::log(largest / smallest);
+  const Extended rows = static_cast<Extended>(n) + 1;
+  const Extended ours = 3 * (2 * static_cast<Extended>(n) + d + 32) + 2 * rows + rows + 16;
+  const Extended reference = 5 + rows;
+  return (ours + reference) * 0x1p-64L;
+}
+
 // The second path's rows of one urn against its terms from the counts.
-void ExpectUrnRows(int N, int K, int n, const std::vector<Extended>& terms) {
+void ExpectUrnRows(int N, int K, int n, const std::vector<Extended>& terms, Extended bound) {
   const TDistribution d = engine::LargeHypergeometricDistribution(N, K, n, 0, kAll);
   ASSERT_EQ(d.Rows.size(), terms.size());
   Extended below = 0;
   for (int i = 0; i <= n; ++i) {
     below += terms[i];
-    ASSERT_LE(Relative(d.Rows[i].Probability, terms[i]), 1e-13)
+    ASSERT_LE(Relative(d.Rows[i].Probability, terms[i]), bound)
         << "N = " << N << ", K = " << K << ", n = " << n << ", i = " << i;
-    ASSERT_LE(Relative(d.Rows[i].AtMost, below), 1e-13)
+    ASSERT_LE(Relative(d.Rows[i].AtMost, below), bound)
         << "N = " << N << ", K = " << K << ", n = " << n << ", i = " << i;
   }
 }
 
 // The classes straight from the law's sums, as the distribution forms them.
-void ExpectUrnClasses(int N, int K, int n, const std::vector<Extended>& terms) {
+void ExpectUrnClasses(int N, int K, int n, const std::vector<Extended>& terms, Extended bound) {
   const engine::TLargeLaw law = engine::TLargeLaw::Hypergeometric(N, K, n);
   for (const int k : {1, n / 2, n}) {
     Extended less = 0, more = 0;
     for (int i = 0; i < std::min(k, n + 1); ++i) less += terms[i];
     for (int i = k + 1; i <= n; ++i) more += terms[i];
     const Extended exactly = k <= n ? terms[k] : 0;
-    const bool ok = Relative(law.Sum(0, k - 1).Value(), less) <= 1e-13 &&
-                    Relative(law.Sum(k + 1, n).Value(), more) <= 1e-13 &&
-                    Relative(engine::TLogValue{1, law.LnTerm(k)}.Value(), exactly) <= 1e-13;
+    const bool ok = Relative(law.Sum(0, k - 1).Value(), less) <= bound &&
+                    Relative(law.Sum(k + 1, n).Value(), more) <= bound &&
+                    Relative(engine::TLogValue{1, law.LnTerm(k)}.Value(), exactly) <= bound;
     ASSERT_TRUE(ok) << "N = " << N << ", K = " << K << ", n = " << n << ", k = " << k;
   }
 }
 
 // Every urn with N <= 100 and n <= 50: the second path against terms from
 // the exact counts (C(a, b) for a <= 100 from Pascal's triangle, rounded once
-// to Extended), rows to 1e-13 and the classes at both ends and the middle.
+// to Extended), rows and the classes at both ends and the middle within
+// UrnSeamBound (some 7e-18 to 5e-17).
 TEST(SeamTest, SecondPathAgreesWithExactCountsOnEveryUrn) {
   constexpr int kTop = engine::kSmallPopulation;
   const std::vector<std::vector<Extended>> count = RoundedPascalCounts(kTop);
@@ -425,8 +448,9 @@ TEST(SeamTest, SecondPathAgreesWithExactCountsOnEveryUrn) {
       for (int n = 0; n <= std::min(N, engine::kSmallTrials); ++n) {
         terms.assign(static_cast<std::size_t>(n) + 1, 0);
         for (int i = 0; i <= n; ++i) terms[i] = C(K, i) * C(N - K, n - i) / C(N, n);
-        ASSERT_NO_FATAL_FAILURE(ExpectUrnRows(N, K, n, terms));
-        ASSERT_NO_FATAL_FAILURE(ExpectUrnClasses(N, K, n, terms));
+        const Extended bound = UrnSeamBound(n, terms);
+        ASSERT_NO_FATAL_FAILURE(ExpectUrnRows(N, K, n, terms, bound));
+        ASSERT_NO_FATAL_FAILURE(ExpectUrnClasses(N, K, n, terms, bound));
       }
     }
   }

@@ -495,6 +495,10 @@ const FindKCase kFindKCases[] = {
     {"Coin100Flips975", Bernoulli(1, 2), 100, mpq_class(975, 1000)},
     // P(X <= 3) for 7 flips is 1/2 exactly, and so is P(X >= 4).
     {"Coin7FlipsHalfIsAttained", Bernoulli(1, 2), 7, mpq_class(1, 2)},
+    // The same beyond the panel, where the sums are walked from a guess at
+    // the median: P(X <= 500) = P(X >= 501) = 1/2 exactly for 1001 flips, so
+    // the sums the search compares lie within their rounding of the target.
+    {"Coin1001FlipsHalfIsAttained", Bernoulli(1, 2), 1001, mpq_class(1, 2)},
     {"RareEvent3000Trials99", Bernoulli(1, 1000), 3000, mpq_class(99, 100)},
     {"CardsFiveFaceCards90", Urn(52, 12), 5, mpq_class(9, 10)},
     {"LotOf10000Sample200Defects99", Urn(10000, 100), 200, mpq_class(99, 100)},

@@ -53,7 +53,13 @@ TEST_P(SolveTest, PathAndClassesOnEitherSideOfTheLimits) {
   platform::RecordingDialogs dialogs;
   const engine::TSolution plain = engine::Solve(q, {false, true}, dialogs);
   const engine::TSolution full = engine::Solve(q, {true, true}, dialogs);
+  // Without the detail line: the same answer, nothing formatted for the line.
+  const engine::TSolution quiet = engine::Solve(q, {false, true, false}, dialogs);
   EXPECT_TRUE(dialogs.All().empty());
+  EXPECT_FALSE(plain.Detail.empty());
+  EXPECT_TRUE(quiet.Detail.empty());
+  EXPECT_EQ(quiet.Report, plain.Report);
+  EXPECT_EQ(quiet.ExactAnswer, plain.ExactAnswer);
   ASSERT_TRUE(plain.Solved && full.Solved);
   EXPECT_EQ(plain.Path, c.path);
   EXPECT_FALSE(plain.Distribution.has_value());

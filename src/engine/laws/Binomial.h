@@ -44,6 +44,9 @@ class TBinomial final : public ILaw {
 
   std::int64_t Trials() const { return n_; }
   Extended P() const { return p_; }
+  // The factors of UpRatio and DownRatio, p / q and q / p.
+  Extended POverQ() const { return pOverQ_; }
+  Extended QOverP() const { return qOverP_; }
 
  private:
   std::int64_t n_ = 0;

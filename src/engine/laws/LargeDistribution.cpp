@@ -11,6 +11,8 @@
 #include <limits>
 #include <memory>
 
+#include "engine/laws/RatioSteps.h"
+
 namespace engine {
 
 namespace {
@@ -84,35 +86,45 @@ namespace {
 
 // Walks from value i away from the mode by the ratios, at most `room`
 // values, writing the terms relative to the mode's away from the mode from
-// out (at out[0] upwards, or at out[-1] downwards for the lower side); returns how many
-// it wrote and sets done once the support ends or the terms can no longer
-// matter. A function of its own with plain locals, so that the term and
-// the sum stay in registers (an Extended stored and loaded back each value
-// costs more than its ratio).
+// out (at out[0] upwards, or at out[-1] downwards for the lower side);
+// returns how many it wrote and sets done once the support ends or the
+// terms can no longer matter. A function of its own with plain locals, so
+// that the term and the sum stay in registers (an Extended stored and
+// loaded back each value costs more than its ratio). The stop is weighed
+// every kStopEvery values, so that the loop between holds only the ratio,
+// the term and the sum: the walk then goes at most kStopEvery - 1 values
+// further than it must, each of them adding a term that cannot matter.
+constexpr std::size_t kStopEvery = 8;
+
 template <bool kDown, class TLaw>
 std::size_t WalkSide(const TLaw& law, std::int64_t i, std::size_t room, bool whole, Extended& t,
                      Extended& rough, Extended* out, bool& done) {
   Extended term = t;
   Extended sum = rough;
   const std::int64_t end = kDown ? law.Low() : law.High();
+  laws::TRatioSteps<kDown, TLaw> ratios(law, i);
   std::size_t m = 0;
   done = false;
   for (;;) {
-    if (i == end) {
-      done = true;
+    const auto toEnd = static_cast<std::size_t>(kDown ? i - end : end - i);
+    const std::size_t steps = std::min({kStopEvery, toEnd, room - m});
+    if (steps == 0) {
+      done = toEnd == 0;
       break;
     }
-    if (m == room) break;
-    const Extended r = kDown ? law.DownRatio(i) : law.UpRatio(i);
-    term *= r;
-    if constexpr (kDown) {
-      *--out = term;
-    } else {
-      *out++ = term;
+    Extended r = 1;
+    for (std::size_t s = 0; s < steps; ++s) {
+      r = ratios.Next();
+      term *= r;
+      if constexpr (kDown) {
+        *--out = term;
+      } else {
+        *out++ = term;
+      }
+      sum += term;
     }
-    ++m;
-    sum += term;
-    i += kDown ? -1 : 1;
+    m += steps;
+    i += kDown ? -static_cast<std::int64_t>(steps) : static_cast<std::int64_t>(steps);
     // Log-concave: the ratios further out are smaller still, so what is
     // left is below the geometric series t r / (1 - r).
     if (!whole && (term == 0 || (r < 1 && term * r < kRangeCut * (1 - r)))) {
@@ -260,8 +272,13 @@ void FillRows(TRowVector& rows, const Extended* terms, std::size_t count, std::i
     const auto i = first + static_cast<std::int32_t>(r);
     atMost += terms[r];
     const int cls = i < k ? 0 : i == k ? 1 : 2;
-    // Whole, so that the row is written once (AtLeast by the pass below).
-    rows.push_back({{i, terms[r] * top, atMost * top, 0}, ClassOfIndex(cls), checked[cls]});
+    // Each field written once: AtLeast by the pass below.
+    TDistributionRow& row = rows.emplace_back(kUnwritten);
+    row.I = i;
+    row.Probability = terms[r] * top;
+    row.AtMost = atMost * top;
+    row.Class = ClassOfIndex(cls);
+    row.Checked = checked[cls];
   }
   TDistributionRow* out = rows.data();
   Extended atLeast = above;
@@ -274,21 +291,54 @@ void FillRows(TRowVector& rows, const Extended* terms, std::size_t count, std::i
 // The classes of k from the walk's terms, as laws::ClassLogs gives them:
 // the class that holds the mode as 1 minus the other two where they add up
 // to at most 1/2.
+//
+// Where the shown range is known, a class whose near end lies in it goes on
+// from the sum of the walk's terms beside the range (the same terms in the
+// same order as walk.Sum adds them), so that those are added once.
+struct TShownTails {
+  std::int64_t First = 0, Last = 0;  // the shown range
+  TCompensatedSum Below, Above;      // the walk's terms below and above it
+};
+
 template <class TLaw>
-laws::TClassLogs ClassesFromWalk(const TLaw& law, const TModeWalk<TLaw>& walk, std::int32_t k) {
+laws::TClassLogs ClassesFromWalk(const TLaw& law, const TModeWalk<TLaw>& walk, std::int32_t k,
+                                 const TShownTails* tails) {
+  const auto lower = [&]() -> TLogValue {
+    const std::int64_t end = k - 1;
+    if (!tails || end < tails->First || end > walk.Last() || walk.Scaled(end) < kFromWalk) {
+      return walk.Sum(law.Low(), end);
+    }
+    TCompensatedSum sum = tails->Below;
+    const Extended* terms = walk.From(tails->First);
+    const auto count = static_cast<std::size_t>(end - tails->First) + 1;
+    for (std::size_t r = 0; r < count; ++r) sum.Add(terms[r]);
+    return {sum.Value(), walk.LnTop()};
+  };
+  const auto upper = [&]() -> TLogValue {
+    const std::int64_t end = k + 1;
+    if (!tails || end > tails->Last || end < walk.First() || walk.Scaled(end) < kFromWalk) {
+      return walk.Sum(end, law.High());
+    }
+    TCompensatedSum sum = tails->Above;
+    const Extended* terms = walk.From(end);
+    for (std::size_t r = static_cast<std::size_t>(tails->Last - end) + 1; r-- > 0;) {
+      sum.Add(terms[r]);
+    }
+    return {sum.Value(), walk.LnTop()};
+  };
   laws::TClassLogs c;
   if (k >= law.Low() && k <= law.High()) c.Exactly = {1, law.LnTerm(k)};
   const bool lowerHoldsMode = k > law.Low() && walk.Mode() < k;
   const bool upperHoldsMode = k < law.High() && walk.Mode() > k;
-  if (k > law.Low() && !lowerHoldsMode) c.LessThan = walk.Sum(law.Low(), k - 1);
-  if (k < law.High() && !upperHoldsMode) c.MoreThan = walk.Sum(k + 1, law.High());
+  if (k > law.Low() && !lowerHoldsMode) c.LessThan = lower();
+  if (k < law.High() && !upperHoldsMode) c.MoreThan = upper();
   if (lowerHoldsMode) {
     const Extended others = AddLogValues(c.Exactly, c.MoreThan).Value();
-    c.LessThan = others <= 0.5L ? TLogValue{1 - others, 0} : walk.Sum(law.Low(), k - 1);
+    c.LessThan = others <= 0.5L ? TLogValue{1 - others, 0} : lower();
   }
   if (upperHoldsMode) {
     const Extended others = AddLogValues(c.Exactly, c.LessThan).Value();
-    c.MoreThan = others <= 0.5L ? TLogValue{1 - others, 0} : walk.Sum(k + 1, law.High());
+    c.MoreThan = others <= 0.5L ? TLogValue{1 - others, 0} : upper();
   }
   return c;
 }
@@ -303,12 +353,6 @@ TDistribution DistributionOf(const TLaw& law, std::int32_t n, std::int32_t k,
 
   const bool whole = n <= kWholeRangeUpTo;
   const TModeWalk<TLaw> walk(law, whole);
-
-  const laws::TClassLogs c = ClassesFromWalk(law, walk, k);
-  d.Classes = {c.LessThan.Value(), c.Exactly.Value(), c.MoreThan.Value()};
-  d.ClassLogs = c;
-  d.Answer = Answer(d.Classes, conditions);
-  d.AnswerLog10 = AnswerLog10BelowRange(c, conditions);
 
   const std::int64_t mode = walk.Mode();
   const Extended top = std::exp(walk.LnTop());  // at least 1 / (n + 1)
@@ -328,6 +372,13 @@ TDistribution DistributionOf(const TLaw& law, std::int32_t n, std::int32_t k,
         walk.From(walk.Last()), static_cast<std::size_t>(walk.Last() - mode), -1, cut, aboveShown);
     last = walk.Last() - static_cast<std::int64_t>(upper);
   }
+  const TShownTails tails{first, last, belowShown, aboveShown};
+  const laws::TClassLogs c = ClassesFromWalk(law, walk, k, whole ? nullptr : &tails);
+  d.Classes = {c.LessThan.Value(), c.Exactly.Value(), c.MoreThan.Value()};
+  d.ClassLogs = c;
+  d.Answer = Answer(d.Classes, conditions);
+  d.AnswerLog10 = AnswerLog10BelowRange(c, conditions);
+
   d.First = static_cast<std::int32_t>(first);
   d.BelowShown = belowShown.Value() * top;
   d.AboveShown = aboveShown.Value() * top;

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/laws/RatioSteps.h"
+
 namespace engine {
 
 namespace {
@@ -46,7 +48,46 @@ Extended ILaw::Term(std::int64_t i) const {
   return TLogValue{1, LnTerm(i)}.Value();
 }
 
-TLogValue Sum(const ILaw& law, std::int64_t a, std::int64_t b) {
+namespace {
+
+// The terms from j + step outwards to `end` (or as far as they can matter
+// beside `rough`, the sum so far, which is added to), relative to the term
+// at j, into `out` from its start (the buffer grows as needed and is never
+// shrunk, so that it is filled without being zeroed first); returns how many.
+// The stop is weighed every 8 values, so that the loop between holds only
+// the ratio, the term and the sum; the few values walked beyond it add
+// terms that cannot matter.
+template <bool kDown, class TLaw>
+std::size_t WalkOut(const TLaw& law, std::int64_t j, std::int64_t end, Extended& rough,
+                    std::vector<Extended>& out) {
+  constexpr std::size_t kStopEvery = 8;
+  TRatioSteps<kDown, TLaw> ratios(law, j);
+  const auto values = static_cast<std::size_t>(kDown ? j - end : end - j);
+  Extended t = 1;
+  Extended sum = rough;
+  std::size_t m = 0;
+  while (m < values) {
+    if (out.size() < m + kStopEvery) out.resize(2 * (m + kStopEvery));
+    const std::size_t steps = std::min(kStopEvery, values - m);
+    Extended* to = out.data() + m;
+    Extended r = 1;
+    for (std::size_t s = 0; s < steps; ++s) {
+      r = ratios.Next();
+      t *= r;
+      to[s] = t;
+      sum += t;
+    }
+    m += steps;
+    // Log-concave: the ratios further out are smaller still, so what is
+    // left is below the geometric series t r / (1 - r).
+    if (t == 0 || (r < 1 && t * r < kSumCut * sum * (1 - r))) break;
+  }
+  rough = sum;
+  return m;
+}
+
+template <class TLaw>
+TLogValue SumOf(const TLaw& law, std::int64_t a, std::int64_t b) {
   a = std::max(a, law.Low());
   b = std::min(b, law.High());
   if (a > b) return {};
@@ -56,32 +97,24 @@ TLogValue Sum(const ILaw& law, std::int64_t a, std::int64_t b) {
   // Kept between calls, so that a Solve allocates them once.
   thread_local std::vector<Extended> left;
   thread_local std::vector<Extended> right;
-  left.clear();
-  right.clear();
   Extended rough = 1;
-  Extended t = 1;
-  for (std::int64_t i = j; i > a; --i) {
-    const Extended r = law.DownRatio(i);
-    t *= r;
-    left.push_back(t);
-    rough += t;
-    // Log-concave: the ratios further out are smaller still, so what is
-    // left is below the geometric series t r / (1 - r).
-    if (t == 0 || (r < 1 && t * r < kSumCut * rough * (1 - r))) break;
-  }
-  t = 1;
-  for (std::int64_t i = j; i < b; ++i) {
-    const Extended r = law.UpRatio(i);
-    t *= r;
-    right.push_back(t);
-    rough += t;
-    if (t == 0 || (r < 1 && t * r < kSumCut * rough * (1 - r))) break;
-  }
+  const std::size_t lefts = WalkOut<true>(law, j, a, rough, left);
+  const std::size_t rights = WalkOut<false>(law, j, b, rough, right);
   TCompensatedSum sum;
-  for (std::size_t l = left.size(); l-- > 0;) sum.Add(left[l]);
-  for (std::size_t r = right.size(); r-- > 0;) sum.Add(right[r]);
+  for (std::size_t l = lefts; l-- > 0;) sum.Add(left[l]);
+  for (std::size_t r = rights; r-- > 0;) sum.Add(right[r]);
   sum.Add(1);
   return {sum.Value(), law.LnTerm(j)};
+}
+
+}  // namespace
+
+// The binomial and the urn by their own classes, so that their ratios are
+// inlined into the walks.
+TLogValue Sum(const ILaw& law, std::int64_t a, std::int64_t b) {
+  if (const auto* binomial = dynamic_cast<const TBinomial*>(&law)) return SumOf(*binomial, a, b);
+  if (const auto* urn = dynamic_cast<const THypergeometric*>(&law)) return SumOf(*urn, a, b);
+  return SumOf(law, a, b);
 }
 
 // The class that holds the mode is the costly one to walk (its terms are

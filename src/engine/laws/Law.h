@@ -26,15 +26,18 @@ struct TLogValue {
 // The sum of values kept as logarithms, exact to rounding.
 TLogValue AddLogValues(const TLogValue& a, const TLogValue& b);
 
-// Compensated (Neumaier) summation: the rounding error of every addition
+// Compensated summation: the exact rounding error of every addition
 // is kept apart and added back at the end.
 class TCompensatedSum {
  public:
   explicit TCompensatedSum(Extended start = 0) : sum_(start) {}
-  // Inline: the walks add one term per value.
+  // Inline: the walks add one term per value. The rounding error of
+  // sum + x by Knuth's two-sum, exact whichever of the two is larger, so
+  // without the branch on their sizes that a walk would mispredict.
   void Add(Extended x) {
     const Extended t = sum_ + x;
-    error_ += (sum_ < 0 ? -sum_ : sum_) >= (x < 0 ? -x : x) ? (sum_ - t) + x : (x - t) + sum_;
+    const Extended back = t - sum_;
+    error_ += (sum_ - (t - back)) + (x - back);
     sum_ = t;
   }
   Extended Value() const { return sum_ + error_; }

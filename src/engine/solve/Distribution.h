@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/exact/Probability.h"
@@ -57,6 +58,14 @@ void* Allocate(std::size_t bytes);
 void Free(void* rows) noexcept;
 }  // namespace rowstorage
 
+// A row added with emplace_back(kUnwritten) is left as its storage holds
+// it, for a caller that writes every field of it next: the rows are
+// aggregates, so writing the fields makes the row, and a row of three
+// Extended values costs as much to zero as to fill (each Extended a store
+// of the x87 unit).
+struct TUnwritten {};
+inline constexpr TUnwritten kUnwritten{};
+
 template <class T>
 struct TRowAllocator {
   using value_type = T;
@@ -67,6 +76,12 @@ struct TRowAllocator {
     return static_cast<T*>(rowstorage::Allocate(count * sizeof(T)));
   }
   void deallocate(T* rows, std::size_t /*count*/) noexcept { rowstorage::Free(rows); }
+  template <class U>
+  void construct(U* /*row*/, TUnwritten /*tag*/) noexcept {}
+  template <class U, class... TArgs>
+  void construct(U* row, TArgs&&... args) {
+    ::new (static_cast<void*>(row)) U(std::forward<TArgs>(args)...);
+  }
   template <class U>
   bool operator==(const TRowAllocator<U>& /*other*/) const {
     return true;

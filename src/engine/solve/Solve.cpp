@@ -209,6 +209,7 @@ TSolution Solve(const TQuestion& q, const TSolveWhat& what, platform::IDialogs& 
   }
   s.Solved = true;
   s.Report = Report(s.Answer);
+  if (!what.Detail) return s;
   TDistribution line;
   line.Answer = s.Answer;
   line.AnswerLog10 = s.AnswerLog10;

@@ -31,6 +31,9 @@ TSolvePath PathOf(const TQuestion& question);
 struct TSolveWhat {
   bool Distribution = false;  // the rows (chart, table) with their law
   bool Fraction = true;       // the exact answer, where the inputs are exact
+  // The detail line (TSolution::Detail): a caller that does not show it
+  // leaves it unformatted, and Detail then stays empty.
+  bool Detail = true;
 };
 
 struct TSolution {
