@@ -500,9 +500,11 @@ void TForm1::AnswerQuestion(const engine::TQuestion& asked, engine::TPageInputs 
   // The question was read once, when Solve was pressed: the answer matches
   // it even if the panel changes while the terms are computed. The engine
   // chooses the path; the exact fraction is the detail line's, shown with
-  // the distribution.
-  engine::TSolution solution =
-      engine::Solve(asked, {distributionShown_, distributionShown_}, dialogs_);
+  // the distribution. The panel writes its detail line from the
+  // distribution itself, so the engine's is not formatted.
+  engine::TSolution solution = engine::Solve(
+      asked, {.Distribution = distributionShown_, .Fraction = distributionShown_, .Detail = false},
+      dialogs_);
   // An urn that cannot exist has been refused in a message; nothing is solved.
   if (!solution.Solved) return;
   std::optional<ui::TBetweenAnswer> between;
