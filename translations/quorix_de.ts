@@ -1215,9 +1215,9 @@ Hypergeometrische Versuche: Aus einer Grundgesamtheit wird ohne Zurücklegen gez
 
 Die Seiten dieses Programms:
 
-Bernoulli-Versuche: Beschreiben Sie ein Experiment als Ergebnistabelle mit den Wahrscheinlichkeiten und markieren Sie die Treffer, oder beginnen Sie mit einem der Beispiele.
+Bernoulli-Kette: Beschreiben Sie ein Experiment als Ergebnistabelle mit den Wahrscheinlichkeiten und markieren Sie die Treffer, oder beginnen Sie mit einem der Beispiele.
 
-Hypergeometrische Versuche: Geben Sie den Umfang der Grundgesamtheit und die Anzahl der Treffer darin an.
+Ohne Zurücklegen: Geben Sie den Umfang der Grundgesamtheit und die Anzahl der Treffer darin an.
 
 Erweiterte Aufgaben: eine Aufgabensammlung, in der die Trefferwahrscheinlichkeit als Ausdruck geschrieben wird, für die Fälle, die keine Tabelle abdeckt.
 

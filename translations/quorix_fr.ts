@@ -1215,9 +1215,9 @@ Répéter une expérience n fois pose la question de la probabilité d&apos;obte
 
 Les pages de ce programme :
 
-Épreuves de Bernoulli : décrivez une expérience par un tableau des issues avec leurs probabilités et marquez les succès, ou partez de l&apos;un des exemples.
+Schéma de Bernoulli : décrivez une expérience par un tableau des issues avec leurs probabilités et marquez les succès, ou partez de l&apos;un des exemples.
 
-Épreuves hypergéométriques : indiquez l&apos;effectif de la population et le nombre de succès qu&apos;elle contient.
+Sans remise : indiquez l&apos;effectif de la population et le nombre de succès qu&apos;elle contient.
 
 Problèmes avancés : une bibliothèque de problèmes dont la probabilité de succès est écrite sous forme d&apos;expression, pour les cas qu&apos;aucun tableau ne couvre.
 

@@ -658,7 +658,7 @@ void TDistributionChart::Draw(QPainter& painter, const QRect& area, const QStrin
   painter.setFont(labelFont_);
   if (model_.Empty()) {
     painter.setPen(colours.color(QPalette::PlaceholderText));
-    painter.drawText(area, Qt::AlignCenter,
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap,
                      QCoreApplication::translate("DistributionChart", "Chart of P(i) after Solve"));
     return;
   }
