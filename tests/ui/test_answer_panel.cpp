@@ -99,6 +99,7 @@ TEST(AnswerPanel, WritesTheAnswerItIsGiven) {
     platform::RecordingDialogs dialogs;
     auto* table = new ui::TDistributionTableDlg(dialogs, &widgets.parent);
     panel.SetTable(table);
+    table->show();
     const engine::TQuestion q = UrnQuestion(c.range);
     panel.Show(Answer(q, true));
 
@@ -139,6 +140,13 @@ TEST(AnswerPanel, WritesTheAnswerItIsGiven) {
     EXPECT_TRUE(widgets.w.Chart->Model().Empty());
     for (QPushButton* tail : widgets.w.Tails) EXPECT_TRUE(tail->text().isEmpty());
     EXPECT_FALSE(table->Distribution());
+
+    // A closed table is left as it was until it opens again.
+    table->close();
+    panel.Show(Answer(q, true));
+    EXPECT_FALSE(table->Distribution());
+    panel.FillTable(Answer(q, true));
+    EXPECT_TRUE(table->Distribution());
 
     // No answer at all.
     panel.Show(ui::TPageAnswer());
@@ -193,10 +201,10 @@ TEST(AnswerPanel, TheDistributionHiddenTakesTheChartTailsAndTableButtonAway) {
 
   panel.SetDistributionShown(false);
   EXPECT_FALSE(panel.DistributionShown());
-  for (QWidget* extra : {static_cast<QWidget*>(widgets.w.Chart),
-                         static_cast<QWidget*>(widgets.w.TailsBtn),
-                         static_cast<QWidget*>(widgets.w.TableBtn), widgets.w.TailsBox,
-                         static_cast<QWidget*>(widgets.w.Detail)}) {
+  for (QWidget* extra :
+       {static_cast<QWidget*>(widgets.w.Chart), static_cast<QWidget*>(widgets.w.TailsBtn),
+        static_cast<QWidget*>(widgets.w.TableBtn), widgets.w.TailsBox,
+        static_cast<QWidget*>(widgets.w.Detail)}) {
     EXPECT_TRUE(extra->isHidden()) << extra->metaObject()->className();
   }
   // Shown again, the tails come back where their button is still pressed.

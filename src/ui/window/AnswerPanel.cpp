@@ -122,7 +122,10 @@ void TAnswerPanel::Show(const TPageAnswer& answer) {
     if (!w_.Detail->text().isEmpty()) w_.Detail->setText(QString());
     if (!w_.Chart->Model().Empty()) w_.Chart->Clear();
   }
-  if (table_) FillTable(answer);
+  // A closed table is filled as it opens again (FillTable): filling it
+  // copies the distribution and lists its rows, which costs as much again
+  // as the rest of a Solve with the chart.
+  if (table_ && table_->isVisible()) FillTable(answer);
   SetTips();
 }
 

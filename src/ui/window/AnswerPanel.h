@@ -58,7 +58,7 @@ class TAnswerPanel {
   explicit TAnswerPanel(const TAnswerWidgets& widgets) : w_(widgets) {}
 
   // Writes `answer` into the panel ("Solution here" for one not given),
-  // and into the table where one has been opened.
+  // and into the table while it is open.
   void Show(const TPageAnswer& answer);
   // The chart's pictures carry the whole question as their title.
   void ShowTitle(const engine::TQuestion& asked);
@@ -66,7 +66,8 @@ class TAnswerPanel {
   // The table dialog, once the window has opened one; nullptr until then.
   void SetTable(TDistributionTableDlg* table) { table_ = table; }
   TDistributionTableDlg* Table() const { return table_; }
-  // The table shows `answer`, its interval bar the a..b asked.
+  // The table shows `answer`, its interval bar the a..b asked: as the
+  // table opens, and at every Show while it is open.
   void FillTable(const TPageAnswer& answer);
 
   // The answer on show belongs to other inputs than those on show now: the
