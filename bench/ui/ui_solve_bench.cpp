@@ -15,17 +15,24 @@
 
 #include "WindowBenchMain.h"
 #include "platform/RecordingDialogs.h"
+#include "ui/widgets/DistributionTable.h"
 #include "ui/window/U_Quorix2.h"
 
 namespace {
 
-void Solve(benchmark::State& state, ui::TPage page, bool distribution) {
+// With `tableClosed`, the table has been opened once and closed again
+// before the Solves, as after a look at it.
+void Solve(benchmark::State& state, ui::TPage page, bool distribution, bool tableClosed = false) {
   platform::RecordingDialogs dialogs;
   TForm1 form(dialogs);
   form.show();
   // The first activation's start-up settings, and the first paint.
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   form.SetDistributionShown(distribution);
+  if (tableClosed) {
+    form.TableBtnClick();
+    form.TableDlg()->close();
+  }
   form.PageControl1->SelectPage(static_cast<int>(page));
   form.Panel1->show();
   if (page == ui::TPage::Bernoulli) {
@@ -131,6 +138,8 @@ BENCHMARK_CAPTURE(LargeSolve, LotteryUrn,
 
 BENCHMARK_CAPTURE(Solve, UrnPlain, ui::TPage::Hypergeometric, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Solve, UrnWithDistribution, ui::TPage::Hypergeometric, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Solve, UrnWithDistributionTableClosed, ui::TPage::Hypergeometric, true, true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Solve, BernoulliPlain, ui::TPage::Bernoulli, false)
     ->Unit(benchmark::kMillisecond);

@@ -12,7 +12,6 @@
 #include <QTabBar>
 #include <vector>
 
-#include "ui/widgets/DistributionChart.h"
 #include "ui/window/U_Quorix2.h"
 
 using ui::TPage;

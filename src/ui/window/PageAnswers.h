@@ -2,7 +2,7 @@
 // the question it answers, and whether the inputs on show still ask it.
 // No widget is touched here; the window reads its inputs into the texts a
 // question is compared by (TForm1::CurrentQuestion) and shows what this
-// model holds (AnswerDisplay.cpp).
+// model holds (ui::TAnswerPanel, AnswerPanel.h).
 #pragma once
 
 #include <QString>

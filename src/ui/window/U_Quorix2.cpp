@@ -1,5 +1,6 @@
 // TForm1's handlers: the start-up, the page changes, Solve and the pages'
-// events (the window's files are listed in U_Quorix2.h).
+// events, and each page's answer given and shown on the panel (the
+// window's files are listed in U_Quorix2.h).
 #include "ui/window/U_Quorix2.h"
 
 #include <QAction>
@@ -28,7 +29,6 @@
 #include <array>
 
 #include "engine/solve/Solve.h"
-#include "engine/text/AnswerText.h"
 #include "engine/text/DistributionText.h"
 #include "engine/text/QuestionText.h"
 #include "platform/System.h"
@@ -93,7 +93,8 @@ TForm1::TForm1(platform::IDialogs& dialogs, QWidget* parent) : QWidget(parent), 
           [this] { Guarded([this] { HistoryBtnClick(); }); });
   connect(PEdit, &QLineEdit::editingFinished, this, [this] { Guarded([this] { PEditDone(); }); });
   DistributionChart->OnSaveChart = [this] { Guarded([this] { SaveChartAs(); }); };
-  connect(TailsBtn, &QPushButton::toggled, this, [this](bool shown) { SetTailsShown(shown); });
+  connect(TailsBtn, &QPushButton::toggled, this,
+          [this](bool shown) { answerPanel_->SetTailsShown(shown); });
   for (std::size_t t = 0; t < TailBtns.size(); ++t) {
     QPushButton* tail = TailBtns[t];
     connect(tail, &QPushButton::clicked, this, [this, t] { Guarded([this, t] { AskTail(t); }); });
@@ -196,7 +197,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
   Guarded([this] { FormClose(); });
   // The table is a window of its own; it goes with the window it belongs to.
-  if (tableDlg_) tableDlg_->close();
+  if (ui::TDistributionTableDlg* table = answerPanel_->Table()) table->close();
   for (QWidget* dialog : {static_cast<QWidget*>(findDlg_), static_cast<QWidget*>(historyDlg_)}) {
     if (dialog) dialog->close();
   }
@@ -289,7 +290,7 @@ bool TForm1::TypedNumbersInRange(TPage page) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == DistributionChart && stale_ && event->type() == QEvent::ToolTip) {
+  if (watched == DistributionChart && answerPanel_->Stale() && event->type() == QEvent::ToolTip) {
     // The bars' own tips would read as current.
     QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
                        QCoreApplication::translate("WindowDesign", ui::StaleTip),
@@ -502,32 +503,105 @@ void TForm1::AnswerQuestion(const engine::TQuestion& asked, engine::TPageInputs 
   // chooses the path; the exact fraction is the detail line's, shown with
   // the distribution. The panel writes its detail line from the
   // distribution itself, so the engine's is not formatted.
-  engine::TSolution solution = engine::Solve(
-      asked, {.Distribution = distributionShown_, .Fraction = distributionShown_, .Detail = false},
-      dialogs_);
+  const bool shown = answerPanel_->DistributionShown();
+  engine::TSolution solution =
+      engine::Solve(asked, {.Distribution = shown, .Fraction = shown, .Detail = false}, dialogs_);
   // An urn that cannot exist has been refused in a message; nothing is solved.
   if (!solution.Solved) return;
   std::optional<ui::TBetweenAnswer> between;
   if (asked.Range && solution.Range) {
     between = ui::TBetweenAnswer{asked.Range->first, asked.Range->second, *solution.Range};
   }
-  if (solution.Distribution) {
-    ShowDistribution(std::move(*solution.Distribution), asked, between);
-  } else {
-    ShowReport(solution.Classes, asked.Conditions, between);
-  }
+  GiveAnswer(solution.Distribution
+                 ? ui::DistributionAnswer(std::move(*solution.Distribution), asked, between)
+                 : ui::ReportAnswer(solution.Classes, asked.Conditions, asked.Asked, asked.Trials,
+                                    between));
   Answered(asked, std::move(inputs));
 }
 
-void TForm1::TableBtnClick() {
-  if (!tableDlg_) {
-    tableDlg_ = new ui::TDistributionTableDlg(dialogs_, this);
-    ui::ShowLabelsAsPlainText(tableDlg_);
+// ---- The pages' answers on the panel -----------------------------------------------
+
+TPage TForm1::AnsweringPage() const {
+  // Outside a Solve (a page calling the panel on its own) the answer is the
+  // page on show's, for the inputs on show.
+  return solving_.empty() ? ActivePage() : solving_.back().Page;
+}
+
+void TForm1::GiveAnswer(TPageAnswer answer) {
+  const TPage page = AnsweringPage();
+  answers_.Give(page, std::move(answer),
+                solving_.empty() ? CurrentQuestion(page) : solving_.back().Question,
+                solving_.empty() ? answers_.InputChanges() : solving_.back().AskedAt);
+  if (page == ActivePage()) ShowPageAnswer();
+}
+
+void TForm1::Answered(const engine::TQuestion& asked, engine::TPageInputs inputs) {
+  TPageAnswer& answer = answers_.At(AnsweringPage());
+  answer.Asked = asked;
+  if (AnsweringPage() == ActivePage()) answerPanel_->ShowTitle(asked);
+  // P(a <= X <= b) goes into the history as its line, which names a and b.
+  Remember(asked, std::move(inputs), ui::FromQt(answer.Between ? answer.Line : answer.Report),
+           answer.Distribution ? engine::DetailLine(*answer.Distribution) : std::string());
+}
+
+void TForm1::ClearAnswer(TPage page) {
+  answers_.Clear(page);
+  if (page == ActivePage()) ShowPageAnswer();
+}
+
+const std::optional<engine::TDistribution>& TForm1::Distribution() const {
+  return answers_.At(ActivePage()).Distribution;
+}
+
+void TForm1::ShowPageAnswer() {
+  answerPanel_->Show(answers_.At(ActivePage()));
+  RefreshStale();
+}
+
+void TForm1::InputChanged() {
+  answers_.InputChanged();
+  RefreshStale();
+}
+
+void TForm1::RefreshStale() {
+  // Without a change since its question was read, an answer is current;
+  // after changes it is current again only where they have been undone.
+  const TPage page = ActivePage();
+  answerPanel_->SetStale(answers_.Stale(page, [this, page] { return CurrentQuestion(page); }));
+}
+
+void TForm1::SetDistributionShown(bool shown) {
+  if (!shown) {
+    // The reports stay; what was beside them goes.
+    answers_.DropDistributions();
+    ShowPageAnswer();
   }
-  FillTable();
-  tableDlg_->show();
-  tableDlg_->raise();
-  tableDlg_->activateWindow();
+  answerPanel_->SetDistributionShown(shown);
+}
+
+void TForm1::AskTail(std::size_t index) {
+  static constexpr bool Checked[5][3] = {{true, false, false},
+                                         {true, true, false},
+                                         {false, true, false},
+                                         {false, true, true},
+                                         {false, false, true}};
+  for (int i = 0; i < 3; ++i) {
+    ConditionBox->item(i)->setCheckState(Checked[index][i] ? Qt::Checked : Qt::Unchecked);
+  }
+  SolveBtnClick();
+}
+
+void TForm1::TableBtnClick() {
+  ui::TDistributionTableDlg* table = answerPanel_->Table();
+  if (!table) {
+    table = new ui::TDistributionTableDlg(dialogs_, this);
+    ui::ShowLabelsAsPlainText(table);
+    answerPanel_->SetTable(table);
+  }
+  answerPanel_->FillTable(answers_.At(ActivePage()));
+  table->show();
+  table->raise();
+  table->activateWindow();
 }
 
 // ---- Hypergeometric trials page ---------------------------------------------------

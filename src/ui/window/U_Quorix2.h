@@ -23,20 +23,25 @@
 //
 // The window's files, one purpose each, all members of TForm1 unless named:
 //  - U_Quorix2.cpp: construction of the handlers, the start-up, the page
-//    changes, Solve and the pages' own events. A Solve reads its question
-//    once (QuestionReading.cpp) and asks engine::Solve once
-//    (AnswerQuestion); the engine alone chooses the path.
+//    changes, Solve and the pages' own events, and the answers given to
+//    the pages and shown. A Solve reads its question once
+//    (QuestionReading.cpp) and asks engine::Solve once (AnswerQuestion);
+//    the engine alone chooses the path.
 //  - QuestionReading.cpp: every reading of the controls into a question:
 //    the engine::TQuestion of the page, its inputs for the history, and the
 //    texts staleness is judged by (CurrentQuestion).
 //  - PageAnswers.{h,cpp}: ui::TPageAnswers, the pages' last answers and the
 //    staleness rule as plain data, with no widget; the window holds one.
-//  - AnswerDisplay.cpp: what the panel shows of the model's answer on show
-//    (report, detail line, chart, table, grey).
+//  - AnswerPanel.{h,cpp}: ui::TAnswerPanel, what the panel shows of the
+//    answer it is given (report, answer line, detail line, tails, chart,
+//    open table, grey), on the panel's widgets and knowing nothing of
+//    TForm1; and the answers a Solve gives, with their words. The window
+//    holds one and gives it the answer of the page on show.
 //  - QuestionHandlers.cpp: the find dialog, the history and its replay, the
 //    typed p and the chart's picture.
 //  - Accessibility.cpp: tab order and the names read out.
-//  - WindowLayout.cpp: the controls at their design places.
+//  - WindowLayout.cpp: the controls at their design places, and the texts
+//    of the window in its language.
 // New pages after the advanced page register in ui/pages/StandalonePages.cpp.
 #pragma once
 
@@ -60,6 +65,7 @@
 #include "ui/pages/StandalonePages.h"
 #include "ui/widgets/Controls.h"
 #include "ui/window/ActionPoints.h"
+#include "ui/window/AnswerPanel.h"
 #include "ui/window/PageAnswers.h"
 #include "ui/window/Panel.h"
 
@@ -295,9 +301,9 @@ class TForm1 : public QWidget, public ui::IPanel {
   // show, unless a Solve on that page has failed since.
   const std::optional<engine::TDistribution>& Distribution() const;
   // The answer on show belongs to other inputs than those on show now.
-  bool AnswerStale() const { return stale_; }
+  bool AnswerStale() const { return answerPanel_->Stale(); }
   // The table dialog; nullptr until the user first opens it.
-  ui::TDistributionTableDlg* TableDlg() const { return tableDlg_; }
+  ui::TDistributionTableDlg* TableDlg() const { return answerPanel_->Table(); }
   // Writes every text of the window, its open dialogs and the answers on
   // show in the language of the translators installed now: once as the
   // window is built, and again after a change of language (a LanguageChange
@@ -334,13 +340,6 @@ class TForm1 : public QWidget, public ui::IPanel {
   // Every number the page's Solve reads is a whole number within its
   // up-down's range; otherwise the first that is not is named in a message.
   bool TypedNumbersInRange(ui::TPage page);
-  // With `between`, the answer is P(a <= X <= b) in place of the conditions'.
-  void ShowReport(const engine::TClassValues& classes, const engine::TConditionSet& conditions,
-                  const std::optional<ui::TBetweenAnswer>& between);
-  // The answer of a whole distribution, in SolutionLbl, with its chart,
-  // detail line and table.
-  void ShowDistribution(engine::TDistribution distribution, const engine::TQuestion& asked,
-                        const std::optional<ui::TBetweenAnswer>& between);
   // The page a Solve under way answers for: the one it was pressed on, or
   // outside a Solve the page on show.
   ui::TPage AnsweringPage() const;
@@ -352,7 +351,7 @@ class TForm1 : public QWidget, public ui::IPanel {
   void Answered(const engine::TQuestion& asked, engine::TPageInputs inputs);
   // The page's answer taken away.
   void ClearAnswer(ui::TPage page);
-  // The panel shows the answer of the page on show.
+  // The panel shows the answer of the page on show, greyed where stale.
   void ShowPageAnswer();
   // The outcome grid with `colCount` columns and nothing stored beyond
   // them: a sample, a typed p and a replayed table start clean, so that a
@@ -365,15 +364,8 @@ class TForm1 : public QWidget, public ui::IPanel {
   void RefreshStale();
   // Counts a change of an input and compares again.
   void InputChanged();
-  void SetStale(bool stale);
-  void SetAnswerTips();
-  // The open table shows the answer on show, its interval bar the panel's a..b.
-  void FillTable();
-  // The tails of the answer on show in TailBtns (empty without a distribution).
-  void ShowTails(const std::optional<engine::TDistribution>& distribution);
   // Checks the boxes of tail `index` and solves.
   void AskTail(std::size_t index);
-  void SetTailsShown(bool shown);
   // The repeated trials with p as an exact fraction where the caller has one.
   void SolveRepeatedTrials(Extended p, const std::optional<engine::TFraction>& exactP);
   // One engine call for the question read: the answer given, with the
@@ -418,7 +410,6 @@ class TForm1 : public QWidget, public ui::IPanel {
   std::unique_ptr<ui::TPageServices> pageServices_;
   ui::TActionPoints actions_;
   bool activated_ = false;
-  bool distributionShown_ = true;
   bool pRefused_ = false;
   // The captions of the grid's rows as a sample wrote them (English, to be
   // translated); nullptr while column 0 holds another table's texts.
@@ -437,10 +428,11 @@ class TForm1 : public QWidget, public ui::IPanel {
     unsigned AskedAt;
   };
   std::vector<TSolving> solving_;
-  bool stale_ = false;
   // The advanced page's single-trial probability, as it last told the panel.
   Extended singleTrial_ = 0;
-  ui::TDistributionTableDlg* tableDlg_ = nullptr;
+  // What the panel shows of the answer on show; made with the panel's
+  // widgets (BuildPanel).
+  std::unique_ptr<ui::TAnswerPanel> answerPanel_;
   ui::TFindDlg* findDlg_ = nullptr;
   ui::THistoryDlg* historyDlg_ = nullptr;
 };

@@ -460,6 +460,16 @@ void TForm1::BuildPanel() {
   layout->addWidget(DistributionChart, 0, 3, 3, 1);
   layout->setColumnStretch(3, 1);
   Panel1->hide();
+  answerPanel_ = std::make_unique<ui::TAnswerPanel>(ui::TAnswerWidgets{
+      .Report = SolutionLbl,
+      .Line = AnswerLbl,
+      .Detail = DetailLbl,
+      .Chart = DistributionChart,
+      .TailsBox = TailsBox,
+      .Tails = TailBtns,
+      .TailsBtn = TailsBtn,
+      .TableBtn = TableBtn,
+  });
 }
 
 void TForm1::RetranslateUi() {
@@ -579,7 +589,7 @@ void TForm1::RetranslateUi() {
   // window's language from what they answer.
   if (findDlg_) findDlg_->RetranslateUi();
   if (historyDlg_) historyDlg_->RetranslateUi();
-  if (tableDlg_) tableDlg_->RetranslateUi();
+  answerPanel_->RetranslateUi();
   answers_.Reword();
   ShowPageAnswer();
 }
