@@ -4,7 +4,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../src/ui/window/Accessibility.cpp" line="+48"/>
+        <location filename="../src/ui/window/Accessibility.cpp" line="+47"/>
         <source>Pages</source>
         <translation>Seiten</translation>
     </message>
@@ -247,9 +247,9 @@ Beschreibung, Wahrscheinlichkeit und Begründung einer Aufgabe können bearbeite
     </message>
 </context>
 <context>
-    <name>AnswerDisplay</name>
+    <name>AnswerPanel</name>
     <message>
-        <location filename="../src/ui/window/AnswerDisplay.cpp" line="+38"/>
+        <location filename="../src/ui/window/AnswerPanel.cpp" line="+32"/>
         <source>nothing checked</source>
         <translation>nichts angekreuzt</translation>
     </message>
@@ -1442,12 +1442,12 @@ Die Wahrscheinlichkeiten für weniger als k, genau k und mehr als k Treffer erge
         <translation>alpha %1, beta %2; %3</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Without the lot size:</source>
         <translation>Ohne den Losumfang:</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>That plan on the lot: %1</source>
         <translation>Dieser Prüfplan auf dem Los: %1</translation>
     </message>
@@ -2851,7 +2851,7 @@ tatsächliches α = %3  (P(Bereich | p = p0))</translation>
         <translation>Treffer</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location line="+195"/>
         <source>The number of items must be between %1 and %2</source>
         <translation>Die Anzahl der Elemente muss zwischen %1 und %2 liegen</translation>
     </message>
@@ -2907,8 +2907,8 @@ tatsächliches α = %3  (P(Bereich | p = p0))</translation>
 <context>
     <name>WindowLayout</name>
     <message>
-        <location filename="../src/ui/window/AnswerDisplay.cpp" line="-17"/>
-        <location filename="../src/ui/window/WindowLayout.cpp" line="+525"/>
+        <location filename="../src/ui/window/AnswerPanel.cpp" line="-17"/>
+        <location filename="../src/ui/window/WindowLayout.cpp" line="+535"/>
         <source>less than</source>
         <translation>weniger als</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../src/ui/window/Accessibility.cpp" line="+48"/>
+        <location filename="../src/ui/window/Accessibility.cpp" line="+47"/>
         <source>Pages</source>
         <translation>Pages</translation>
     </message>
@@ -247,9 +247,9 @@ La description, la probabilité et la justification d&apos;un problème peuvent 
     </message>
 </context>
 <context>
-    <name>AnswerDisplay</name>
+    <name>AnswerPanel</name>
     <message>
-        <location filename="../src/ui/window/AnswerDisplay.cpp" line="+38"/>
+        <location filename="../src/ui/window/AnswerPanel.cpp" line="+32"/>
         <source>nothing checked</source>
         <translation>rien de coché</translation>
     </message>
@@ -1442,12 +1442,12 @@ Les probabilités de moins de k, exactement k et plus de k succès ont toujours 
         <translation>alpha %1, beta %2 ; %3</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Without the lot size:</source>
         <translation>Sans l&apos;effectif du lot :</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>That plan on the lot: %1</source>
         <translation>Ce plan sur le lot : %1</translation>
     </message>
@@ -2851,7 +2851,7 @@ actual α = %3  (P(region | p = p0))</source>
         <translation>Succès</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location line="+195"/>
         <source>The number of items must be between %1 and %2</source>
         <translation>Le nombre d&apos;éléments doit être entre %1 et %2</translation>
     </message>
@@ -2907,8 +2907,8 @@ actual α = %3  (P(region | p = p0))</source>
 <context>
     <name>WindowLayout</name>
     <message>
-        <location filename="../src/ui/window/AnswerDisplay.cpp" line="-17"/>
-        <location filename="../src/ui/window/WindowLayout.cpp" line="+525"/>
+        <location filename="../src/ui/window/AnswerPanel.cpp" line="-17"/>
+        <location filename="../src/ui/window/WindowLayout.cpp" line="+535"/>
         <source>less than</source>
         <translation>moins de</translation>
     </message>

@@ -23,17 +23,14 @@ namespace ui {
 
 namespace {
 
-// The texts below keep the translation context "AnswerDisplay" they were
-// translated under.
-
 // The checked conditions as the check list names them, for the table's heading.
 QString ConditionsText(const engine::TConditionSet& conditions) {
   QStringList names;
   if (conditions.LessThan) names << QCoreApplication::translate("WindowLayout", "less than");
   if (conditions.Exactly) names << QCoreApplication::translate("WindowLayout", "exactly");
   if (conditions.MoreThan) names << QCoreApplication::translate("WindowLayout", "more than");
-  return names.isEmpty() ? QCoreApplication::translate("AnswerDisplay", "nothing checked")
-                         : names.join(QCoreApplication::translate("AnswerDisplay", " + "));
+  return names.isEmpty() ? QCoreApplication::translate("AnswerPanel", "nothing checked")
+                         : names.join(QCoreApplication::translate("AnswerPanel", " + "));
 }
 
 // The question in words, for the table's heading; counts from 10,000 on
@@ -41,12 +38,12 @@ QString ConditionsText(const engine::TConditionSet& conditions) {
 QString HeadingOf(const engine::TQuestion& q) {
   const auto count = [](std::int64_t c) { return ToQt(engine::CountText(c)); };
   if (q.Page == engine::TQuestionPage::Urn) {
-    return QCoreApplication::translate("AnswerDisplay",
+    return QCoreApplication::translate("AnswerPanel",
                                        "%1 items, %2 of them successes, %3 drawn, k = %4: %5")
         .arg(count(q.Items), count(q.Successes), count(q.Trials), count(q.Asked),
              ConditionsText(q.Conditions));
   }
-  return QCoreApplication::translate("AnswerDisplay", "%1 trials, p = %2, k = %3: %4")
+  return QCoreApplication::translate("AnswerPanel", "%1 trials, p = %2, k = %3: %4")
       .arg(count(q.Trials), ToQt(engine::FormatSignificant(q.P, 10)), count(q.Asked),
            ConditionsText(q.Conditions));
 }
