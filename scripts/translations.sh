@@ -12,7 +12,7 @@ lupdate_bin="${LUPDATE:-$(command -v lupdate6 || command -v lupdate || echo /usr
 # platform::Translate is Qt's translate() for the extraction; TranslateLater
 # marks table texts as QT_TRANSLATE_NOOP does.
 options=(-silent -locations relative -no-ui-lines
-         -tr-function-alias "translate+=Translate,QT_TRANSLATE_NOOP+=TranslateLater"
+         -tr-function-alias "translate+=Translate,translate+=TranslateCount,QT_TRANSLATE_NOOP+=TranslateLater"
          -extensions cpp,h)
 
 run_lupdate() {  # ts-file source-dir...

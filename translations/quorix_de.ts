@@ -1479,15 +1479,14 @@ Die Wahrscheinlichkeiten für weniger als k, genau k und mehr als k Treffer erge
         <source>LTPD</source>
         <translation>LTPD</translation>
     </message>
-    <message>
-        <location line="+117"/>
-        <source>n = %1, c = %2 (accept at most %2 defective in %1; %3)</source>
-        <translation>n = %1, c = %2 (höchstens %2 fehlerhaftes Stück in %1 annehmen; %3)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+    <message numerus="yes">
+        <location line="+116"/>
         <source>n = %1, c = %2 (accept at most %2 defectives in %1; %3)</source>
-        <translation>n = %1, c = %2 (höchstens %2 fehlerhafte Stücke in %1 annehmen; %3)</translation>
+        <comment>n = %1, c = %2 (accept at most %2 defective in %1; %3)</comment>
+        <translation>
+            <numerusform>n = %1, c = %2 (höchstens %2 fehlerhaftes Stück in %1 annehmen; %3)</numerusform>
+            <numerusform>n = %1, c = %2 (höchstens %2 fehlerhafte Stücke in %1 annehmen; %3)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1630,27 +1629,7 @@ Die Wahrscheinlichkeiten für weniger als k, genau k und mehr als k Treffer erge
 <context>
     <name>QuestionText</name>
     <message>
-        <location filename="../src/engine/text/QuestionText.cpp" line="+25"/>
-        <source>%1 success</source>
-        <translation>%1 Treffer</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 successes</source>
-        <translation>%1 Treffer</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 item</source>
-        <translation>%1 Element</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 items</source>
-        <translation>%1 Elemente</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location filename="../src/engine/text/QuestionText.cpp" line="+42"/>
         <source>no condition checked</source>
         <translation>keine Bedingung gewählt</translation>
     </message>
@@ -1694,28 +1673,44 @@ Die Wahrscheinlichkeiten für weniger als k, genau k und mehr als k Treffer erge
         <source>%1 from %2 with %3</source>
         <translation>%1 aus %2, davon %3</translation>
     </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 draw</source>
-        <translation>%1 Ziehung</translation>
+    <message numerus="yes">
+        <location line="-38"/>
+        <source>%1 successes</source>
+        <comment>%1 success</comment>
+        <translation>
+            <numerusform>%1 Treffer</numerusform>
+            <numerusform>%1 Treffer</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+1"/>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 items</source>
+        <comment>%1 item</comment>
+        <translation>
+            <numerusform>%1 Element</numerusform>
+            <numerusform>%1 Elemente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+35"/>
         <source>%1 draws</source>
-        <translation>%1 Ziehungen</translation>
+        <comment>%1 draw</comment>
+        <translation>
+            <numerusform>%1 Ziehung</numerusform>
+            <numerusform>%1 Ziehungen</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 trial</source>
-        <translation>%1 Versuch</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+    <message numerus="yes">
+        <location line="+6"/>
         <source>%1 trials</source>
-        <translation>%1 Versuche</translation>
+        <comment>%1 trial</comment>
+        <translation>
+            <numerusform>%1 Versuch</numerusform>
+            <numerusform>%1 Versuche</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>No n up to %1 reaches %2</source>
         <translation>Kein n bis %1 erreicht %2</translation>
     </message>

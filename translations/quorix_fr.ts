@@ -1479,15 +1479,14 @@ Les probabilités de moins de k, exactement k et plus de k succès ont toujours 
         <source>LTPD</source>
         <translation>NQT</translation>
     </message>
-    <message>
-        <location line="+117"/>
-        <source>n = %1, c = %2 (accept at most %2 defective in %1; %3)</source>
-        <translation>n = %1, c = %2 (accepter au plus %2 pièce défectueuse sur %1 ; %3)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+    <message numerus="yes">
+        <location line="+116"/>
         <source>n = %1, c = %2 (accept at most %2 defectives in %1; %3)</source>
-        <translation>n = %1, c = %2 (accepter au plus %2 pièces défectueuses sur %1 ; %3)</translation>
+        <comment>n = %1, c = %2 (accept at most %2 defective in %1; %3)</comment>
+        <translation>
+            <numerusform>n = %1, c = %2 (accepter au plus %2 pièce défectueuse sur %1 ; %3)</numerusform>
+            <numerusform>n = %1, c = %2 (accepter au plus %2 pièces défectueuses sur %1 ; %3)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1630,27 +1629,7 @@ Les probabilités de moins de k, exactement k et plus de k succès ont toujours 
 <context>
     <name>QuestionText</name>
     <message>
-        <location filename="../src/engine/text/QuestionText.cpp" line="+25"/>
-        <source>%1 success</source>
-        <translation>%1 succès</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 successes</source>
-        <translation>%1 succès</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 item</source>
-        <translation>%1 élément</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 items</source>
-        <translation>%1 éléments</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location filename="../src/engine/text/QuestionText.cpp" line="+42"/>
         <source>no condition checked</source>
         <translation>aucune condition cochée</translation>
     </message>
@@ -1694,28 +1673,44 @@ Les probabilités de moins de k, exactement k et plus de k succès ont toujours 
         <source>%1 from %2 with %3</source>
         <translation>%1 parmi %2 dont %3</translation>
     </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 draw</source>
-        <translation>%1 tirage</translation>
+    <message numerus="yes">
+        <location line="-38"/>
+        <source>%1 successes</source>
+        <comment>%1 success</comment>
+        <translation>
+            <numerusform>%1 succès</numerusform>
+            <numerusform>%1 succès</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+1"/>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 items</source>
+        <comment>%1 item</comment>
+        <translation>
+            <numerusform>%1 élément</numerusform>
+            <numerusform>%1 éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+35"/>
         <source>%1 draws</source>
-        <translation>%1 tirages</translation>
+        <comment>%1 draw</comment>
+        <translation>
+            <numerusform>%1 tirage</numerusform>
+            <numerusform>%1 tirages</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 trial</source>
-        <translation>%1 épreuve</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+    <message numerus="yes">
+        <location line="+6"/>
         <source>%1 trials</source>
-        <translation>%1 épreuves</translation>
+        <comment>%1 trial</comment>
+        <translation>
+            <numerusform>%1 épreuve</numerusform>
+            <numerusform>%1 épreuves</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>No n up to %1 reaches %2</source>
         <translation>Aucun n jusqu&apos;à %1 n&apos;atteint %2</translation>
     </message>

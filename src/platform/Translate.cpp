@@ -1,5 +1,6 @@
 #include "platform/Translate.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 
@@ -42,6 +43,19 @@ std::string Translate(const char* context, const char* source, const char* disam
     return translator(context, source, disambiguation, n);
   std::string text = source;
   return n >= 0 ? ReplaceCount(std::move(text), n) : text;
+}
+
+std::string TranslateCount(const char* context, const char* plural, const char* singular,
+                           std::int64_t count) {
+  if (TTranslator translator = gTranslator.load()) {
+    // Every count above a billion takes the form a billion takes.
+    const int n = static_cast<int>(std::clamp<std::int64_t>(count, 0, 1'000'000'000));
+    std::string text = translator(context, plural, singular, n);
+    // No translation (English, or a language without this text): the
+    // translator gives the English plural back.
+    if (text != plural) return text;
+  }
+  return count == 1 ? singular : plural;
 }
 
 std::string Arg(std::string_view pattern, std::initializer_list<std::string_view> arguments) {

@@ -16,6 +16,7 @@
 //   platform::Translate("Plans", "%n defectives", nullptr, count)
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -41,6 +42,16 @@ std::string Language();
 // n >= 0, every "%n" in the result is replaced by n.
 std::string Translate(const char* context, const char* source, const char* disambiguation = nullptr,
                       int n = -1);
+
+// A text that depends on a count, such as "%1 successes": `plural` is the
+// English for every count but 1, `singular` the English for 1 (and the
+// translator's note that tells the message apart). A translation holds the
+// forms its language needs and the count chooses among them (French counts
+// 0 as one). The count itself is left to Arg, in the regional format:
+//   platform::Arg(platform::TranslateCount("QuestionText", "%1 successes",
+//                                          "%1 success", k), {Grouped(k)})
+std::string TranslateCount(const char* context, const char* plural, const char* singular,
+                           std::int64_t count);
 
 // Replaces %1 ... %9 in pattern by the arguments, in one pass: a "%2" that
 // an argument itself contains is kept as it is. A place without an argument

@@ -31,6 +31,30 @@ TEST(Translate, InstalledTranslatorAnswersAndCanBeRemoved) {
   EXPECT_EQ(platform::Translate("Stats", "at most"), "at most");
 }
 
+// A translator that knows one count text: "many" for every count but 1.
+std::string CountingTranslator(const char*, const char* source, const char* note, int n) {
+  if (std::string(source) != "%1 items") return source;
+  EXPECT_STREQ(note, "%1 item");
+  return n == 1 ? "%1 Element" : "%1 Elemente";
+}
+
+TEST(Translate, CountTextsTakeTheirFormFromTheCount) {
+  platform::SetTranslator(nullptr);
+  EXPECT_EQ(platform::TranslateCount("Q", "%1 items", "%1 item", 1), "%1 item");
+  EXPECT_EQ(platform::TranslateCount("Q", "%1 items", "%1 item", 0), "%1 items");
+  EXPECT_EQ(platform::TranslateCount("Q", "%1 items", "%1 item", 2), "%1 items");
+  platform::SetTranslator(&CountingTranslator);
+  EXPECT_EQ(platform::TranslateCount("Q", "%1 items", "%1 item", 1), "%1 Element");
+  EXPECT_EQ(platform::TranslateCount("Q", "%1 items", "%1 item", 7), "%1 Elemente");
+  // Beyond the translator's int, the form of a billion.
+  EXPECT_EQ(platform::TranslateCount("Q", "%1 items", "%1 item", 1'000'000'000'000'000),
+            "%1 Elemente");
+  // A text the translator does not know keeps the English forms.
+  EXPECT_EQ(platform::TranslateCount("Q", "%1 trials", "%1 trial", 1), "%1 trial");
+  EXPECT_EQ(platform::TranslateCount("Q", "%1 trials", "%1 trial", 3), "%1 trials");
+  platform::SetTranslator(nullptr);
+}
+
 TEST(Translate, ArgFillsNumberedPlacesInOnePass) {
   struct Case {
     const char* pattern;

@@ -14,6 +14,8 @@
 #include <filesystem>
 
 #include "WindowTesting.h"
+#include "engine/plans/PlanText.h"
+#include "engine/text/QuestionText.h"
 #include "platform/Translate.h"
 #include "ui/qt/QtPlatform.h"
 #include "ui/start/Language.h"
@@ -167,6 +169,39 @@ TEST_F(LanguageWindowTest, TheGuideIsTheOneInTheWindowsLanguageWhereItExists) {
   EXPECT_EQ(form->UserGuidePath(), docs + "de/index.html");
   Choose("fr");
   EXPECT_EQ(form->UserGuidePath(), docs + "index.html") << "no French guide there";
+}
+
+// A count chooses its word's form by the language's own rule: French counts
+// 0 as one, German as many; the count is still written by the program.
+TEST_F(LanguageWindowTest, ACountTakesTheFormItsLanguageGivesIt) {
+  struct Case {
+    const char* language;
+    std::int32_t c;
+    const char* words;
+  };
+  const Case cases[] = {
+      {"en", 0, "at most 0 defectives in 52"},
+      {"en", 1, "at most 1 defective in 52"},
+      {"de", 0, "höchstens 0 fehlerhafte Stücke in 52"},
+      {"de", 1, "höchstens 1 fehlerhaftes Stück in 52"},
+      {"de", 2, "höchstens 2 fehlerhafte Stücke in 52"},
+      {"fr", 0, "au plus 0 pièce défectueuse sur 52"},
+      {"fr", 1, "au plus 1 pièce défectueuse sur 52"},
+      {"fr", 2, "au plus 2 pièces défectueuses sur 52"},
+  };
+  ui::InstallQtTranslator();  // as the start does
+  for (const Case& c : cases) {
+    ASSERT_TRUE(ui::InstallLanguage(c.language));
+    const std::string name = engine::plans::PlanName({52, c.c, std::nullopt});
+    EXPECT_NE(name.find(c.words), std::string::npos) << c.language << ": " << name;
+  }
+  ASSERT_TRUE(ui::InstallLanguage("de"));
+  engine::TConditionSet exactly;
+  exactly.Exactly = true;
+  EXPECT_EQ(engine::ConditionWords(exactly, 12345), "genau 12,345 Treffer");
+  ASSERT_TRUE(ui::InstallLanguage("en"));
+  EXPECT_EQ(engine::ConditionWords(exactly, 1), "exactly 1 success");
+  platform::SetTranslator(nullptr);
 }
 
 struct SeparatorCase {

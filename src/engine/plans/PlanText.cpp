@@ -178,11 +178,9 @@ std::string RateText(const TRate& p) {
 }
 
 std::string PlanName(const TPlan& plan) {
-  const std::string pattern =
-      plan.c == 1 ? platform::Translate("PlanText",
-                                        "n = %1, c = %2 (accept at most %2 defective in %1; %3)")
-                  : platform::Translate("PlanText",
-                                        "n = %1, c = %2 (accept at most %2 defectives in %1; %3)");
+  const std::string pattern = platform::TranslateCount(
+      "PlanText", "n = %1, c = %2 (accept at most %2 defectives in %1; %3)",
+      "n = %1, c = %2 (accept at most %2 defective in %1; %3)", plan.c);
   return platform::Arg(pattern, {Whole(plan.n), Whole(plan.c), LawName(plan.Lot)});
 }
 

@@ -16,19 +16,15 @@ std::string Grouped(std::int64_t value) {
 }
 
 // "1 success", "12 successes": the count in its place, the word in the
-// window's language (one or many, as English tells them apart).
-std::string Count(std::int64_t value, const std::string& one, const std::string& many) {
-  return platform::Arg(value == 1 ? one : many, {Grouped(value)});
-}
-
+// window's language, in the form the count takes there.
 std::string Successes(std::int32_t k) {
-  return Count(k, platform::Translate("QuestionText", "%1 success"),
-               platform::Translate("QuestionText", "%1 successes"));
+  return platform::Arg(platform::TranslateCount("QuestionText", "%1 successes", "%1 success", k),
+                       {Grouped(k)});
 }
 
 std::string Items(std::int32_t count) {
-  return Count(count, platform::Translate("QuestionText", "%1 item"),
-               platform::Translate("QuestionText", "%1 items"));
+  return platform::Arg(platform::TranslateCount("QuestionText", "%1 items", "%1 item", count),
+                       {Grouped(count)});
 }
 
 }  // namespace
@@ -61,13 +57,14 @@ std::string ConditionWords(const TConditionSet& c, std::int32_t k) {
 
 std::string TrialWords(const TQuestion& q) {
   if (q.Page == TQuestionPage::Urn) {
-    return platform::Arg(platform::Translate("QuestionText", "%1 from %2 with %3"),
-                         {Count(q.Trials, platform::Translate("QuestionText", "%1 draw"),
-                                platform::Translate("QuestionText", "%1 draws")),
-                          Items(q.Items), Successes(q.Successes)});
+    return platform::Arg(
+        platform::Translate("QuestionText", "%1 from %2 with %3"),
+        {platform::Arg(platform::TranslateCount("QuestionText", "%1 draws", "%1 draw", q.Trials),
+                       {Grouped(q.Trials)}),
+         Items(q.Items), Successes(q.Successes)});
   }
-  return Count(q.Trials, platform::Translate("QuestionText", "%1 trial"),
-               platform::Translate("QuestionText", "%1 trials")) +
+  return platform::Arg(platform::TranslateCount("QuestionText", "%1 trials", "%1 trial", q.Trials),
+                       {Grouped(q.Trials)}) +
          ", p = " + ProbabilityWords(q.P, q.ExactP);
 }
 
