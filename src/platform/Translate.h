@@ -12,8 +12,7 @@
 // Arg, so a translator can reorder them:
 //   platform::Arg(platform::Translate("Library", "Unable to write to %1: %2"),
 //                 {path, cause})
-// A text that depends on a count takes it as n and writes it as %n:
-//   platform::Translate("Plans", "%n defectives", nullptr, count)
+// A text whose words depend on a count is a plural text (TranslateCount).
 #pragma once
 
 #include <cstdint>
