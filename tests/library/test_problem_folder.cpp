@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "TempFolder.h"
@@ -123,15 +124,34 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"GermanWindowKeepsTheUsersLibrary", "de", true, true, &kMine}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The user's data folder ($XDG_DATA_HOME) in `home` for one test, the
+// previous value back at its end.
+class TDataHome {
+ public:
+  explicit TDataHome(const TempFolder& home) {
+    if (const char* value = std::getenv("XDG_DATA_HOME")) saved_ = value;
+    std::string xdg = home.Folder();
+    xdg.pop_back();
+    ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    QCoreApplication::setApplicationName("Quorix");
+  }
+  ~TDataHome() {
+    if (saved_)
+      ::setenv("XDG_DATA_HOME", saved_->c_str(), 1);
+    else
+      ::unsetenv("XDG_DATA_HOME");
+  }
+  TDataHome(const TDataHome&) = delete;
+  TDataHome& operator=(const TDataHome&) = delete;
+
+ private:
+  std::optional<std::string> saved_;
+};
+
 // The running program seeds the user's library in the language the window set.
 TEST(ProblemFolderPaths, TheProgramsSeedFollowsTheWindowsLanguage) {
   TempFolder home;
-  const char* saved = std::getenv("XDG_DATA_HOME");
-  const std::string savedValue = saved ? saved : "";
-  std::string xdg = home.Folder();
-  xdg.pop_back();
-  ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
-  QCoreApplication::setApplicationName("Quorix");
+  TDataHome dataHome(home);
   std::filesystem::create_directories(home / "bin");
   std::filesystem::create_directories(home / "share/quorix/de");
   WriteFile(home / "share/quorix/Quorix.ini", kStarter);
@@ -140,10 +160,6 @@ TEST(ProblemFolderPaths, TheProgramsSeedFollowsTheWindowsLanguage) {
   EXPECT_EQ(library::ChooseProblemFolder(home / "bin/"), home / "Quorix/");
   platform::SetLanguage("en");
   EXPECT_EQ(ReadFile(home / "Quorix/Quorix.ini"), kGermanStarter);
-  if (saved)
-    ::setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
-  else
-    ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST(ProblemFolderPaths, StarterAndUserFolderOfTheRunningProgram) {
@@ -152,12 +168,7 @@ TEST(ProblemFolderPaths, StarterAndUserFolderOfTheRunningProgram) {
   EXPECT_EQ(library::InstalledStarterLibrary("/opt/q/bin"),
             "/opt/q/bin/../share/quorix/Quorix.ini");
   TempFolder home;
-  const char* saved = std::getenv("XDG_DATA_HOME");
-  const std::string savedValue = saved ? saved : "";
-  std::string xdg = home.Folder();
-  xdg.pop_back();
-  ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
-  QCoreApplication::setApplicationName("Quorix");
+  TDataHome dataHome(home);
   EXPECT_EQ(library::UserDataFolder(), home / "Quorix/");
   // The whole rule for a program in <home>/bin without a library beside it.
   std::filesystem::create_directories(home / "bin");
@@ -165,10 +176,6 @@ TEST(ProblemFolderPaths, StarterAndUserFolderOfTheRunningProgram) {
   WriteFile(home / "share/quorix/Quorix.ini", kStarter);
   EXPECT_EQ(library::ChooseProblemFolder(home / "bin/"), home / "Quorix/");
   EXPECT_EQ(ReadFile(home / "Quorix/Quorix.ini"), kStarter);
-  if (saved)
-    ::setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
-  else
-    ::unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace
