@@ -19,6 +19,8 @@
 
 #include "WindowTesting.h"
 #include "parser/UParser10.h"
+#include "platform/Translate.h"
+#include "ui/qt/QtPlatform.h"
 #include "ui/widgets/DistributionChart.h"
 #include "ui/widgets/DistributionTable.h"
 
@@ -61,6 +63,22 @@ int StrongBarPixels(const QImage& picture, const QRect& area) {
 
 class GuidePictures : public WindowTest {
  protected:
+  // The window starts in the language QUORIX_LANGUAGE names, as the program
+  // does; the fixture itself would start it in English.
+  GuidePictures() {
+    if (!PictureLanguage().isEmpty()) windowLanguage = PictureLanguage().toStdString();
+  }
+  // The answers, captions and messages of the layers below the window
+  // translate through Qt's translators too, as at the program's start.
+  void SetUp() override {
+    ui::InstallQtTranslator();
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    platform::SetTranslator(nullptr);
+  }
+
   void Save(const QImage& picture, const char* name) {
     // A guide in another language shows the window in that language: a
     // window that still says "Solve" has not taken the language, and its
@@ -68,6 +86,10 @@ class GuidePictures : public WindowTest {
     if (!PictureLanguage().isEmpty()) {
       ASSERT_NE(form->SolveBtn->text().remove('&'), "Solve")
           << "the window did not start in " << PictureLanguage().toStdString();
+      // The answers come from the layers below the window: an English
+      // "mean 8.333, sd 2.635" there has bypassed the translators.
+      ASSERT_FALSE(form->DetailLbl->text().contains("mean "))
+          << form->DetailLbl->text().toStdString();
     }
     ASSERT_TRUE(QDir().mkpath(GuideFolder()));
     const QString file = GuideFolder() + "/" + name + ".png";
