@@ -21,20 +21,26 @@ constexpr Extended kLn2 = 0.693147180559945309417232121458176568L;
 // ln of the smallest normal Extended, LDBL_MIN = 2^-16382.
 constexpr Extended kLnSmallestNormal = -16382 * kLn2;
 
-// The walk that finds the shown range goes on until the terms left out are
-// below this part of the largest term: the mass beside the shown range
-// (about kShownTail, at least 1e-11 of the mode's term) then leaves out
-// less than 1e-16 of itself.
+// The walk that finds the shown range goes on at most until the terms left
+// out are below this part of the largest term: the mass beside the shown
+// range (about kShownTail, at least 1e-11 of the mode's term) then leaves
+// out less than 1e-16 of itself. Beyond the written terms it stops sooner
+// where what is left is below kFarPrecision of the terms walked there.
 constexpr Extended kRangeCut = 1e-27L;
 // A class is summed from the walk's terms when its term nearest the mode is
 // at least this part of the mode's: what the walk left out beyond it is
-// then below kRangeCut / kFromWalk = 1e-20 of the class.
+// then below kRangeCut / kFromWalk = 1e-20 of the class, and below
+// kFarPrecision of it where the walk went on unwritten.
 constexpr Extended kFromWalk = 1e-7L;
 // The walk writes its terms until what is left on the side is below this
-// part of the terms' sum so far, a quarter of kShownTail: the rest then lies
-// below the shown range whatever the other side adds, so its terms are
-// only added up, not written.
-constexpr Extended kFarCut = 0.25L * kShownTail;
+// part of the terms' sum so far: the shown range leaves out half of
+// kShownTail of the whole sum, which is at least the sum so far, so the
+// rest lies below the shown range and its terms are only added up, not
+// written.
+constexpr Extended kFarCut = 0.45L * kShownTail;
+// The walk beyond the written terms stops once what is left is below this
+// part of their sum, 2^-64: the rounding of the sum itself.
+constexpr Extended kFarPrecision = 0x1p-64L;
 
 }  // namespace
 
@@ -156,8 +162,8 @@ std::size_t WalkSide(const TLaw& law, std::int64_t i, std::size_t room, bool who
 
 // The walk beyond the last written value i (whose term is t): the terms
 // added into `tail` (and its sum into `rough`), none written, until what is
-// left can no longer matter (the stop of WalkSide) or the support ends. The
-// terms of each run of kStopEvery values are added plainly and the runs'
+// left is below 2^-64 of their sum (or below kRangeCut) or the support
+// ends. The terms of each run of kStopEvery values are added plainly and the runs'
 // sums with compensation, from the near end outwards: the loop between
 // holds only the ratio, the term and the run's sum (within the x87 unit's
 // eight registers), and the sum is within 2^-61 of itself, as good as one
@@ -181,7 +187,10 @@ void WalkFar(const TLaw& law, std::int64_t i, Extended t, Extended& rough, TComp
     }
     far.Add(run);
     i += kDown ? -static_cast<std::int64_t>(steps) : static_cast<std::int64_t>(steps);
-    if (LeftBelow(term, r, kRangeCut)) break;
+    // What is left no longer changes the sum at its own precision (nor,
+    // then, the mass beside the shown range and the class that goes on
+    // from it), or lies below kRangeCut.
+    if (LeftBelow(term, r, kFarPrecision * far.Value()) || LeftBelow(term, r, kRangeCut)) break;
   }
   rough += far.Value();
   tail = far;
@@ -373,6 +382,29 @@ struct TShownTails {
   TCompensatedSum Below, Above;      // the walk's terms below and above it
 };
 
+// Adds terms[0], terms[kStep], ... (`count` of them) into `sum`: each run of
+// kStopEvery terms plainly, the runs' sums with compensation, so that the
+// loop holds the run's sum in a register and the sum is within 2^-61 of
+// itself.
+template <std::ptrdiff_t kStep>
+void AddInRuns(const Extended* terms, std::size_t count, TCompensatedSum& sum) {
+  TCompensatedSum total = sum;
+  std::size_t r = 0;
+  for (; r + kStopEvery <= count; r += kStopEvery) {
+    Extended run = 0;
+    for (std::size_t s = 0; s < kStopEvery; ++s) {
+      run += *terms;
+      terms += kStep;
+    }
+    total.Add(run);
+  }
+  for (; r < count; ++r) {
+    total.Add(*terms);
+    terms += kStep;
+  }
+  sum = total;
+}
+
 template <class TLaw>
 laws::TClassLogs ClassesFromWalk(const TLaw& law, const TModeWalk<TLaw>& walk, std::int32_t k,
                                  const TShownTails* tails) {
@@ -382,9 +414,8 @@ laws::TClassLogs ClassesFromWalk(const TLaw& law, const TModeWalk<TLaw>& walk, s
       return walk.Sum(law.Low(), end);
     }
     TCompensatedSum sum = tails->Below;
-    const Extended* terms = walk.From(tails->First);
     const auto count = static_cast<std::size_t>(end - tails->First) + 1;
-    for (std::size_t r = 0; r < count; ++r) sum.Add(terms[r]);
+    AddInRuns<1>(walk.From(tails->First), count, sum);
     return {sum.Value(), walk.LnTop()};
   };
   const auto upper = [&]() -> TLogValue {
@@ -393,10 +424,8 @@ laws::TClassLogs ClassesFromWalk(const TLaw& law, const TModeWalk<TLaw>& walk, s
       return walk.Sum(end, law.High());
     }
     TCompensatedSum sum = tails->Above;
-    const Extended* terms = walk.From(end);
-    for (std::size_t r = static_cast<std::size_t>(tails->Last - end) + 1; r-- > 0;) {
-      sum.Add(terms[r]);
-    }
+    const auto count = static_cast<std::size_t>(tails->Last - end) + 1;
+    AddInRuns<-1>(walk.From(tails->Last), count, sum);
     return {sum.Value(), walk.LnTop()};
   };
   laws::TClassLogs c;
