@@ -271,6 +271,11 @@ const ExactCase kCases[] = {
     {"FairCoin3000DeepLeftTail", false, 0, 0, 3000, 1200, 0.5L},
     {"FairCoin3000KZero", false, 0, 0, 3000, 0, 0.5L},
     {"FairCoin3000KEqualsN", false, 0, 0, 3000, 3000, 0.5L},
+    // k some 8 standard deviations out: beyond the shown range, inside the
+    // walk's reach, where the walk adds its terms up without keeping them.
+    {"FairCoin3000KBeyondShownLeft", false, 0, 0, 3000, 1280, 0.5L},
+    {"Die3000KBeyondShownRight", false, 0, 0, 3000, 663, 1.0L / 6},
+    {"HalfUrn10000Draw3000KBeyondShownLeft", true, 10000, 5000, 3000, 1317, 0},
     {"Die120", false, 0, 0, 120, 20, 1.0L / 6},
     {"Die3000RightTail", false, 0, 0, 3000, 700, 1.0L / 6},
     {"RareEvent3000KZero", false, 0, 0, 3000, 0, 1e-6L},

@@ -21,15 +21,26 @@ constexpr Extended kLn2 = 0.693147180559945309417232121458176568L;
 // ln of the smallest normal Extended, LDBL_MIN = 2^-16382.
 constexpr Extended kLnSmallestNormal = -16382 * kLn2;
 
-// The walk that finds the shown range goes on until the terms left out are
-// below this part of the largest term: the mass beside the shown range
-// (about kShownTail, at least 1e-11 of the mode's term) then leaves out
-// less than 1e-16 of itself.
+// The walk that finds the shown range goes on at most until the terms left
+// out are below this part of the largest term: the mass beside the shown
+// range (about kShownTail, at least 1e-11 of the mode's term) then leaves
+// out less than 1e-16 of itself. Beyond the written terms it stops sooner
+// where what is left is below kFarPrecision of the terms walked there.
 constexpr Extended kRangeCut = 1e-27L;
 // A class is summed from the walk's terms when its term nearest the mode is
 // at least this part of the mode's: what the walk left out beyond it is
-// then below kRangeCut / kFromWalk = 1e-20 of the class.
+// then below kRangeCut / kFromWalk = 1e-20 of the class, and below
+// kFarPrecision of it where the walk went on unwritten.
 constexpr Extended kFromWalk = 1e-7L;
+// The walk writes its terms until what is left on the side is below this
+// part of the terms' sum so far: the shown range leaves out half of
+// kShownTail of the whole sum, which is at least the sum so far, so the
+// rest lies below the shown range and its terms are only added up, not
+// written.
+constexpr Extended kFarCut = 0.45L * kShownTail;
+// The walk beyond the written terms stops once what is left is below this
+// part of their sum, 2^-64: the rounding of the sum itself.
+constexpr Extended kFarPrecision = 0x1p-64L;
 
 }  // namespace
 
@@ -88,23 +99,33 @@ namespace {
 // values, writing the terms relative to the mode's away from the mode from
 // out (at out[0] upwards, or at out[-1] downwards for the lower side);
 // returns how many it wrote and sets done once the support ends or the
-// terms can no longer matter. A function of its own with plain locals, so
+// terms can no longer matter, and far once what is left lies beyond the
+// shown range for sure (below the geometric bound `farCut`): the walk then
+// goes on unwritten (WalkFar). A function of its own with plain locals, so
 // that the term and the sum stay in registers (an Extended stored and
-// loaded back each value costs more than its ratio). The stop is weighed
+// loaded back each value costs more than its ratio). The stops are weighed
 // every kStopEvery values, so that the loop between holds only the ratio,
 // the term and the sum: the walk then goes at most kStopEvery - 1 values
 // further than it must, each of them adding a term that cannot matter.
 constexpr std::size_t kStopEvery = 8;
 
+// What is left beyond a term t whose last ratio was r < 1 is below the
+// geometric series t r / (1 - r): the law is log-concave, so the ratios
+// further out are smaller still.
+inline bool LeftBelow(Extended term, Extended r, Extended cut) {
+  return term == 0 || (r < 1 && term * r < cut * (1 - r));
+}
+
 template <bool kDown, class TLaw>
-std::size_t WalkSide(const TLaw& law, std::int64_t i, std::size_t room, bool whole, Extended& t,
-                     Extended& rough, Extended* out, bool& done) {
+std::size_t WalkSide(const TLaw& law, std::int64_t i, std::size_t room, bool whole, Extended farCut,
+                     Extended& t, Extended& rough, Extended* out, bool& done, bool& far) {
   Extended term = t;
   Extended sum = rough;
   const std::int64_t end = kDown ? law.Low() : law.High();
   laws::TRatioSteps<kDown, TLaw> ratios(law, i);
   std::size_t m = 0;
   done = false;
+  far = false;
   for (;;) {
     const auto toEnd = static_cast<std::size_t>(kDown ? i - end : end - i);
     const std::size_t steps = std::min({kStopEvery, toEnd, room - m});
@@ -125,16 +146,54 @@ std::size_t WalkSide(const TLaw& law, std::int64_t i, std::size_t room, bool who
     }
     m += steps;
     i += kDown ? -static_cast<std::int64_t>(steps) : static_cast<std::int64_t>(steps);
-    // Log-concave: the ratios further out are smaller still, so what is
-    // left is below the geometric series t r / (1 - r).
-    if (!whole && (term == 0 || (r < 1 && term * r < kRangeCut * (1 - r)))) {
+    if (!whole && LeftBelow(term, r, kRangeCut)) {
       done = true;
+      break;
+    }
+    if (!whole && LeftBelow(term, r, farCut * sum)) {
+      far = true;
       break;
     }
   }
   t = term;
   rough = sum;
   return m;
+}
+
+// The walk beyond the last written value i (whose term is t): the terms
+// added into `tail` (and its sum into `rough`), none written, until what is
+// left is below 2^-64 of their sum (or below kRangeCut) or the support
+// ends. The terms of each run of kStopEvery values are added plainly and the runs'
+// sums with compensation, from the near end outwards: the loop between
+// holds only the ratio, the term and the run's sum (within the x87 unit's
+// eight registers), and the sum is within 2^-61 of itself, as good as one
+// from the far end inwards.
+template <bool kDown, class TLaw>
+void WalkFar(const TLaw& law, std::int64_t i, Extended t, Extended& rough, TCompensatedSum& tail) {
+  Extended term = t;
+  TCompensatedSum far;
+  const std::int64_t end = kDown ? law.Low() : law.High();
+  laws::TRatioSteps<kDown, TLaw> ratios(law, i);
+  for (;;) {
+    const auto steps = static_cast<std::size_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(kStopEvery), kDown ? i - end : end - i));
+    if (steps == 0) break;
+    Extended r = 1;
+    Extended run = 0;
+    for (std::size_t s = 0; s < steps; ++s) {
+      r = ratios.Next();
+      term *= r;
+      run += term;
+    }
+    far.Add(run);
+    i += kDown ? -static_cast<std::int64_t>(steps) : static_cast<std::int64_t>(steps);
+    // What is left no longer changes the sum at its own precision (nor,
+    // then, the mass beside the shown range and the class that goes on
+    // from it), or lies below kRangeCut.
+    if (LeftBelow(term, r, kFarPrecision * far.Value()) || LeftBelow(term, r, kRangeCut)) break;
+  }
+  rough += far.Value();
+  tail = far;
 }
 
 // The terms from the mode outwards, relative to the mode's term, as far as
@@ -175,9 +234,15 @@ class TModeWalk {
         mid += more;
         at += more;
       }
-      const std::size_t m = WalkSide<true>(law, i, at, whole, t, rough, terms.data() + at, done);
+      bool far = false;
+      const std::size_t m =
+          WalkSide<true>(law, i, at, whole, kFarCut, t, rough, terms.data() + at, done, far);
       at -= m;
       i -= static_cast<std::int64_t>(m);
+      if (far) {
+        WalkFar<true>(law, i, t, rough, farBelow_);
+        break;
+      }
     }
     const std::size_t low = at;
     std::size_t end = mid + 1;
@@ -185,10 +250,15 @@ class TModeWalk {
     i = mode_;
     for (bool done = false; !done;) {
       if (end == terms.size() && i < law.High()) terms.resize(2 * end + 64);
-      const std::size_t m =
-          WalkSide<false>(law, i, terms.size() - end, whole, t, rough, terms.data() + end, done);
+      bool far = false;
+      const std::size_t m = WalkSide<false>(law, i, terms.size() - end, whole, kFarCut, t, rough,
+                                            terms.data() + end, done, far);
       end += m;
       i += static_cast<std::int64_t>(m);
+      if (far) {
+        WalkFar<false>(law, i, t, rough, farAbove_);
+        break;
+      }
     }
     rough_ = rough;
     offset_ = low;
@@ -197,8 +267,12 @@ class TModeWalk {
   }
 
   std::int64_t Mode() const { return mode_; }
-  std::int64_t First() const { return first_; }  // the lowest value walked
-  std::int64_t Last() const { return last_; }    // the highest value walked
+  std::int64_t First() const { return first_; }  // the lowest value written
+  std::int64_t Last() const { return last_; }    // the highest value written
+  // The walked terms below First() and above Last(), relative to the mode's
+  // (0 where the walk wrote every term it walked).
+  const TCompensatedSum& FarBelow() const { return farBelow_; }
+  const TCompensatedSum& FarAbove() const { return farAbove_; }
   Extended LnTop() const { return lnTop_; }
   Extended Rough() const { return rough_; }  // the walked terms' plain sum
 
@@ -215,13 +289,19 @@ class TModeWalk {
 
   // The sum of P(i) for a <= i <= b, from the walked terms where they hold
   // the class (from its far ends inwards, compensated), else by laws::Sum.
+  // The terms walked beyond the written ones come as their sum, so a range
+  // that ends among them is summed by laws::Sum too.
   TLogValue Sum(std::int64_t a, std::int64_t b) const {
     a = std::max(a, law_.Low());
     b = std::min(b, law_.High());
     if (a > b) return {};
     const std::int64_t j = std::clamp(mode_, a, b);
-    if (ScaledOrZero(j) < kFromWalk) return laws::Sum(law_, a, b);
+    const bool cutBelow = a < first_ && a > law_.Low() && farBelow_.Value() > 0;
+    const bool cutAbove = b > last_ && b < law_.High() && farAbove_.Value() > 0;
+    if (ScaledOrZero(j) < kFromWalk || cutBelow || cutAbove) return laws::Sum(law_, a, b);
     TCompensatedSum sum;
+    if (a < first_) sum = farBelow_;
+    if (b > last_) sum.Add(farAbove_.Value());
     for (std::int64_t i = std::max(a, first_); i < j; ++i) sum.Add(Scaled(i));
     for (std::int64_t i = std::min(b, last_); i > j; --i) sum.Add(Scaled(i));
     sum.Add(Scaled(j));
@@ -236,6 +316,7 @@ class TModeWalk {
   Extended rough_ = 1;
   std::vector<Extended>* terms_ = nullptr;
   std::size_t offset_ = 0;  // the place of First() in the buffer
+  TCompensatedSum farBelow_, farAbove_;
 };
 
 // 0, 1, 2: less than k, k, more than k.
@@ -244,11 +325,12 @@ TTermClass ClassOfIndex(int cls) {
 }
 
 // How many terms from the far end (terms[0], then terms[step], ...; at most
-// `room`) add up to at most `cut`, their sum added into `tail` from the far
-// end inwards. Plain locals, so that the sum stays in registers.
+// `room`) add up, with what `tail` holds (the walked terms beyond them), to
+// at most `cut`, their sum added into `tail` from the far end inwards.
+// Plain locals, so that the sum stays in registers.
 std::size_t TailWithin(const Extended* terms, std::size_t room, std::ptrdiff_t step, Extended cut,
                        TCompensatedSum& tail) {
-  TCompensatedSum sum;
+  TCompensatedSum sum = tail;
   std::size_t m = 0;
   for (; m < room; ++m) {
     const Extended x = *terms;
@@ -300,6 +382,29 @@ struct TShownTails {
   TCompensatedSum Below, Above;      // the walk's terms below and above it
 };
 
+// Adds terms[0], terms[kStep], ... (`count` of them) into `sum`: each run of
+// kStopEvery terms plainly, the runs' sums with compensation, so that the
+// loop holds the run's sum in a register and the sum is within 2^-61 of
+// itself.
+template <std::ptrdiff_t kStep>
+void AddInRuns(const Extended* terms, std::size_t count, TCompensatedSum& sum) {
+  TCompensatedSum total = sum;
+  std::size_t r = 0;
+  for (; r + kStopEvery <= count; r += kStopEvery) {
+    Extended run = 0;
+    for (std::size_t s = 0; s < kStopEvery; ++s) {
+      run += *terms;
+      terms += kStep;
+    }
+    total.Add(run);
+  }
+  for (; r < count; ++r) {
+    total.Add(*terms);
+    terms += kStep;
+  }
+  sum = total;
+}
+
 template <class TLaw>
 laws::TClassLogs ClassesFromWalk(const TLaw& law, const TModeWalk<TLaw>& walk, std::int32_t k,
                                  const TShownTails* tails) {
@@ -309,9 +414,8 @@ laws::TClassLogs ClassesFromWalk(const TLaw& law, const TModeWalk<TLaw>& walk, s
       return walk.Sum(law.Low(), end);
     }
     TCompensatedSum sum = tails->Below;
-    const Extended* terms = walk.From(tails->First);
     const auto count = static_cast<std::size_t>(end - tails->First) + 1;
-    for (std::size_t r = 0; r < count; ++r) sum.Add(terms[r]);
+    AddInRuns<1>(walk.From(tails->First), count, sum);
     return {sum.Value(), walk.LnTop()};
   };
   const auto upper = [&]() -> TLogValue {
@@ -320,10 +424,8 @@ laws::TClassLogs ClassesFromWalk(const TLaw& law, const TModeWalk<TLaw>& walk, s
       return walk.Sum(end, law.High());
     }
     TCompensatedSum sum = tails->Above;
-    const Extended* terms = walk.From(end);
-    for (std::size_t r = static_cast<std::size_t>(tails->Last - end) + 1; r-- > 0;) {
-      sum.Add(terms[r]);
-    }
+    const auto count = static_cast<std::size_t>(tails->Last - end) + 1;
+    AddInRuns<-1>(walk.From(tails->Last), count, sum);
     return {sum.Value(), walk.LnTop()};
   };
   laws::TClassLogs c;
@@ -361,8 +463,8 @@ TDistribution DistributionOf(const TLaw& law, std::int32_t n, std::int32_t k,
   // from the far end inwards.
   std::int64_t first = 0;
   std::int64_t last = n;
-  TCompensatedSum belowShown;
-  TCompensatedSum aboveShown;
+  TCompensatedSum belowShown = walk.FarBelow();
+  TCompensatedSum aboveShown = walk.FarAbove();
   if (!whole) {
     const Extended cut = 0.5L * kShownTail * walk.Rough();
     const std::size_t lower = TailWithin(
