@@ -115,19 +115,18 @@ TEST_P(SolveEntryTest, TextsFromTheSolution) {
   inputs.Table = {{"", "1", "X"}, {"", "5", ""}};
   platform::RecordingDialogs dialogs;
 
-  const questiontest::ExactClasses exact =
-      c.urn ? questiontest::UrnExact(c.N, c.K, c.n, c.k)
-            : questiontest::BinomialExact(c.n, c.k, c.a, c.b);
+  const questiontest::ExactClasses exact = c.urn ? questiontest::UrnExact(c.N, c.K, c.n, c.k)
+                                                 : questiontest::BinomialExact(c.n, c.k, c.a, c.b);
   const mpq_class answer = exact.Answer(c.conditions);
   const mpq_class p = c.urn ? mpq_class(c.K, c.N) : mpq_class(c.a, c.b);
   mpq_class variance = c.n * p * (1 - p);
   if (c.urn) variance *= mpq_class(c.N - c.n, c.N - 1);
   const std::string detail = ExpectedDetail(answer, c.n * p, variance);
   const std::string shown =
-      c.range ? "P(" + std::to_string(c.range->first) + " ≤ X ≤ " +
-                    std::to_string(c.range->second) +
-                    ") = " + stats_exact::ExpectedText(ExactBetween(c, c.range->first, c.range->second))
-              : ExpectedReport(answer);
+      c.range
+          ? "P(" + std::to_string(c.range->first) + " ≤ X ≤ " + std::to_string(c.range->second) +
+                ") = " + stats_exact::ExpectedText(ExactBetween(c, c.range->first, c.range->second))
+          : ExpectedReport(answer);
 
   // As the window asks: the distribution and its detail line when shown, neither when not.
   for (const bool distribution : {true, false}) {
@@ -155,17 +154,67 @@ TEST_P(SolveEntryTest, TextsFromTheSolution) {
 }
 
 const EntryCase kEntryCases[] = {
-    {"BernoulliExactly", false, 0, 0, 1, 6, 12, 2, {false, true, false}, std::nullopt,
-     TSolvePath::First, "12 trials, p = 1/6, exactly 2 successes"},
-    {"BernoulliRareUpperTail", false, 0, 0, 1, 6, 30, 12, {false, false, true}, std::nullopt,
-     TSolvePath::First, "30 trials, p = 1/6, more than 12 successes"},
-    {"UrnAtMost", true, 20, 7, 0, 1, 5, 2, {true, true, false}, std::nullopt, TSolvePath::First,
+    {"BernoulliExactly",
+     false,
+     0,
+     0,
+     1,
+     6,
+     12,
+     2,
+     {false, true, false},
+     std::nullopt,
+     TSolvePath::First,
+     "12 trials, p = 1/6, exactly 2 successes"},
+    {"BernoulliRareUpperTail",
+     false,
+     0,
+     0,
+     1,
+     6,
+     30,
+     12,
+     {false, false, true},
+     std::nullopt,
+     TSolvePath::First,
+     "30 trials, p = 1/6, more than 12 successes"},
+    {"UrnAtMost",
+     true,
+     20,
+     7,
+     0,
+     1,
+     5,
+     2,
+     {true, true, false},
+     std::nullopt,
+     TSolvePath::First,
      "5 draws from 20 items with 7 successes, at most 2 successes"},
-    {"SecondPathUpperTail", false, 0, 0, 1, 2, 400, 220, {false, false, true}, std::nullopt,
-     TSolvePath::Second, "400 trials, p = 1/2, more than 220 successes"},
+    {"SecondPathUpperTail",
+     false,
+     0,
+     0,
+     1,
+     2,
+     400,
+     220,
+     {false, false, true},
+     std::nullopt,
+     TSolvePath::Second,
+     "400 trials, p = 1/2, more than 220 successes"},
     // 2^90 has 28 digits: the second path's detail line keeps the fraction.
-    {"BetweenFortyAndFifty", false, 0, 0, 1, 2, 90, 45, {false, true, false}, std::pair{40, 50},
-     TSolvePath::Second, "90 trials, p = 1/2, exactly 45 successes"},
+    {"BetweenFortyAndFifty",
+     false,
+     0,
+     0,
+     1,
+     2,
+     90,
+     45,
+     {false, true, false},
+     std::pair{40, 50},
+     TSolvePath::Second,
+     "90 trials, p = 1/2, exactly 45 successes"},
 };
 
 INSTANTIATE_TEST_SUITE_P(SolveEntry, SolveEntryTest, testing::ValuesIn(kEntryCases),
