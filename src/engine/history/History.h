@@ -41,8 +41,10 @@ struct THistoryEntry {
   std::optional<std::pair<std::int32_t, std::int32_t>> Range;
   TPageInputs Inputs;
   std::string Question;  // in words
-  std::string Answer;    // the report ("0.116"), or a find's result ("n = 17")
-  std::string Detail;    // the detail line, or the find's values
+  // The report ("0.116"), the line of P(a <= X <= b) where a..b was asked,
+  // or a find's result ("n = 17").
+  std::string Answer;
+  std::string Detail;  // the detail line, or the find's values
   std::chrono::system_clock::time_point Time;
 };
 

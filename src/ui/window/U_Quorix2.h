@@ -395,8 +395,9 @@ class TForm1 : public QWidget, public ui::IPanel {
   // The question of a Solve on the page on show, in the engine's terms.
   engine::TQuestion QuestionOf(Extended p, const std::optional<engine::TFraction>& exactP) const;
   engine::TQuestion UrnQuestionOf(int N, int K) const;
-  // Adds the answered question to the history, with the inputs of its page
-  // as they were read; `words` says it (by default the question in words).
+  // Adds a Find's line to the history, with the inputs of its page as they
+  // were read; `words` says it (by default the question in words). A
+  // Solve's line is the engine's (engine::SolveEntry, added by Answered).
   void Remember(const engine::TQuestion& question, engine::TPageInputs inputs,
                 const std::string& answer, const std::string& detail,
                 std::optional<std::string> words = std::nullopt);
