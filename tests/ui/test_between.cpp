@@ -198,6 +198,9 @@ TEST_F(BetweenPanelTest, AReplayedLinePutsItsRangeBack) {
   Ask("1/2", 4, 10, 3, 5);
   const std::string between = Line();
   const std::size_t rangeLine = form->History.Size() - 1;
+  // The line's detail is the one under the report.
+  ASSERT_FALSE(form->DetailLbl->text().isEmpty());
+  EXPECT_EQ(form->History.At(rangeLine).Detail, ui::FromQt(form->DetailLbl->text()));
   QTest::mouseClick(form->BetweenBox, Qt::LeftButton);
   ClickSolve();
   const std::size_t plainLine = form->History.Size() - 1;
