@@ -1,6 +1,6 @@
 // P(a ≤ X ≤ b) asked on the panel with "between" checked: the answer line
 // against the exact sum and against the table's interval, the bars a..b on
-// the chart, the history line and the grey of a stale answer; and the
+// the chart, the history line and its replay, the grey of a stale answer; and the
 // advanced page's single trial in symbols.
 #include <gmpxx.h>
 
@@ -190,6 +190,35 @@ TEST_F(BetweenPanelTest, AChangeOfAOrBOrOfTheChoiceGreysTheAnswer) {
   ClickSolve();
   // The conditions' own question again, "exactly 4".
   EXPECT_EQ(Line().rfind("P(X = 4) = ", 0), 0u) << Line();
+}
+
+// A replayed line asks its own range again: a and b back on the panel with
+// "between" checked; a line asked without one unchecks it.
+TEST_F(BetweenPanelTest, AReplayedLinePutsItsRangeBack) {
+  Ask("1/2", 4, 10, 3, 5);
+  const std::string between = Line();
+  const std::size_t rangeLine = form->History.Size() - 1;
+  // The line's detail is the one under the report.
+  ASSERT_FALSE(form->DetailLbl->text().isEmpty());
+  EXPECT_EQ(form->History.At(rangeLine).Detail, ui::FromQt(form->DetailLbl->text()));
+  QTest::mouseClick(form->BetweenBox, Qt::LeftButton);
+  ClickSolve();
+  const std::size_t plainLine = form->History.Size() - 1;
+  ASSERT_NE(rangeLine, plainLine);
+  form->FromUD->setValue(0);
+  form->ToUD->setValue(9);
+
+  form->ReplayHistory(rangeLine);
+  EXPECT_TRUE(form->BetweenBox->isChecked());
+  EXPECT_EQ(form->FromUD->value(), 3);
+  EXPECT_EQ(form->ToUD->value(), 5);
+  EXPECT_EQ(Line(), between);
+  EXPECT_EQ(form->History.At(form->History.Size() - 1).Answer, between);
+
+  form->ReplayHistory(plainLine);
+  EXPECT_FALSE(form->BetweenBox->isChecked());
+  EXPECT_EQ(Line().rfind("P(X = 4) = ", 0), 0u) << Line();
+  EXPECT_TRUE(Messages().empty());
 }
 
 // ---- the advanced page's single trial -----------------------------------------------------

@@ -3,10 +3,30 @@
 
 #include <ctime>
 
+#include "engine/text/AnswerText.h"
 #include "platform/Text.h"
 #include "platform/Translate.h"
 
 namespace engine {
+
+THistoryEntry SolveEntry(const TQuestion& question, const TSolution& solution, TPageInputs inputs) {
+  THistoryEntry entry;
+  entry.Page = question.Page;
+  entry.Trials = question.Trials;
+  entry.Asked = question.Asked;
+  entry.Conditions = question.Conditions;
+  entry.Range = question.Range;
+  entry.Inputs = std::move(inputs);
+  entry.Question = QuestionInWords(question);
+  // P(a <= X <= b) goes in as its line, which names a and b.
+  entry.Answer = question.Range && solution.Range
+                     ? IntervalLine(question.Range->first, question.Range->second,
+                                    solution.Range->Value, solution.Range->Log10)
+                     : solution.Report;
+  entry.Detail = solution.Detail;
+  entry.Time = std::chrono::system_clock::now();
+  return entry;
+}
 
 std::string HistoryLine(const THistoryEntry& entry) {
   const std::time_t t = std::chrono::system_clock::to_time_t(entry.Time);

@@ -8,10 +8,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/exact/Probability.h"
+#include "engine/solve/Question.h"
+#include "engine/solve/Solve.h"
 #include "engine/text/QuestionText.h"
 
 namespace engine {
@@ -33,12 +37,23 @@ struct THistoryEntry {
   std::int32_t Trials = 0;  // n, as the panel is to show it on replay
   std::int32_t Asked = 0;   // k
   TConditionSet Conditions;
+  // a..b where "between" was checked, for the panel on replay.
+  std::optional<std::pair<std::int32_t, std::int32_t>> Range;
   TPageInputs Inputs;
   std::string Question;  // in words
-  std::string Answer;    // the report ("0.116"), or a find's result ("n = 17")
-  std::string Detail;    // the detail line, or the find's values
+  // The report ("0.116"), the line of P(a <= X <= b) where a..b was asked,
+  // or a find's result ("n = 17").
+  std::string Answer;
+  std::string Detail;  // the detail line, or the find's values
   std::chrono::system_clock::time_point Time;
 };
+
+// The line of a Solve of `question` on a page with the inputs `inputs`,
+// stamped now: the question in words; the report of the answer ("0.116"),
+// or where a..b was asked the line of P(a <= X <= b) ("P(40 ≤ X ≤ 60) =
+// 0.9647997997"); and the solution's detail line, empty where it was not
+// asked for. The texts are the panel's, written from the solution's values.
+THistoryEntry SolveEntry(const TQuestion& question, const TSolution& solution, TPageInputs inputs);
 
 // "14:03:27  50 trials, p = 1/6, exactly 10 successes: 0.116 (P = 0.1156...)":
 // the local time, two blanks, the question, ": ", the answer trimmed, and the

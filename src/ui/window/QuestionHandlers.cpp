@@ -1,6 +1,7 @@
 // TForm1's handlers for the questions around the panel's: the find dialog,
 // the history and its replay, the p typed above the grid, and the chart
 // saved as a picture, and the history's lines.
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -92,6 +93,11 @@ void Raise(QWidget* dialog) {
 
 }  // namespace
 
+void TForm1::AddToHistory(engine::THistoryEntry entry) {
+  History.Add(std::move(entry));
+  if (historyDlg_ && historyDlg_->isVisible()) historyDlg_->Refresh();
+}
+
 void TForm1::Remember(const engine::TQuestion& question, engine::TPageInputs inputs,
                       const std::string& answer, const std::string& detail,
                       std::optional<std::string> words) {
@@ -105,8 +111,7 @@ void TForm1::Remember(const engine::TQuestion& question, engine::TPageInputs inp
   entry.Answer = answer;
   entry.Detail = detail;
   entry.Time = std::chrono::system_clock::now();
-  History.Add(std::move(entry));
-  if (historyDlg_ && historyDlg_->isVisible()) historyDlg_->Refresh();
+  AddToHistory(std::move(entry));
 }
 
 void TForm1::RememberStandalone(const std::string& title, const std::string& question,
@@ -118,8 +123,7 @@ void TForm1::RememberStandalone(const std::string& title, const std::string& que
   entry.Answer = answer;
   entry.Detail = detail;
   entry.Time = std::chrono::system_clock::now();
-  History.Add(std::move(entry));
-  if (historyDlg_ && historyDlg_->isVisible()) historyDlg_->Refresh();
+  AddToHistory(std::move(entry));
 }
 
 void TForm1::FindBtnClick() {
@@ -215,6 +219,12 @@ void TForm1::ReplayHistory(std::size_t index) {
   }
   TottrialsUD->setValue(entry.Trials);
   SuccessCountUD->setValue(entry.Asked);
+  // The line's range, or none: a line asked without one is asked so again.
+  if (entry.Range) {
+    FromUD->setValue(entry.Range->first);
+    ToUD->setValue(entry.Range->second);
+  }
+  BetweenBox->setChecked(entry.Range.has_value());
   const bool checked[] = {entry.Conditions.LessThan, entry.Conditions.Exactly,
                           entry.Conditions.MoreThan};
   for (int i = 0; i < 3; ++i) {

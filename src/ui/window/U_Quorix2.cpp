@@ -501,13 +501,14 @@ void TForm1::AnswerQuestion(const engine::TQuestion& asked, engine::TPageInputs 
   // The question was read once, when Solve was pressed: the answer matches
   // it even if the panel changes while the terms are computed. The engine
   // chooses the path; the exact fraction is the detail line's, shown with
-  // the distribution. The panel writes its detail line from the
-  // distribution itself, so the engine's is not formatted.
+  // the distribution. The detail line goes into the history only beside a
+  // distribution on show, so it is formatted only then.
   const bool shown = answerPanel_->DistributionShown();
   engine::TSolution solution =
-      engine::Solve(asked, {.Distribution = shown, .Fraction = shown, .Detail = false}, dialogs_);
+      engine::Solve(asked, {.Distribution = shown, .Fraction = shown, .Detail = shown}, dialogs_);
   // An urn that cannot exist has been refused in a message; nothing is solved.
   if (!solution.Solved) return;
+  engine::THistoryEntry entry = engine::SolveEntry(asked, solution, std::move(inputs));
   std::optional<ui::TBetweenAnswer> between;
   if (asked.Range && solution.Range) {
     between = ui::TBetweenAnswer{asked.Range->first, asked.Range->second, *solution.Range};
@@ -516,7 +517,7 @@ void TForm1::AnswerQuestion(const engine::TQuestion& asked, engine::TPageInputs 
                  ? ui::DistributionAnswer(std::move(*solution.Distribution), asked, between)
                  : ui::ReportAnswer(solution.Classes, asked.Conditions, asked.Asked, asked.Trials,
                                     between));
-  Answered(asked, std::move(inputs));
+  Answered(asked, std::move(entry));
 }
 
 // ---- The pages' answers on the panel -----------------------------------------------
@@ -535,13 +536,11 @@ void TForm1::GiveAnswer(TPageAnswer answer) {
   if (page == ActivePage()) ShowPageAnswer();
 }
 
-void TForm1::Answered(const engine::TQuestion& asked, engine::TPageInputs inputs) {
+void TForm1::Answered(const engine::TQuestion& asked, engine::THistoryEntry entry) {
   TPageAnswer& answer = answers_.At(AnsweringPage());
   answer.Asked = asked;
   if (AnsweringPage() == ActivePage()) answerPanel_->ShowTitle(asked);
-  // P(a <= X <= b) goes into the history as its line, which names a and b.
-  Remember(asked, std::move(inputs), ui::FromQt(answer.Between ? answer.Line : answer.Report),
-           answer.Distribution ? engine::DetailLine(*answer.Distribution) : std::string());
+  AddToHistory(std::move(entry));
 }
 
 void TForm1::ClearAnswer(TPage page) {

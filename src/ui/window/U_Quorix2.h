@@ -346,9 +346,9 @@ class TForm1 : public QWidget, public ui::IPanel {
   // Keeps the answer as the last of the page being solved and shows it if
   // that page is on show.
   void GiveAnswer(TPageAnswer answer);
-  // The answer just given answers `asked`: kept with it, and a line of the
-  // history.
-  void Answered(const engine::TQuestion& asked, engine::TPageInputs inputs);
+  // The answer just given answers `asked`: kept with it, and `entry` (its
+  // line, engine::SolveEntry) added to the history.
+  void Answered(const engine::TQuestion& asked, engine::THistoryEntry entry);
   // The page's answer taken away.
   void ClearAnswer(ui::TPage page);
   // The panel shows the answer of the page on show, greyed where stale.
@@ -395,12 +395,15 @@ class TForm1 : public QWidget, public ui::IPanel {
   // The question of a Solve on the page on show, in the engine's terms.
   engine::TQuestion QuestionOf(Extended p, const std::optional<engine::TFraction>& exactP) const;
   engine::TQuestion UrnQuestionOf(int N, int K) const;
-  // Adds the answered question to the history, with the inputs of its page
-  // as they were read; `words` says it (by default the question in words).
+  // Adds a Find's line to the history, with the inputs of its page as they
+  // were read; `words` says it (by default the question in words). A
+  // Solve's line is the engine's (engine::SolveEntry, added by Answered).
   void Remember(const engine::TQuestion& question, engine::TPageInputs inputs,
                 const std::string& answer, const std::string& detail,
                 std::optional<std::string> words = std::nullopt);
   engine::TPageInputs PageInputs() const;
+  // The line added to the history, and shown in its dialog where it is open.
+  void AddToHistory(engine::THistoryEntry entry);
   // A history line of a page after the Advanced page, named by its tab title.
   void RememberStandalone(const std::string& title, const std::string& question,
                           const std::string& answer, const std::string& detail);
