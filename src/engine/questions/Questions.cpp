@@ -55,6 +55,30 @@ TFindNResult FoundAt(TFindNResult r, std::int32_t n, Extended answer, Extended p
   return r;
 }
 
+// The smallest n in (lo, hi] whose answer reaches the target, the answer
+// being monotone on lo..hi and lo's not reaching it, with the answers at n
+// and n - 1; lo's answer is asked for only if it is not given and needed.
+template <class TReaches>
+std::optional<TFindNResult> FirstReaching(const TFindNResult& none, const TAnswerAt& answerAt,
+                                          const TReaches& reaches, std::int32_t lo,
+                                          std::optional<Extended> loValue, std::int32_t hi) {
+  if (lo >= hi) return std::nullopt;
+  Extended hiValue = answerAt(hi);
+  if (!reaches(hiValue)) return std::nullopt;
+  while (hi - lo > 1) {
+    const std::int32_t mid = lo + (hi - lo) / 2;
+    const Extended v = answerAt(mid);
+    if (reaches(v)) {
+      hi = mid;
+      hiValue = v;
+    } else {
+      lo = mid;
+      loValue = v;
+    }
+  }
+  return FoundAt(none, hi, hiValue, loValue ? *loValue : answerAt(lo));
+}
+
 }  // namespace
 
 std::optional<TTarget> ParseTarget(const std::string& text, platform::IDialogs& dialogs) {
@@ -104,23 +128,8 @@ TFindNResult FindN(const TAnswerAt& answerAt, TShape shape, Extended target, TDi
   none.Limit = std::max(limit, 0);
   if (limit < 1) return none;
   const auto reaches = [&](Extended v) { return Reaches(v, target, direction); };
-  // The smallest n in (lo, hi] that reaches the target, where the answer is
-  // monotone on lo..hi and lo does not reach it.
   const auto bisect = [&](std::int32_t lo, Extended loValue, std::int32_t hi) {
-    Extended hiValue = answerAt(hi);
-    if (!reaches(hiValue)) return none;
-    while (hi - lo > 1) {
-      const std::int32_t mid = lo + (hi - lo) / 2;
-      const Extended v = answerAt(mid);
-      if (reaches(v)) {
-        hi = mid;
-        hiValue = v;
-      } else {
-        lo = mid;
-        loValue = v;
-      }
-    }
-    return FoundAt(none, hi, hiValue, loValue);
+    return FirstReaching(none, answerAt, reaches, lo, loValue, hi).value_or(none);
   };
 
   Extended previous = answerAt(0);
@@ -172,9 +181,6 @@ TFindNResult FindN(const TAnswerAt& answerAt, TShape shape, Extended target, TDi
   none.Limit = std::max(limit, 0);
   if (limit < 1) return none;
   const auto reaches = [&](Extended v) { return Reaches(v, target, direction); };
-  const auto found = [&](std::int32_t n, Extended v) {
-    return FoundAt(none, n, v, answerAt(n - 1));
-  };
   // The first n of lo..hi that reaches the target, the answer being monotone
   // there: rising towards the target when `towards`, else away from it.
   const auto stretch = [&](std::int32_t lo, std::int32_t hi,
@@ -182,22 +188,10 @@ TFindNResult FindN(const TAnswerAt& answerAt, TShape shape, Extended target, TDi
     if (lo > hi) return std::nullopt;
     if (!towards) {
       const Extended v = answerAt(lo);
-      if (reaches(v)) return found(lo, v);
+      if (reaches(v)) return FoundAt(none, lo, v, answerAt(lo - 1));
       return std::nullopt;
     }
-    Extended hiValue = answerAt(hi);
-    if (!reaches(hiValue)) return std::nullopt;
-    while (hi > lo) {
-      const std::int32_t mid = lo + (hi - lo) / 2;
-      const Extended v = answerAt(mid);
-      if (reaches(v)) {
-        hi = mid;
-        hiValue = v;
-      } else {
-        lo = mid + 1;
-      }
-    }
-    return found(hi, hiValue);
+    return FirstReaching(none, answerAt, reaches, lo - 1, std::nullopt, hi);
   };
   // "exactly k" rises up to the turn, "not exactly k" falls; a rise is
   // towards an AtLeast target.
