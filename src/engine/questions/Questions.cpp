@@ -261,12 +261,7 @@ TLargeLaw BinomialLaw(std::int32_t n, Extended p) {
 
 TClassesAt BernoulliClassesAt(Extended p, platform::IDialogs& dialogs) {
   return [p, &dialogs](std::int32_t n, std::int32_t k) {
-    TQuestion q;
-    q.Page = TQuestionPage::Bernoulli;
-    q.Trials = n;
-    q.Asked = k;
-    q.P = p;
-    return SolveClasses(q, dialogs);
+    return SolveClasses(BernoulliQuestion(n, k, {}, p), dialogs);
   };
 }
 
@@ -274,13 +269,7 @@ TClassesAt UrnClassesAt(std::int32_t N, std::int32_t K, platform::IDialogs& dial
   return [N, K, &dialogs](std::int32_t n, std::int32_t k) {
     // The search asks only for n <= N of an urn that exists; a refused urn
     // (its message already shown) has no classes to add.
-    TQuestion q;
-    q.Page = TQuestionPage::Urn;
-    q.Trials = n;
-    q.Asked = k;
-    q.Items = N;
-    q.Successes = K;
-    return SolveClasses(q, dialogs);
+    return SolveClasses(UrnQuestion(N, K, n, k, {}), dialogs);
   };
 }
 

@@ -35,4 +35,32 @@ struct TQuestion {
   std::optional<std::pair<std::int32_t, std::int32_t>> Range;
 };
 
+// n Bernoulli trials of success probability p (with its exact fraction
+// where there is one), k asked under the conditions.
+inline TQuestion BernoulliQuestion(std::int32_t n, std::int32_t k, const TConditionSet& conditions,
+                                   Extended p, std::optional<TFraction> exactP = std::nullopt) {
+  TQuestion q;
+  q.Page = TQuestionPage::Bernoulli;
+  q.Trials = n;
+  q.Asked = k;
+  q.Conditions = conditions;
+  q.P = p;
+  q.ExactP = std::move(exactP);
+  return q;
+}
+
+// n draws without replacement from N items, K of them successes, k asked
+// under the conditions.
+inline TQuestion UrnQuestion(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t k,
+                             const TConditionSet& conditions) {
+  TQuestion q;
+  q.Page = TQuestionPage::Urn;
+  q.Trials = n;
+  q.Asked = k;
+  q.Conditions = conditions;
+  q.Items = N;
+  q.Successes = K;
+  return q;
+}
+
 }  // namespace engine

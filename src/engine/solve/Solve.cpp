@@ -261,28 +261,15 @@ TDistribution RepeatedTrialDistribution(std::int32_t n, std::int32_t k, Extended
                                         const TConditionSet& conditions,
                                         platform::IDialogs& dialogs,
                                         const std::optional<TFraction>& exactP) {
-  TQuestion q;
-  q.Page = TQuestionPage::Bernoulli;
-  q.Trials = n;
-  q.Asked = k;
-  q.Conditions = conditions;
-  q.P = p;
-  q.ExactP = exactP;
-  return std::move(*Solve(q, {true, true}, dialogs).Distribution);
+  return std::move(
+      *Solve(BernoulliQuestion(n, k, conditions, p, exactP), {true, true}, dialogs).Distribution);
 }
 
 std::optional<TDistribution> HypergeometricDistribution(std::int32_t N, std::int32_t K,
                                                         std::int32_t n, std::int32_t k,
                                                         const TConditionSet& conditions,
                                                         platform::IDialogs& dialogs) {
-  TQuestion q;
-  q.Page = TQuestionPage::Urn;
-  q.Trials = n;
-  q.Asked = k;
-  q.Conditions = conditions;
-  q.Items = N;
-  q.Successes = K;
-  return Solve(q, {true, true}, dialogs).Distribution;
+  return Solve(UrnQuestion(N, K, n, k, conditions), {true, true}, dialogs).Distribution;
 }
 
 }  // namespace engine
