@@ -38,14 +38,14 @@ struct TQuestion {
 // n Bernoulli trials of success probability p (with its exact fraction
 // where there is one), k asked under the conditions.
 inline TQuestion BernoulliQuestion(std::int32_t n, std::int32_t k, const TConditionSet& conditions,
-                                   Extended p, std::optional<TFraction> exactP = std::nullopt) {
+                                   Extended p, const std::optional<TFraction>& exactP = {}) {
   TQuestion q;
   q.Page = TQuestionPage::Bernoulli;
   q.Trials = n;
   q.Asked = k;
   q.Conditions = conditions;
   q.P = p;
-  q.ExactP = std::move(exactP);
+  q.ExactP = exactP;
   return q;
 }
 
