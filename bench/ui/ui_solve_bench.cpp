@@ -3,7 +3,10 @@
 // fraction) and without it, at the largest inputs of the panel: the urn
 // page with N = 100, K = 50, n = 50 and the Bernoulli page with the die
 // sample and n = 50, k = 25, all three classes checked. The solve with the
-// distribution must stay under twice the one without. Beside them the large
+// distribution must stay under twice the one without. A Solve that gives
+// the answer on show again leaves the chart as it stands, so the same pair
+// is timed once more with k alternating between 25 and 24: every Solve
+// then writes new texts and draws the chart anew. Beside them the large
 // problems with the chart: a million fair flips, and urns of 10^9 items
 // (half of them successes, a million drawn) and of 13,983,816 items (one
 // success, a thousand drawn), each under 20 ms through the window.
@@ -21,8 +24,10 @@
 namespace {
 
 // With `tableClosed`, the table has been opened once and closed again
-// before the Solves, as after a look at it.
-void Solve(benchmark::State& state, ui::TPage page, bool distribution, bool tableClosed = false) {
+// before the Solves, as after a look at it; with `alternate`, k is 25 and
+// 24 by turns.
+void Solve(benchmark::State& state, ui::TPage page, bool distribution, bool tableClosed = false,
+           bool alternate = false) {
   platform::RecordingDialogs dialogs;
   TForm1 form(dialogs);
   form.show();
@@ -47,7 +52,9 @@ void Solve(benchmark::State& state, ui::TPage page, bool distribution, bool tabl
   for (int i = 0; i < 3; ++i) form.ConditionBox->item(i)->setCheckState(Qt::Checked);
   QCoreApplication::processEvents();
 
+  int round = 0;
   for (auto _ : state) {
+    if (alternate) form.SuccessCountUD->setValue(++round % 2 == 0 ? 25 : 24);
     form.SolveBtnClick();
     QCoreApplication::processEvents();
   }
@@ -140,6 +147,11 @@ BENCHMARK_CAPTURE(Solve, UrnPlain, ui::TPage::Hypergeometric, false)->Unit(bench
 BENCHMARK_CAPTURE(Solve, UrnWithDistribution, ui::TPage::Hypergeometric, true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Solve, UrnWithDistributionTableClosed, ui::TPage::Hypergeometric, true, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Solve, UrnPlainAlternating, ui::TPage::Hypergeometric, false, false, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Solve, UrnWithDistributionAlternating, ui::TPage::Hypergeometric, true, false,
+                  true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Solve, BernoulliPlain, ui::TPage::Bernoulli, false)
     ->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHelpEvent>
 #include <QImage>
 #include <QMenu>
@@ -200,8 +201,18 @@ void TDistributionChart::RetranslateUi() {
   CopyChartAction->setText(QCoreApplication::translate("DistributionChart", "Copy chart"));
   LogScaleAction->setText(QCoreApplication::translate("DistributionChart", "Log scale"));
   MomentsAction->setText(QCoreApplication::translate("DistributionChart", "Mean and sd"));
-  // The description and the drawn captions follow the model.
-  SetModel(std::move(model_));
+  Describe();
+  // The drawn captions.
+  update();
+}
+
+void TDistributionChart::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    plainLabels_.Clear();
+    boldLabels_.Clear();
+    screenFrame_.reset();
+  }
+  QWidget::changeEvent(event);
 }
 
 void TDistributionChart::contextMenuEvent(QContextMenuEvent* event) {
@@ -256,8 +267,17 @@ bool TDistributionChart::SaveSvg(const QString& path, const QString& title, QSiz
 }
 
 void TDistributionChart::SetModel(TChartModel model) {
+  // As a label given its own text again: the same answer, Solve after
+  // Solve, leaves the chart as it stands.
+  if (model == model_) return;
   model_ = std::move(model);
   Regroup();
+  Describe();
+  if (QToolTip::isVisible() && underMouse()) QToolTip::hideText();
+  update();
+}
+
+void TDistributionChart::Describe() {
   if (model_.Empty()) {
     setAccessibleDescription(
         QCoreApplication::translate("DistributionChart", "No distribution: press Solve"));
@@ -268,8 +288,6 @@ void TDistributionChart::SetModel(TChartModel model) {
             .arg(QString::number(model_.Bars.front().I), QString::number(model_.Bars.back().I),
                  QString::number(model_.Marked)));
   }
-  if (QToolTip::isVisible() && underMouse()) QToolTip::hideText();
-  update();
 }
 
 TDistributionChart::TScale TDistributionChart::ScaleOf(
@@ -311,29 +329,75 @@ std::vector<TAxisTick> TDistributionChart::TicksOf(const TScale& scale, int heig
 }
 
 QRect TDistributionChart::PlotIn(const QRect& area, const std::vector<TAxisTick>& yTicks,
-                                 const QFontMetrics& labels, int titleHeight,
-                                 bool forPicture) const {
+                                 int titleHeight, bool forPicture) const {
   int widest = 0;
-  for (const TAxisTick& tick : yTicks)
-    widest = std::max(widest, labels.horizontalAdvance(tick.Label));
-  const int axisName = forPicture ? labels.height() + Margin : 0;
+  for (const TAxisTick& tick : yTicks) widest = std::max(widest, LabelWidth(tick.Label));
+  const int axisName = forPicture ? labelHeight_ + Margin : 0;
   const int left = Margin + axisName + widest + 4;
-  const int bottom = Margin + MarkerHeight + labels.height() + axisName;
+  const int bottom = Margin + MarkerHeight + labelHeight_ + axisName;
   // Half a label of room above the top tick.
-  return area.adjusted(left, Margin + titleHeight + labels.height() / 2, -Margin, -bottom);
+  return area.adjusted(left, Margin + titleHeight + labelHeight_ / 2, -Margin, -bottom);
 }
 
 QRect TDistributionChart::PlotRect() const {
-  const QFontMetrics metrics(labelFont_);
+  if (screenFrame_ && screenFrame_->Area == rect()) return screenFrame_->Plot;
   const QRect bare =
       rect().adjusted(Margin, Margin, -Margin, -(Margin + MarkerHeight + labelHeight_));
   const TScale scale = ScaleOf(columns_);
-  return PlotIn(rect(), TicksOf(scale, bare.height(), labelHeight_ + 2), metrics, 0, false);
+  return PlotIn(rect(), TicksOf(scale, bare.height(), labelHeight_ + 2), 0, false);
+}
+
+int TDistributionChart::LabelWidth(const QString& text, bool bold) const {
+  TKeptLabels& kept = bold ? boldLabels_ : plainLabels_;
+  const auto found = kept.Widths.constFind(text);
+  if (found != kept.Widths.constEnd()) return *found;
+  if (kept.Widths.size() >= MaxKeptLabels) kept.Widths.clear();
+  QFont font = labelFont_;
+  font.setBold(bold);
+  const int width = QFontMetrics(font).horizontalAdvance(text);
+  kept.Widths.insert(text, width);
+  return width;
+}
+
+void TDistributionChart::DrawLabel(QPainter& painter, const QRect& place, int flags,
+                                   const QString& text, bool forPicture, bool bold) const {
+  // A picture is drawn scaled, or as SVG text: there the painter lays the
+  // text out itself.
+  if (forPicture) {
+    painter.drawText(place, flags, text);
+    return;
+  }
+  TKeptLabels& kept = bold ? boldLabels_ : plainLabels_;
+  auto found = kept.Layouts.find(text);
+  if (found == kept.Layouts.end()) {
+    if (kept.Layouts.size() >= MaxKeptLabels) kept.Layouts.clear();
+    QStaticText layout(text);
+    layout.setTextFormat(Qt::PlainText);
+    QFont font = labelFont_;
+    font.setBold(bold);
+    layout.prepare(QTransform(), font);
+    found = kept.Layouts.insert(text, layout);
+  }
+  // The line's height without its leading, as drawText centres it.
+  const QSizeF size(found->size().width(), labelHeight_);
+  QPointF at(place.x(), place.y());
+  if ((flags & Qt::AlignRight) != 0) {
+    at.rx() += place.width() - size.width();
+  } else if ((flags & Qt::AlignHCenter) != 0) {
+    at.rx() += (place.width() - size.width()) / 2;
+  }
+  if ((flags & Qt::AlignBottom) != 0) {
+    at.ry() += place.height() - size.height();
+  } else if ((flags & Qt::AlignVCenter) != 0) {
+    at.ry() += (place.height() - size.height()) / 2;
+  }
+  painter.drawStaticText(at, *found);
 }
 
 void TDistributionChart::Regroup() {
   // The plot's width depends on the labels of the probabilities, which
   // depend on the columns: grouped once at the whole width, then again.
+  screenFrame_.reset();
   columns_ = GroupBars(model_, rect().width());
   columns_ = GroupBars(model_, PlotRect().width());
   const TScale scale = ScaleOf(columns_);
@@ -441,15 +505,14 @@ bool TDistributionChart::event(QEvent* event) {
 }
 
 std::vector<TAxisTick> TDistributionChart::XTicks(const std::vector<TChartColumn>& columns,
-                                                  const QRect& plot,
-                                                  const QFontMetrics& metrics) const {
+                                                  const QRect& plot) const {
   std::vector<TAxisTick> ticks;
   if (columns.empty()) return ticks;
   const int first = columns.front().First;
   const int last = columns.back().Last;
   const int count = static_cast<int>(columns.size());
   const QString widest = ToQt(engine::CountText(last));
-  const int room = metrics.horizontalAdvance(widest) + 12;
+  const int room = LabelWidth(widest) + 12;
   const int most = std::max(1, plot.width() / room);
   const int step = std::max(
       1, static_cast<int>(std::lround(RoundStep(static_cast<double>(last - first + 1) / most))));
@@ -474,7 +537,7 @@ std::vector<TAxisTick> TDistributionChart::ProbabilityTicks() const {
 }
 
 std::vector<TAxisTick> TDistributionChart::ValueTicks() const {
-  return XTicks(columns_, PlotRect(), QFontMetrics(labelFont_));
+  return XTicks(columns_, PlotRect());
 }
 
 void TDistributionChart::paintEvent(QPaintEvent*) {
@@ -494,7 +557,7 @@ TDistributionChart::TFrame TDistributionChart::FrameIn(const QRect& area, int ti
   frame.Columns = forPicture ? GroupBars(model_, bare.width()) : columns_;
   frame.Scale = ScaleOf(frame.Columns);
   const std::vector<TAxisTick> rough = TicksOf(frame.Scale, bare.height(), labelHeight_ + 2);
-  frame.Plot = PlotIn(area, rough, QFontMetrics(labelFont_), titleHeight, forPicture);
+  frame.Plot = PlotIn(area, rough, titleHeight, forPicture);
   if (forPicture) {
     frame.Columns = GroupBars(model_, frame.Plot.width());
     frame.Scale = ScaleOf(frame.Columns);
@@ -518,9 +581,10 @@ void TDistributionChart::DrawValueAxis(QPainter& painter, const TFrame& frame) c
     }
     painter.setPen(frame.Ink);
     painter.drawLine(plot.left() - 4, y, plot.left() - 2, y);
-    painter.drawText(QRect(frame.Area.left(), y - labelHeight_ / 2,
-                           plot.left() - 3 - frame.Area.left(), labelHeight_),
-                     Qt::AlignRight | Qt::AlignVCenter, tick.Label);
+    DrawLabel(painter,
+              QRect(frame.Area.left(), y - labelHeight_ / 2, plot.left() - 3 - frame.Area.left(),
+                    labelHeight_),
+              Qt::AlignRight | Qt::AlignVCenter, tick.Label, frame.ForPicture);
   }
 }
 
@@ -564,8 +628,9 @@ void TDistributionChart::DrawMoments(QPainter& painter, const TFrame& frame) con
     pen.setStyle(d == 0 ? Qt::SolidLine : Qt::DashLine);
     painter.setPen(pen);
     painter.drawLine(x, plot.top(), x, plot.bottom());
-    painter.drawText(QRect(x + 2, plot.top(), 60, labelHeight_), Qt::AlignLeft,
-                     d == 0 ? QString::fromUtf8("\u03bc") : QString::fromUtf8("%1\u03c3").arg(d));
+    DrawLabel(painter, QRect(x + 2, plot.top(), 60, labelHeight_), Qt::AlignLeft,
+              d == 0 ? QString::fromUtf8("\u03bc") : QString::fromUtf8("%1\u03c3").arg(d),
+              frame.ForPicture);
   }
   painter.setPen(frame.Ink);
 }
@@ -604,28 +669,27 @@ void TDistributionChart::DrawValueLabels(QPainter& painter, const TFrame& frame,
   const QRect& area = frame.Area;
   const int textTop = plot.bottom() + 2 + MarkerHeight;
   std::vector<QRect> taken;
-  const auto drawLabel = [&](int x, const QString& text, const QFont& font) {
-    const QFontMetrics m(font);
-    const int width = m.horizontalAdvance(text) + 2;
+  QFont boldFont = labelFont_;
+  boldFont.setBold(true);
+  const auto drawLabel = [&](int x, const QString& text, bool bold) {
+    const int width = LabelWidth(text, bold) + 2;
     const int left =
         std::clamp(x - width / 2, area.left() + 1, std::max(area.left() + 1, area.right() - width));
-    const QRect place(left, textTop, width, m.height());
+    const QRect place(left, textTop, width, labelHeight_);
     for (const QRect& other : taken) {
       if (place.intersects(other.adjusted(-2, 0, 2, 0))) return;
     }
-    painter.setFont(font);
-    painter.drawText(place, Qt::AlignCenter, text);
+    painter.setFont(bold ? boldFont : labelFont_);
+    DrawLabel(painter, place, Qt::AlignCenter, text, frame.ForPicture, bold);
     taken.push_back(place);
   };
   if (markedColumn >= 0) {
-    QFont bold = labelFont_;
-    bold.setBold(true);
     drawLabel(ColumnRectIn(plot, frame.Count(), markedColumn).center().x(),
-              ToQt(engine::CountText(model_.Marked)), bold);
+              ToQt(engine::CountText(model_.Marked)), true);
   }
-  for (const TAxisTick& tick : XTicks(frame.Columns, plot, QFontMetrics(labelFont_))) {
+  for (const TAxisTick& tick : XTicks(frame.Columns, plot)) {
     painter.drawLine(tick.At, plot.bottom() + 1, tick.At, plot.bottom() + 3);
-    drawLabel(tick.At, tick.Label, labelFont_);
+    drawLabel(tick.At, tick.Label, false);
   }
 }
 
@@ -673,7 +737,14 @@ void TDistributionChart::Draw(QPainter& painter, const QRect& area, const QStrin
                                           Qt::AlignLeft | Qt::TextWordWrap, title);
     titleHeight = titleRect.height() + Margin;
   }
-  const TFrame frame = FrameIn(area, titleHeight, forPicture, ink);
+  // On screen the layout is made once for the present model and size.
+  if (!forPicture && !(screenFrame_ && screenFrame_->Area == area)) {
+    screenFrame_ = FrameIn(area, titleHeight, false, ink);
+  }
+  TFrame pictureFrame;
+  if (forPicture) pictureFrame = FrameIn(area, titleHeight, true, ink);
+  TFrame& frame = forPicture ? pictureFrame : *screenFrame_;
+  frame.Ink = ink;
   if (forPicture) {
     painter.setFont(titleFont);
     painter.setPen(ink);

@@ -11,8 +11,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
+#include <QStaticText>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/solve/Distribution.h"
@@ -93,6 +96,7 @@ class TDistributionChart : public QWidget {
  public:
   explicit TDistributionChart(QWidget* parent = nullptr);
 
+  // A model equal to the one on show changes nothing and draws nothing anew.
   void SetModel(TChartModel model);
   void Clear() { SetModel({}); }
   // The menu's entries, the names read out and the drawn captions in the
@@ -151,6 +155,7 @@ class TDistributionChart : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -170,13 +175,12 @@ class TDistributionChart : public QWidget {
   // The plot inside `area`: room on the left for the probabilities, below
   // for the marker and the values, and for a picture above for the title
   // (`titleHeight`) and beside and below for the axis names.
-  QRect PlotIn(const QRect& area, const std::vector<TAxisTick>& yTicks, const QFontMetrics& labels,
-               int titleHeight, bool forPicture) const;
+  QRect PlotIn(const QRect& area, const std::vector<TAxisTick>& yTicks, int titleHeight,
+               bool forPicture) const;
   QRect PlotRect() const;
   QRect ColumnRect(int index) const;
   static QRect ColumnRectIn(const QRect& plot, int count, int index);
-  std::vector<TAxisTick> XTicks(const std::vector<TChartColumn>& columns, const QRect& plot,
-                                const QFontMetrics& metrics) const;
+  std::vector<TAxisTick> XTicks(const std::vector<TChartColumn>& columns, const QRect& plot) const;
   // Draws the chart into `area`; with the title and the axis names for a picture.
   void Draw(QPainter& painter, const QRect& area, const QString& title, bool forPicture) const;
   // One drawing's layout: the plot, its columns and scale, the
@@ -201,6 +205,14 @@ class TDistributionChart : public QWidget {
   int DrawMarker(QPainter& painter, const TFrame& frame) const;
   void DrawValueLabels(QPainter& painter, const TFrame& frame, int markedColumn) const;
   void DrawAxisNames(QPainter& painter, const TFrame& frame) const;
+  // A label in the label font (or its bold), placed in `place` by the
+  // alignment `flags` as QPainter::drawText places it; on screen from its
+  // kept layout.
+  void DrawLabel(QPainter& painter, const QRect& place, int flags, const QString& text,
+                 bool forPicture, bool bold = false) const;
+  int LabelWidth(const QString& text, bool bold = false) const;
+  // The read-out description of the model.
+  void Describe();
   // The column that holds `value`, or -1.
   static int ColumnOf(const std::vector<TChartColumn>& columns, int value);
   // Groups the model's bars for the present width.
@@ -210,6 +222,24 @@ class TDistributionChart : public QWidget {
   // geometry asks for it for every bar.
   QFont labelFont_;
   int labelHeight_;
+  // The labels' widths and layouts, kept from one paint to the next: the
+  // same numbers come back Solve after Solve, and shaping a text costs
+  // far more than drawing its glyphs. Each holds at most MaxKeptLabels
+  // texts and starts again when full; a change of font empties them.
+  struct TKeptLabels {
+    QHash<QString, int> Widths;
+    QHash<QString, QStaticText> Layouts;
+    void Clear() {
+      Widths.clear();
+      Layouts.clear();
+    }
+  };
+  static constexpr qsizetype MaxKeptLabels = 512;
+  mutable TKeptLabels plainLabels_;
+  mutable TKeptLabels boldLabels_;
+  // The screen's layout for the present model, size and scale, made at
+  // the first paint after a change of any of them.
+  mutable std::optional<TFrame> screenFrame_;
   TChartModel model_;
   std::vector<TChartColumn> columns_;
   // The largest finite mean term of a column: the height of the tallest bar.
