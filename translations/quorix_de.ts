@@ -280,13 +280,13 @@ Beschreibung, Wahrscheinlichkeit und Begründung einer Aufgabe können bearbeite
 <context>
     <name>DistributionChart</name>
     <message>
-        <location filename="../src/ui/widgets/DistributionChart.cpp" line="+198"/>
-        <location line="+51"/>
+        <location filename="../src/ui/widgets/DistributionChart.cpp" line="+199"/>
+        <location line="+61"/>
         <source>Distribution chart</source>
         <translation>Diagramm der Verteilung</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-60"/>
         <source>Save chart as…</source>
         <translation>Diagramm speichern unter…</translation>
     </message>
@@ -306,7 +306,7 @@ Beschreibung, Wahrscheinlichkeit und Begründung einer Aufgabe können bearbeite
         <translation>Erwartungswert und Standardabweichung</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+80"/>
         <source>No distribution: press Solve</source>
         <translation>Keine Verteilung: Klicken Sie auf „Berechnen“</translation>
     </message>
@@ -316,7 +316,7 @@ Beschreibung, Wahrscheinlichkeit und Begründung einer Aufgabe können bearbeite
         <translation>Balken von P(i) für i = %1 bis %2, der Balken von k = %3 markiert</translation>
     </message>
     <message>
-        <location line="+372"/>
+        <location line="+416"/>
         <source>i, successes</source>
         <translation>i, Treffer</translation>
     </message>
@@ -540,7 +540,12 @@ Beschreibung, Wahrscheinlichkeit und Begründung einer Aufgabe können bearbeite
 <context>
     <name>History</name>
     <message>
-        <location filename="../src/engine/history/History.cpp" line="+21"/>
+        <location filename="../src/engine/history/History.cpp" line="+43"/>
+        <source>none</source>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>%1  %2: %3</source>
         <translation>%1  %2: %3</translation>
     </message>
@@ -1578,7 +1583,7 @@ Die Wahrscheinlichkeiten für weniger als k, genau k und mehr als k Treffer erge
 <context>
     <name>QuestionHandlers</name>
     <message>
-        <location filename="../src/ui/window/QuestionHandlers.cpp" line="+39"/>
+        <location filename="../src/ui/window/QuestionHandlers.cpp" line="+40"/>
         <source>PNG pictures (*.png);;SVG drawings (*.svg);;All files (*)</source>
         <translation>PNG-Bilder (*.png);;SVG-Zeichnungen (*.svg);;Alle Dateien (*)</translation>
     </message>
@@ -1603,12 +1608,7 @@ Die Wahrscheinlichkeiten für weniger als k, genau k und mehr als k Treffer erge
         <translation>Höhe</translation>
     </message>
     <message>
-        <location line="+78"/>
-        <source>none</source>
-        <translation>keines</translation>
-    </message>
-    <message>
-        <location line="+132"/>
+        <location line="+197"/>
         <source>Save chart as…</source>
         <translation>Diagramm speichern unter…</translation>
     </message>
@@ -1669,12 +1669,12 @@ Die Wahrscheinlichkeiten für weniger als k, genau k und mehr als k Treffer erge
         <translation>nicht genau %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 from %2 with %3</source>
         <translation>%1 aus %2, davon %3</translation>
     </message>
     <message numerus="yes">
-        <location line="-38"/>
+        <location line="-40"/>
         <source>%1 successes</source>
         <comment>%1 success</comment>
         <translation>
@@ -1683,7 +1683,7 @@ Die Wahrscheinlichkeiten für weniger als k, genau k und mehr als k Treffer erge
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 items</source>
         <comment>%1 item</comment>
         <translation>
@@ -1692,7 +1692,7 @@ Die Wahrscheinlichkeiten für weniger als k, genau k und mehr als k Treffer erge
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+35"/>
+        <location line="+36"/>
         <source>%1 draws</source>
         <comment>%1 draw</comment>
         <translation>
@@ -1701,7 +1701,7 @@ Die Wahrscheinlichkeiten für weniger als k, genau k und mehr als k Treffer erge
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+4"/>
         <source>%1 trials</source>
         <comment>%1 trial</comment>
         <translation>
@@ -1768,7 +1768,7 @@ Die Wahrscheinlichkeiten für weniger als k, genau k und mehr als k Treffer erge
 <context>
     <name>Questions</name>
     <message>
-        <location filename="../src/engine/questions/Questions.cpp" line="+71"/>
+        <location filename="../src/engine/questions/Questions.cpp" line="+95"/>
         <source>The target must lie between 0 and 1 (0% and 100%), neither included</source>
         <translation>Der Zielwert muss zwischen 0 und 1 (0% und 100%) liegen, beide ausgeschlossen</translation>
     </message>

@@ -280,13 +280,13 @@ La description, la probabilité et la justification d&apos;un problème peuvent 
 <context>
     <name>DistributionChart</name>
     <message>
-        <location filename="../src/ui/widgets/DistributionChart.cpp" line="+198"/>
-        <location line="+51"/>
+        <location filename="../src/ui/widgets/DistributionChart.cpp" line="+199"/>
+        <location line="+61"/>
         <source>Distribution chart</source>
         <translation>Diagramme de la loi</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-60"/>
         <source>Save chart as…</source>
         <translation>Enregistrer le diagramme sous…</translation>
     </message>
@@ -306,7 +306,7 @@ La description, la probabilité et la justification d&apos;un problème peuvent 
         <translation>Espérance et écart type</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+80"/>
         <source>No distribution: press Solve</source>
         <translation>Pas de loi : cliquez sur « Calculer »</translation>
     </message>
@@ -316,7 +316,7 @@ La description, la probabilité et la justification d&apos;un problème peuvent 
         <translation>Barres de P(i) pour i = %1 à %2, la barre de k = %3 marquée</translation>
     </message>
     <message>
-        <location line="+372"/>
+        <location line="+416"/>
         <source>i, successes</source>
         <translation>i, succès</translation>
     </message>
@@ -540,7 +540,12 @@ La description, la probabilité et la justification d&apos;un problème peuvent 
 <context>
     <name>History</name>
     <message>
-        <location filename="../src/engine/history/History.cpp" line="+21"/>
+        <location filename="../src/engine/history/History.cpp" line="+43"/>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>%1  %2: %3</source>
         <translation>%1  %2 : %3</translation>
     </message>
@@ -1578,7 +1583,7 @@ Les probabilités de moins de k, exactement k et plus de k succès ont toujours 
 <context>
     <name>QuestionHandlers</name>
     <message>
-        <location filename="../src/ui/window/QuestionHandlers.cpp" line="+39"/>
+        <location filename="../src/ui/window/QuestionHandlers.cpp" line="+40"/>
         <source>PNG pictures (*.png);;SVG drawings (*.svg);;All files (*)</source>
         <translation>Images PNG (*.png);;Dessins SVG (*.svg);;Tous les fichiers (*)</translation>
     </message>
@@ -1603,12 +1608,7 @@ Les probabilités de moins de k, exactement k et plus de k succès ont toujours 
         <translation>Hauteur</translation>
     </message>
     <message>
-        <location line="+78"/>
-        <source>none</source>
-        <translation>aucun</translation>
-    </message>
-    <message>
-        <location line="+132"/>
+        <location line="+197"/>
         <source>Save chart as…</source>
         <translation>Enregistrer le diagramme sous…</translation>
     </message>
@@ -1669,12 +1669,12 @@ Les probabilités de moins de k, exactement k et plus de k succès ont toujours 
         <translation>pas exactement %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 from %2 with %3</source>
         <translation>%1 parmi %2 dont %3</translation>
     </message>
     <message numerus="yes">
-        <location line="-38"/>
+        <location line="-40"/>
         <source>%1 successes</source>
         <comment>%1 success</comment>
         <translation>
@@ -1683,7 +1683,7 @@ Les probabilités de moins de k, exactement k et plus de k succès ont toujours 
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 items</source>
         <comment>%1 item</comment>
         <translation>
@@ -1692,7 +1692,7 @@ Les probabilités de moins de k, exactement k et plus de k succès ont toujours 
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+35"/>
+        <location line="+36"/>
         <source>%1 draws</source>
         <comment>%1 draw</comment>
         <translation>
@@ -1701,7 +1701,7 @@ Les probabilités de moins de k, exactement k et plus de k succès ont toujours 
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+4"/>
         <source>%1 trials</source>
         <comment>%1 trial</comment>
         <translation>
@@ -1768,7 +1768,7 @@ Les probabilités de moins de k, exactement k et plus de k succès ont toujours 
 <context>
     <name>Questions</name>
     <message>
-        <location filename="../src/engine/questions/Questions.cpp" line="+71"/>
+        <location filename="../src/engine/questions/Questions.cpp" line="+95"/>
         <source>The target must lie between 0 and 1 (0% and 100%), neither included</source>
         <translation>La valeur visée doit être comprise entre 0 et 1 (0% et 100%), bornes exclues</translation>
     </message>

@@ -1,7 +1,8 @@
 // engine::SolveEntry: the history line of a Solve written from the
 // solution's values. The report, the detail line's digits, its fraction,
 // odds and moments, and the a..b line are each checked against the exact
-// rational answer; the page's inputs and a..b come back as given.
+// rational answer; the page's inputs and a..b come back as given. And
+// engine::FindNEntry, the line of a Find n, found and not found.
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 #include "QuestionsExact.h"
 #include "engine/history/History.h"
+#include "engine/questions/Questions.h"
 #include "engine/solve/Solve.h"
 #include "engine/text/DistributionText.h"
 #include "platform/RecordingDialogs.h"
@@ -221,5 +223,60 @@ INSTANTIATE_TEST_SUITE_P(SolveEntry, SolveEntryTest, testing::ValuesIn(kEntryCas
                          [](const testing::TestParamInfo<EntryCase>& row) {
                            return std::string(row.param.name);
                          });
+
+// "At least one six" in n throws of a die: 1 - (5/6)^n is
+// 0.945912107067... at n = 16 and 0.954926755889... at n = 17 (exact
+// fractions), so 95% is first reached at 17; 20 throws never reach 99%.
+TEST(FindNEntry, NamesTheFoundNOrNoneAndKeepsTheSearchsValues) {
+  engine::TQuestion die;
+  die.Page = engine::TQuestionPage::Bernoulli;
+  die.Trials = 5;
+  die.Asked = 0;
+  die.Conditions = {false, false, true};
+  die.P = 1.0L / 6;
+  die.ExactP = engine::TFraction{"1", "6"};
+  engine::TPageInputs inputs;
+  inputs.Table = {{"six", "1/6", "X"}, {"other", "5/6", ""}};
+  platform::RecordingDialogs dialogs;
+  const struct {
+    const char* target;
+    Extended value;
+    std::int32_t limit;
+    bool found;
+    std::int32_t trials;  // n of the line: the found one, or the panel's
+    const char* answer;
+    const char* detail;
+  } cases[] = {
+      {"95%", 0.95L, 1000, true, 17, "n = 17",
+       "n = 17: P = 0.9549267559; at n = 16, P = 0.9459121071"},
+      {"0.99", 0.99L, 20, false, 5, "none", "No n up to 20 reaches 0.99"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    const engine::TTarget target{c.value, c.target};
+    const engine::TFindNResult result =
+        engine::FindTrials(die, c.value, engine::TDirection::AtLeast, c.limit, dialogs);
+    ASSERT_EQ(result.Found, c.found);
+    const engine::THistoryEntry entry =
+        engine::FindNEntry(die, target, engine::TDirection::AtLeast, result, inputs);
+    EXPECT_EQ(entry.Trials, c.trials);
+    EXPECT_EQ(entry.Answer, c.answer);
+    engine::TQuestion asked = die;
+    asked.Trials = c.trials;
+    EXPECT_EQ(entry.Question,
+              engine::FindQuestionWords(asked, target, engine::TDirection::AtLeast));
+    EXPECT_EQ(entry.Question.rfind(
+                  "Find n: p = 1/6, more than 0 successes, at least " + std::string(c.target), 0),
+              0u)
+        << entry.Question;
+    EXPECT_EQ(entry.Detail, c.detail);
+    EXPECT_EQ(entry.Page, engine::TQuestionPage::Bernoulli);
+    EXPECT_EQ(entry.Asked, 0);
+    EXPECT_TRUE(entry.Conditions.MoreThan);
+    EXPECT_FALSE(entry.Range.has_value());
+    EXPECT_EQ(entry.Inputs.Table, inputs.Table);
+  }
+  EXPECT_TRUE(dialogs.All().empty());
+}
 
 }  // namespace

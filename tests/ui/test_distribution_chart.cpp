@@ -2,11 +2,12 @@
 // one paint to the next, so a chart that has shown other models, scales and
 // sizes must draw what a new chart draws for the same state; and a model
 // equal to the one on show draws nothing anew.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -24,15 +25,15 @@ ui::TChartModel BinomialModel(int n, double p, int k) {
   model.Sd = std::sqrt(n * p * (1 - p));
   Extended atMost = 0;
   for (int i = 0; i <= n; ++i) {
-    const Extended log = std::lgamma(n + 1.0L) - std::lgamma(i + 1.0L) -
-                         std::lgamma(n - i + 1.0L) + i * std::log(static_cast<Extended>(p)) +
+    const Extended log = std::lgamma(n + 1.0L) - std::lgamma(i + 1.0L) - std::lgamma(n - i + 1.0L) +
+                         i * std::log(static_cast<Extended>(p)) +
                          (n - i) * std::log1p(-static_cast<Extended>(p));
     ui::TChartBar bar;
     bar.I = i;
     bar.Probability = std::exp(log);
     atMost += bar.Probability;
     bar.AtMost = atMost;
-    bar.Class = i < k   ? engine::TTermClass::LessThan
+    bar.Class = i < k    ? engine::TTermClass::LessThan
                 : i == k ? engine::TTermClass::Exactly
                          : engine::TTermClass::MoreThan;
     bar.Checked = i <= k;

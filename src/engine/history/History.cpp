@@ -28,6 +28,24 @@ THistoryEntry SolveEntry(const TQuestion& question, const TSolution& solution, T
   return entry;
 }
 
+THistoryEntry FindNEntry(const TQuestion& question, const TTarget& target, TDirection direction,
+                         const TFindNResult& result, TPageInputs inputs) {
+  TQuestion asked = question;
+  if (result.Found) asked.Trials = result.N;
+  THistoryEntry entry;
+  entry.Page = asked.Page;
+  entry.Trials = asked.Trials;
+  entry.Asked = asked.Asked;
+  entry.Conditions = asked.Conditions;
+  entry.Inputs = std::move(inputs);
+  entry.Question = FindQuestionWords(asked, target, direction);
+  entry.Answer =
+      result.Found ? "n = " + std::to_string(result.N) : platform::Translate("History", "none");
+  entry.Detail = FindNText(result, target, direction);
+  entry.Time = std::chrono::system_clock::now();
+  return entry;
+}
+
 std::string HistoryLine(const THistoryEntry& entry) {
   const std::time_t t = std::chrono::system_clock::to_time_t(entry.Time);
   std::tm local{};

@@ -55,6 +55,13 @@ struct THistoryEntry {
 // asked for. The texts are the panel's, written from the solution's values.
 THistoryEntry SolveEntry(const TQuestion& question, const TSolution& solution, TPageInputs inputs);
 
+// The line of a Find n for `question`, stamped now: what was asked
+// ("Find n: p = 1/6, more than 0 successes, at least 95%"), "n = 17" or
+// "none", and the found values as the dialog shows them. A line whose n was
+// found puts that n in the panel on replay; one without, the panel's n.
+THistoryEntry FindNEntry(const TQuestion& question, const TTarget& target, TDirection direction,
+                         const TFindNResult& result, TPageInputs inputs);
+
 // "14:03:27  50 trials, p = 1/6, exactly 10 successes: 0.116 (P = 0.1156...)":
 // the local time, two blanks, the question, ": ", the answer trimmed, and the
 // detail in brackets when there is one.

@@ -98,22 +98,6 @@ void TForm1::AddToHistory(engine::THistoryEntry entry) {
   if (historyDlg_ && historyDlg_->isVisible()) historyDlg_->Refresh();
 }
 
-void TForm1::Remember(const engine::TQuestion& question, engine::TPageInputs inputs,
-                      const std::string& answer, const std::string& detail,
-                      std::optional<std::string> words) {
-  engine::THistoryEntry entry;
-  entry.Page = question.Page;
-  entry.Trials = question.Trials;
-  entry.Asked = question.Asked;
-  entry.Conditions = question.Conditions;
-  entry.Inputs = std::move(inputs);
-  entry.Question = words ? std::move(*words) : engine::QuestionInWords(question);
-  entry.Answer = answer;
-  entry.Detail = detail;
-  entry.Time = std::chrono::system_clock::now();
-  AddToHistory(std::move(entry));
-}
-
 void TForm1::RememberStandalone(const std::string& title, const std::string& question,
                                 const std::string& answer, const std::string& detail) {
   engine::THistoryEntry entry;
@@ -139,13 +123,7 @@ void TForm1::FindBtnClick() {
     };
     link.Found = [this](const engine::TQuestion& question, const engine::TTarget& target,
                         engine::TDirection direction, const engine::TFindNResult& r) {
-      engine::TQuestion asked = question;
-      if (r.Found) asked.Trials = r.N;
-      Remember(
-          asked, PageInputs(),
-          r.Found ? "n = " + std::to_string(r.N) : platform::Translate("QuestionHandlers", "none"),
-          engine::FindNText(r, target, direction),
-          engine::FindQuestionWords(asked, target, direction));
+      AddToHistory(engine::FindNEntry(question, target, direction, r, PageInputs()));
     };
     findDlg_ = new ui::TFindDlg(dialogs_, std::move(link), this);
     ui::ShowLabelsAsPlainText(findDlg_);

@@ -395,12 +395,9 @@ class TForm1 : public QWidget, public ui::IPanel {
   // The question of a Solve on the page on show, in the engine's terms.
   engine::TQuestion QuestionOf(Extended p, const std::optional<engine::TFraction>& exactP) const;
   engine::TQuestion UrnQuestionOf(int N, int K) const;
-  // Adds a Find's line to the history, with the inputs of its page as they
-  // were read; `words` says it (by default the question in words). A
-  // Solve's line is the engine's (engine::SolveEntry, added by Answered).
-  void Remember(const engine::TQuestion& question, engine::TPageInputs inputs,
-                const std::string& answer, const std::string& detail,
-                std::optional<std::string> words = std::nullopt);
+  // The inputs of the page as they are now, for a history line. A Solve's
+  // line and a Find n's are the engine's (engine::SolveEntry, added by
+  // Answered; engine::FindNEntry).
   engine::TPageInputs PageInputs() const;
   // The line added to the history, and shown in its dialog where it is open.
   void AddToHistory(engine::THistoryEntry entry);
