@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/exact/Probability.h"
+#include "engine/laws/Hypergeometric.h"
 #include "engine/laws/LargeDistribution.h"
 #include "engine/solve/Distribution.h"
 #include "engine/solve/DistributionRows.h"
@@ -38,6 +39,54 @@ Extended Relative(Extended a, Extended b) {
 
 // ---- the largest inputs ---------------------------------------------------------
 
+// The relative error a class value of the second path may carry, by the
+// bounds of Binomial.h and Hypergeometric.h in units u = 2^-64: a term
+// computed directly is within a (2 |i - mean| + D + 32) u (a = 1 for the
+// binomial, 3 for the urn; D how far its logarithm lies below the mode's),
+// each value the walk goes from the mode adds b u (b = 3, 2), and 16 u more
+// for the compensated sum and e^ln. Taken at their largest over the terms
+// that add to the class first..last: the law is log-concave, so those
+// within 45 + ln(n + 1) of the class's largest term make one run, and the
+// others, each below 2^-64 / (n + 1) of it, add less than 1 u together.
+Extended ClassBound(const engine::TLargeLaw& law, std::int64_t first, std::int64_t last) {
+  first = std::max<std::int64_t>(first, law.Low());
+  last = std::min<std::int64_t>(last, law.High());
+  if (first > last) return 0;
+  const auto ln = [&](std::int64_t i) { return law.LnTerm(static_cast<std::int32_t>(i)); };
+  const std::int64_t peak = std::clamp<std::int64_t>(law.Mode(), first, last);
+  const Extended floor = ln(peak) - (45 + std::log(static_cast<Extended>(law.High()) + 1));
+  // The first value at or after lo whose term reaches the floor, on the
+  // falling side [lo, peak]; and the last such one on [peak, hi].
+  std::int64_t lo = first, hi = peak;
+  while (lo < hi) {
+    const std::int64_t mid = lo + (hi - lo) / 2;
+    if (ln(mid) >= floor)
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  const std::int64_t runFirst = lo;
+  lo = peak;
+  hi = last;
+  while (lo < hi) {
+    const std::int64_t mid = hi - (hi - lo) / 2;
+    if (ln(mid) >= floor)
+      lo = mid;
+    else
+      hi = mid - 1;
+  }
+  const std::int64_t runLast = lo;
+  const Extended mean = law.Law().Mean();
+  const bool urn = dynamic_cast<const engine::laws::THypergeometric*>(&law.Law()) != nullptr;
+  const Extended a = urn ? 3 : 1;
+  const Extended b = urn ? 2 : 3;
+  const Extended spread = std::max(std::fabs(runFirst - mean), std::fabs(runLast - mean));
+  const Extended d = ln(law.Mode()) - std::min(ln(runFirst), ln(runLast));
+  const auto walk = static_cast<Extended>(
+      std::max(std::abs(runFirst - law.Mode()), std::abs(runLast - law.Mode())));
+  return (a * (2 * spread + d + 32) + b * walk + 17) * 0x1p-64L;
+}
+
 struct LargeLawCase {
   const char* name;
   bool urn;
@@ -53,6 +102,11 @@ void PrintTo(const LargeLawCase& c, std::ostream* os) {
 TDistribution Solve(const LargeLawCase& c, std::int32_t k, const TConditionSet& conditions) {
   return c.urn ? engine::LargeHypergeometricDistribution(c.N, c.K, c.n, k, conditions)
                : engine::LargeRepeatedTrialDistribution(c.n, k, c.p, conditions);
+}
+
+engine::TLargeLaw LawOf(const LargeLawCase& c) {
+  return c.urn ? engine::TLargeLaw::Hypergeometric(c.N, c.K, c.n)
+               : engine::TLargeLaw::Binomial(c.n, c.p);
 }
 
 const LargeLawCase kLargeLaws[] = {
@@ -97,14 +151,20 @@ TEST_P(LargeLawTest, MirroredLawGivesMirroredClasses) {
   const TDistribution atMode = Solve(c, 0, kAll);
   const auto mean = static_cast<std::int32_t>(atMode.Moments.Mean);
   const auto sd = static_cast<std::int32_t>(atMode.Moments.StandardDeviation);
+  const engine::TLargeLaw law = LawOf(c);
+  const engine::TLargeLaw mirrored = LawOf(mirror);
   for (const std::int32_t k : {0, mean - 20 * sd, mean - 2 * sd, mean, mean + 5 * sd, c.n}) {
     if (k < 0) continue;
     const TDistribution d = Solve(c, k, kAll);
     const TDistribution m = Solve(mirror, c.n - k, kAll);
     SCOPED_TRACE(testing::Message() << "k = " << k);
-    EXPECT_LE(Relative(d.Classes.LessThan, m.Classes.MoreThan), 1e-13);
-    EXPECT_LE(Relative(d.Classes.Exactly, m.Classes.Exactly), 1e-13);
-    EXPECT_LE(Relative(d.Classes.MoreThan, m.Classes.LessThan), 1e-13);
+    // Each side within its own bound of the one exact value.
+    const auto bound = [&](std::int64_t first, std::int64_t last) {
+      return ClassBound(law, first, last) + ClassBound(mirrored, c.n - last, c.n - first);
+    };
+    EXPECT_LE(Relative(d.Classes.LessThan, m.Classes.MoreThan), bound(0, k - 1));
+    EXPECT_LE(Relative(d.Classes.Exactly, m.Classes.Exactly), bound(k, k));
+    EXPECT_LE(Relative(d.Classes.MoreThan, m.Classes.LessThan), bound(k + 1, c.n));
   }
 }
 
@@ -342,8 +402,31 @@ TEST(LargeRowsTest, RowsBelowTheRangeReadFromTheirLogarithm) {
 
 // ---- the seam -------------------------------------------------------------------
 
+// How far the second path's values of n trials and the first path's may lie
+// apart, in units u = 2^-64. Ours by Binomial.h: a term computed directly
+// within (2 |i - n p| + D + 32) u (|i - n p| <= n, D how far its logarithm
+// lies below the largest term's), 3 u for each of the n values a walk may
+// go, one rounding a row for the cumulative sums and 16 u for the
+// compensated sums and e^ln. The first path's: its p and 1 - p go into
+// its big floats through 18 significant digits, each within 5e-18 of the
+// Extended value, which moves a term by up to n times that; then a few
+// roundings of the term to Extended, and one a row for each of the sums.
+Extended BernoulliSeamBound(int n, const std::vector<Extended>& terms) {
+  Extended largest = 0;
+  Extended smallest = 1;
+  for (const Extended t : terms) {
+    largest = std::max(largest, t);
+    if (t > 0) smallest = std::min(smallest, t);
+  }
+  const Extended d = largest > 0 ? std::log(largest / smallest) : 0;
+  const Extended rows = static_cast<Extended>(n) + 1;
+  const Extended ours = (2 * static_cast<Extended>(n) + d + 32) + 3 * rows + rows + 16;
+  const Extended reference = 5 + 2 * rows;
+  return (ours + reference) * 0x1p-64L + static_cast<Extended>(n) * 5e-18L;
+}
+
 // Every Bernoulli input inside the small ranges: the second path's rows and
-// classes agree with the first path's to 1e-13.
+// classes agree with the first path's within BernoulliSeamBound.
 TEST(SeamTest, SecondPathAgreesWithTheFirstOnEveryBernoulliInput) {
   platform::RecordingDialogs dialogs;
   for (const Extended p : {0.5L, 1.0L / 6, 0.01L, 0.97L, 1e-6L, 0.0L, 1.0L}) {
@@ -352,18 +435,19 @@ TEST(SeamTest, SecondPathAgreesWithTheFirstOnEveryBernoulliInput) {
       const std::vector<Extended> terms = engine::RepeatedTrialTerms(n, p, dialogs);
       const TDistribution d = engine::LargeRepeatedTrialDistribution(n, 0, p, kAll);
       ASSERT_EQ(d.Rows.size(), terms.size());
+      const Extended bound = BernoulliSeamBound(n, terms);
       Extended below = 0;
       for (std::size_t i = 0; i < terms.size(); ++i) {
         below += terms[i];
-        EXPECT_LE(Relative(d.Rows[i].Probability, terms[i]), 1e-13) << "i = " << i;
-        EXPECT_LE(Relative(d.Rows[i].AtMost, below), 1e-13) << "i = " << i;
+        EXPECT_LE(Relative(d.Rows[i].Probability, terms[i]), bound) << "i = " << i;
+        EXPECT_LE(Relative(d.Rows[i].AtMost, below), bound) << "i = " << i;
       }
       for (std::int32_t k = 0; k <= n + 1; ++k) {
         const engine::TClassValues first = engine::ClassifyTerms(terms, k);
         const engine::TDistribution second = engine::LargeRepeatedTrialDistribution(n, k, p, kAll);
-        EXPECT_LE(Relative(second.Classes.LessThan, first.LessThan), 1e-13) << "k = " << k;
-        EXPECT_LE(Relative(second.Classes.Exactly, first.Exactly), 1e-13) << "k = " << k;
-        EXPECT_LE(Relative(second.Classes.MoreThan, first.MoreThan), 1e-13) << "k = " << k;
+        EXPECT_LE(Relative(second.Classes.LessThan, first.LessThan), bound) << "k = " << k;
+        EXPECT_LE(Relative(second.Classes.Exactly, first.Exactly), bound) << "k = " << k;
+        EXPECT_LE(Relative(second.Classes.MoreThan, first.MoreThan), bound) << "k = " << k;
       }
     }
   }
