@@ -402,6 +402,18 @@ TEST(LargeRowsTest, RowsBelowTheRangeReadFromTheirLogarithm) {
 
 // ---- the seam -------------------------------------------------------------------
 
+// How far the smallest positive term lies below the largest, as the
+// difference of their logarithms; 0 without a positive term.
+Extended LogSpread(const std::vector<Extended>& terms) {
+  Extended largest = 0;
+  Extended smallest = 1;
+  for (const Extended t : terms) {
+    largest = std::max(largest, t);
+    if (t > 0) smallest = std::min(smallest, t);
+  }
+  return largest > 0 ? std::log(largest / smallest) : 0;
+}
+
 // How far the second path's values of n trials and the first path's may lie
 // apart, in units u = 2^-64. Ours by Binomial.h: a term computed directly
 // within (2 |i - n p| + D + 32) u (|i - n p| <= n, D how far its logarithm
@@ -412,13 +424,7 @@ TEST(LargeRowsTest, RowsBelowTheRangeReadFromTheirLogarithm) {
 // Extended value, which moves a term by up to n times that; then a few
 // roundings of the term to Extended, and one a row for each of the sums.
 Extended BernoulliSeamBound(int n, const std::vector<Extended>& terms) {
-  Extended largest = 0;
-  Extended smallest = 1;
-  for (const Extended t : terms) {
-    largest = std::max(largest, t);
-    if (t > 0) smallest = std::min(smallest, t);
-  }
-  const Extended d = largest > 0 ? std::log(largest / smallest) : 0;
+  const Extended d = LogSpread(terms);
   const Extended rows = static_cast<Extended>(n) + 1;
   const Extended ours = (2 * static_cast<Extended>(n) + d + 32) + 3 * rows + rows + 16;
   const Extended reference = 5 + 2 * rows;
@@ -476,13 +482,7 @@ std::vector<std::vector<Extended>> RoundedPascalCounts(int top) {
 // rounded counts, their product and quotient, and one rounding a row for
 // its own sum.
 Extended UrnSeamBound(int n, const std::vector<Extended>& terms) {
-  Extended largest = 0;
-  Extended smallest = 1;
-  for (const Extended t : terms) {
-    largest = std::max(largest, t);
-    if (t > 0) smallest = std::min(smallest, t);
-  }
-  const Extended d = std::log(largest / smallest);
+  const Extended d = LogSpread(terms);
   const Extended rows = static_cast<Extended>(n) + 1;
   const Extended ours = 3 * (2 * static_cast<Extended>(n) + d + 32) + 2 * rows + rows + 16;
   const Extended reference = 5 + rows;
