@@ -352,9 +352,15 @@ TEST_P(FindNEveryShapeTest, AgreesWithExhaustiveExactSearch) {
 }
 
 const EveryShapeCase kEveryShapeCases[] = {
-    {"Die", Bernoulli(1, 6), 70},         {"Coin", Bernoulli(1, 2), 70},
-    {"ThreeInTen", Bernoulli(3, 10), 70}, {"SmallUrn", Urn(30, 7), 30},
-    {"FullUrn", Urn(100, 35), 100},       {"UrnBeyondTheFirstPath", Urn(150, 40), 150},
+    {"Die", Bernoulli(1, 6), 70},
+    {"Coin", Bernoulli(1, 2), 70},
+    {"ThreeInTen", Bernoulli(3, 10), 70},
+    {"SmallUrn", Urn(30, 7), 30},
+    {"FullUrn", Urn(100, 35), 100},
+    {"UrnBeyondTheFirstPath", Urn(150, 40), 150},
+    // A rare success: the normal law's crossing is far off, the search
+    // starts from the binomial's own.
+    {"OneInFifty", Bernoulli(1, 50), 400},
 };
 
 INSTANTIATE_TEST_SUITE_P(Questions, FindNEveryShapeTest, testing::ValuesIn(kEveryShapeCases),

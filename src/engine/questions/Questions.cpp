@@ -4,6 +4,7 @@
 #include "engine/questions/Questions.h"
 
 #include <algorithm>
+#include <boost/math/special_functions/beta.hpp>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -360,31 +361,70 @@ TAnswerAt UrnAnswerAt(std::int32_t N, std::int32_t K, const TConditionSet& condi
 
 namespace {
 
-// Find n for a monotone answer on the Bernoulli page from the normal law's
-// guess: the answer at the guess by the law's classes, then one trial at a
+// Where the answer of n trials crosses the target, as a real n: a guess for
+// the stepping below; nullopt where the answer moves away from the target
+// (the first n reaches it or none does: the bisection's first two answers
+// tell). The normal law's crossing, n p - (k + 1/2) = z sqrt(n p q), is
+// off by its skewness term, (z^2 - 1)(1 - 2p) / 6 successes, and by terms
+// in 1 / sd: some ((1 + z^2) |1 - 2p| / 6 + 1 / sqrt((k + 1) q)) / p
+// trials, good unless p is small or the successes few. Beyond half the
+// stepping's reach the binomial's own crossing: the answer is P(X >= b)
+// (rising) or 1 - P(X >= b) (falling) for the b of its classes, and
+// P(X >= b) = I_p(b, n - b + 1), the regularized incomplete beta, which
+// Boost.Math's ibeta_invb solves for its second parameter (in double: a
+// trial or so off at most, in some microseconds).
+std::optional<Extended> CrossingGuess(const TQuestion& q, Extended target, TDirection direction,
+                                      int reach) {
+  const Extended p = q.P;
+  const Extended k = q.Asked;
+  const TShape shape = AnswerShape(q.Conditions, q.Asked);
+  const bool rising = shape == TShape::Rising;
+  if (!rising && shape != TShape::Falling) return std::nullopt;
+  if (rising != (direction == TDirection::AtLeast)) return std::nullopt;
+  const Extended z = (rising ? 1 : -1) * NormalQuantile(target);
+  const Extended off =
+      ((1 + z * z) * std::fabs(1 - 2 * p) / 6 + 1 / std::sqrt((k + 1) * (1 - p))) / p;
+  if (off <= reach / 2.0L) {
+    const Extended spread = z * std::sqrt(p * (1 - p));
+    const Extended root = (spread + std::sqrt(spread * spread + 4 * p * (k + 0.5L))) / (2 * p);
+    return root * root;
+  }
+  // Rising: more than k, or at least k; falling: less than k, or at most k
+  // (exactly 0 is at most 0). A rising answer with "less than" checked has
+  // k = 0, where that class is empty.
+  const bool exactly = q.Conditions.Exactly;
+  const std::int32_t b =
+      rising ? (exactly ? q.Asked : q.Asked + 1) : (exactly ? q.Asked + 1 : q.Asked);
+  if (b < 1) return std::nullopt;
+  try {
+    const double m = boost::math::ibeta_invb(static_cast<double>(b), static_cast<double>(p),
+                                             static_cast<double>(rising ? target : 1 - target));
+    if (!std::isfinite(m)) return std::nullopt;
+    return static_cast<Extended>(m) + b - 1;
+  } catch (const std::exception&) {
+    // Beyond what the root finder reaches: the bisection answers.
+    return std::nullopt;
+  }
+}
+
+// Find n for a monotone answer on the Bernoulli page from a guess of the
+// crossing: the answer at the guess by the law's classes, then one trial at a
 // time by the exact step of each class,
 //   P_(n+1)(X < k) = P_n(X < k) - p P_n(X = k - 1),
 //   P_(n+1)(X = k) = P_n(X = k) + p (P_n(X = k - 1) - P_n(X = k)),
 //   P_(n+1)(X > k) = P_n(X > k) + p P_n(X = k),
 // two direct terms a step, so that the tails are walked once. nullopt where
-// the guess is more than 24 trials off (a law far from normal, such as a
-// handful of successes in many trials), which the bisection then answers.
+// there is no guess or it is more than 24 trials off, which the bisection
+// then answers.
 std::optional<TFindNResult> FindTrialsByStepping(const TQuestion& q, const TAnswerAt& law,
                                                  Extended target, TDirection direction,
                                                  std::int32_t limit) {
   constexpr int kMostSteps = 24;
   const Extended p = q.P;
   if (!(p > 0 && p < 1) || limit < 2) return std::nullopt;
-  const Extended k = q.Asked;
-  // n p - (k + 1/2) = z sqrt(n p q) with z the normal quantile of the answer
-  // at the crossing, as a quadratic in sqrt(n); the sign of z follows from
-  // whether the answer rises or falls.
-  const bool rising = AnswerShape(q.Conditions, q.Asked) == TShape::Rising;
-  const Extended share = rising == (direction == TDirection::AtLeast) ? target : 1 - target;
-  const Extended z = (rising ? 1 : -1) * NormalQuantile(share);
-  const Extended spread = z * std::sqrt(p * (1 - p));
-  const Extended root = (spread + std::sqrt(spread * spread + 4 * p * (k + 0.5L))) / (2 * p);
-  const Extended guess = std::clamp<Extended>(std::round(root * root), 1, limit);
+  const std::optional<Extended> crossing = CrossingGuess(q, target, direction, kMostSteps);
+  if (!crossing) return std::nullopt;
+  const Extended guess = std::clamp<Extended>(std::round(*crossing), 1, limit);
   auto n = static_cast<std::int32_t>(guess);
   const auto reaches = [&](Extended v) { return Reaches(v, target, direction); };
   const TConditionSet& c = q.Conditions;
