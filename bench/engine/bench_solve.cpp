@@ -110,13 +110,7 @@ void BM_RecurrenceFloor(benchmark::State& state) {
 // classes checked) with the distribution hidden: 1 with the detail line
 // formatted, 0 without it.
 void BM_SolveUrnPlain(benchmark::State& state) {
-  engine::TQuestion q;
-  q.Page = engine::TQuestionPage::Urn;
-  q.Items = 100;
-  q.Successes = 50;
-  q.Trials = 50;
-  q.Asked = 25;
-  q.Conditions = {true, true, true};
+  const engine::TQuestion q = engine::UrnQuestion(100, 50, 50, 25, {true, true, true});
   platform::SilentDialogs dialogs;
   const bool detail = state.range(0) != 0;
   for (auto _ : state) {

@@ -228,13 +228,8 @@ INSTANTIATE_TEST_SUITE_P(SolveEntry, SolveEntryTest, testing::ValuesIn(kEntryCas
 // 0.945912107067... at n = 16 and 0.954926755889... at n = 17 (exact
 // fractions), so 95% is first reached at 17; 20 throws never reach 99%.
 TEST(FindNEntry, NamesTheFoundNOrNoneAndKeepsTheSearchsValues) {
-  engine::TQuestion die;
-  die.Page = engine::TQuestionPage::Bernoulli;
-  die.Trials = 5;
-  die.Asked = 0;
-  die.Conditions = {false, false, true};
-  die.P = 1.0L / 6;
-  die.ExactP = engine::TFraction{"1", "6"};
+  const engine::TQuestion die =
+      engine::BernoulliQuestion(5, 0, {false, false, true}, 1.0L / 6, engine::TFraction{"1", "6"});
   engine::TPageInputs inputs;
   inputs.Table = {{"six", "1/6", "X"}, {"other", "5/6", ""}};
   platform::RecordingDialogs dialogs;

@@ -18,30 +18,6 @@ namespace {
 
 using engine::TConditionSet;
 using engine::TQuestion;
-using engine::TQuestionPage;
-
-TQuestion Bernoulli(std::int32_t n, std::int32_t k, TConditionSet c, Extended p,
-                    std::optional<engine::TFraction> exact) {
-  TQuestion q;
-  q.Page = TQuestionPage::Bernoulli;
-  q.Trials = n;
-  q.Asked = k;
-  q.Conditions = c;
-  q.P = p;
-  q.ExactP = std::move(exact);
-  return q;
-}
-
-TQuestion Urn(std::int32_t N, std::int32_t K, std::int32_t n, std::int32_t k, TConditionSet c) {
-  TQuestion q;
-  q.Page = TQuestionPage::Urn;
-  q.Items = N;
-  q.Successes = K;
-  q.Trials = n;
-  q.Asked = k;
-  q.Conditions = c;
-  return q;
-}
 
 const engine::TFraction kSixth{"1", "6"};
 
@@ -52,33 +28,41 @@ struct WordingCase {
 };
 
 const WordingCase kWordingCases[] = {
-    {"Exactly", Bernoulli(50, 10, {false, true, false}, 1.0L / 6, kSixth),
+    {"Exactly", engine::BernoulliQuestion(50, 10, {false, true, false}, 1.0L / 6, kSixth),
      "50 trials, p = 1/6, exactly 10 successes"},
-    {"FewerThan", Bernoulli(50, 3, {true, false, false}, 1.0L / 6, kSixth),
+    {"FewerThan", engine::BernoulliQuestion(50, 3, {true, false, false}, 1.0L / 6, kSixth),
      "50 trials, p = 1/6, fewer than 3 successes"},
-    {"MoreThanOneSuccessSingular", Bernoulli(1, 1, {false, false, true}, 1.0L / 6, kSixth),
+    {"MoreThanOneSuccessSingular",
+     engine::BernoulliQuestion(1, 1, {false, false, true}, 1.0L / 6, kSixth),
      "1 trial, p = 1/6, more than 1 success"},
-    {"FewerOrExactlyIsAtMost", Bernoulli(50, 3, {true, true, false}, 1.0L / 6, kSixth),
+    {"FewerOrExactlyIsAtMost",
+     engine::BernoulliQuestion(50, 3, {true, true, false}, 1.0L / 6, kSixth),
      "50 trials, p = 1/6, at most 3 successes"},
-    {"ExactlyOrMoreIsAtLeast", Bernoulli(50, 3, {false, true, true}, 1.0L / 6, kSixth),
+    {"ExactlyOrMoreIsAtLeast",
+     engine::BernoulliQuestion(50, 3, {false, true, true}, 1.0L / 6, kSixth),
      "50 trials, p = 1/6, at least 3 successes"},
-    {"FewerOrMoreIsNotExactly", Bernoulli(50, 3, {true, false, true}, 1.0L / 6, kSixth),
+    {"FewerOrMoreIsNotExactly",
+     engine::BernoulliQuestion(50, 3, {true, false, true}, 1.0L / 6, kSixth),
      "50 trials, p = 1/6, not exactly 3 successes"},
-    {"AllThree", Bernoulli(50, 3, {true, true, true}, 1.0L / 6, kSixth),
+    {"AllThree", engine::BernoulliQuestion(50, 3, {true, true, true}, 1.0L / 6, kSixth),
      "50 trials, p = 1/6, any number of successes"},
-    {"NoneChecked", Bernoulli(50, 3, {false, false, false}, 1.0L / 6, kSixth),
+    {"NoneChecked", engine::BernoulliQuestion(50, 3, {false, false, false}, 1.0L / 6, kSixth),
      "50 trials, p = 1/6, no condition checked"},
-    {"DecimalWithoutFraction", Bernoulli(20, 2, {false, true, false}, 0.3L, std::nullopt),
+    {"DecimalWithoutFraction",
+     engine::BernoulliQuestion(20, 2, {false, true, false}, 0.3L, std::nullopt),
      "20 trials, p = 0.3, exactly 2 successes"},
-    {"LongDecimal", Bernoulli(20, 0, {false, false, true}, 1.0L / 13983816, std::nullopt),
+    {"LongDecimal",
+     engine::BernoulliQuestion(20, 0, {false, false, true}, 1.0L / 13983816, std::nullopt),
      "20 trials, p = 7.151123842e-8, more than 0 successes"},
-    {"WholeFraction", Bernoulli(5, 5, {false, true, false}, 1, engine::TFraction{"1", "1"}),
+    {"WholeFraction",
+     engine::BernoulliQuestion(5, 5, {false, true, false}, 1, engine::TFraction{"1", "1"}),
      "5 trials, p = 1, exactly 5 successes"},
-    {"ThousandsGrouped", Bernoulli(250000, 1000, {true, true, false}, 0.004L, std::nullopt),
+    {"ThousandsGrouped",
+     engine::BernoulliQuestion(250000, 1000, {true, true, false}, 0.004L, std::nullopt),
      "250,000 trials, p = 0.004, at most 1,000 successes"},
-    {"Urn", Urn(52, 13, 10, 2, {false, false, true}),
+    {"Urn", engine::UrnQuestion(52, 13, 10, 2, {false, false, true}),
      "10 draws from 52 items with 13 successes, more than 2 successes"},
-    {"UrnSingulars", Urn(1, 1, 1, 1, {false, true, false}),
+    {"UrnSingulars", engine::UrnQuestion(1, 1, 1, 1, {false, true, false}),
      "1 draw from 1 item with 1 success, exactly 1 success"},
 };
 
@@ -93,9 +77,9 @@ TEST(Wording, ReadsAsOnePhrase) {
 // of the question stay.
 TEST(Wording, NumbersWithTheCommaSeparator) {
   testsupport::ScopedSeparators separators(',');
-  EXPECT_EQ(
-      engine::QuestionInWords(Bernoulli(250000, 1000, {true, true, false}, 0.004L, std::nullopt)),
-      "250.000 trials, p = 0,004, at most 1.000 successes");
+  EXPECT_EQ(engine::QuestionInWords(
+                engine::BernoulliQuestion(250000, 1000, {true, true, false}, 0.004L, std::nullopt)),
+            "250.000 trials, p = 0,004, at most 1.000 successes");
 }
 
 TEST(CopyLine, QuestionThenDetailLine) {
@@ -105,7 +89,7 @@ TEST(CopyLine, QuestionThenDetailLine) {
   const engine::TDistribution d =
       engine::RepeatedTrialDistribution(50, 10, 1.0L / 6, exactly, dialogs, kSixth);
   // The exact answer has a 39-digit denominator, too long for the line.
-  EXPECT_EQ(engine::CopyLine(Bernoulli(50, 10, exactly, 1.0L / 6, kSixth), d),
+  EXPECT_EQ(engine::CopyLine(engine::BernoulliQuestion(50, 10, exactly, 1.0L / 6, kSixth), d),
             "50 trials, p = 1/6, exactly 10 successes: P = 0.1155857847; mean 8.333, sd 2.635");
 }
 

@@ -125,11 +125,7 @@ TEST(SolveRange, ComesWithTheAnswer) {
 // An urn that cannot be drawn is refused once, whichever path it would take.
 TEST(SolveRefusal, ImpossibleUrnIsRefusedOnce) {
   for (const std::int32_t N : {60, 600}) {
-    engine::TQuestion q;
-    q.Page = engine::TQuestionPage::Urn;
-    q.Items = N;
-    q.Successes = N + 1;
-    q.Trials = 10;
+    const engine::TQuestion q = engine::UrnQuestion(N, N + 1, 10, 0, {});
     for (const bool distribution : {false, true}) {
       platform::RecordingDialogs dialogs;
       const engine::TSolution s = engine::Solve(q, {distribution, true}, dialogs);

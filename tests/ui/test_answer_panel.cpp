@@ -46,13 +46,7 @@ struct TPanelWidgets {
 
 // The urn's question, "exactly" k = 1, with a..b where given.
 engine::TQuestion UrnQuestion(std::optional<std::pair<std::int32_t, std::int32_t>> range) {
-  engine::TQuestion q;
-  q.Page = engine::TQuestionPage::Urn;
-  q.Items = 10;
-  q.Successes = 4;
-  q.Trials = 3;
-  q.Asked = 1;
-  q.Conditions.Exactly = true;
+  engine::TQuestion q = engine::UrnQuestion(10, 4, 3, 1, {false, true, false});
   q.Range = range;
   return q;
 }
